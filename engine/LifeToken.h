@@ -1,0 +1,43 @@
+#pragma once
+// A liveness flag shared between an owner and the things that act on it later
+// (routines, tweens, delayed calls). The owner keeps the LifeToken and calls Kill()
+// when it is destroyed; observers keep a LifeWatch and ask Alive() before touching it.
+#include <memory>
+
+namespace TesselEngine {
+
+struct LifeState {
+    bool alive = true;
+};
+
+class LifeWatch;
+
+class LifeToken {
+public:
+    LifeToken() : state_(std::make_shared<LifeState>()) {}
+    void Kill() { state_->alive = false; }
+    bool Alive() const { return state_->alive; }
+    LifeWatch Watch() const;
+
+private:
+    friend class LifeWatch;
+    std::shared_ptr<LifeState> state_;
+};
+
+class LifeWatch {
+public:
+    LifeWatch() = default;
+    bool Alive() const {
+        auto s = state_.lock();
+        return s && s->alive;
+    }
+
+private:
+    friend class LifeToken;
+    explicit LifeWatch(std::weak_ptr<LifeState> s) : state_(std::move(s)) {}
+    std::weak_ptr<LifeState> state_;
+};
+
+inline LifeWatch LifeToken::Watch() const { return LifeWatch(state_); }
+
+} // namespace TesselEngine
