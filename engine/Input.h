@@ -50,7 +50,9 @@ public:
     static glm::vec2 mouseScrollDelta();
 
     // When on (the default, since desktops have a mouse and rarely a touch screen) and no
-    // real touch exists, a held primary button appears as touch 0 with fingerId 0.
+    // real touch exists, a held primary button appears as touch 0 with fingerId 0: Began in
+    // the frame of the press, Moved/Stationary while held, Ended in the frame of the release.
+    // When a real finger arrives meanwhile, the mouse's touch steps aside until the next press.
     static void SetSimulateTouchWithMouse(bool on);
     static bool simulateTouchWithMouse();
 
