@@ -45,10 +45,14 @@ public:
 
 private:
     void Emit(int type, std::int64_t value) {
-        if (value < 1000) {
+        if (value < 1000) [[likely]] {
             if (value != 0 || type == 0) out_.emplace_back(static_cast<int>(value), type);
             return;
         }
+        EmitCarrying(type, value);
+    }
+
+    [[gnu::noinline]] void EmitCarrying(int type, std::int64_t value) {
         if (type >= IdleNum::MaxType) {
             // Nothing above the highest power: hold the largest digit there.
             Debug::LogError("IdleNum overflow: the number is held at the highest power");
