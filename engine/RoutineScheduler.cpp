@@ -180,7 +180,7 @@ void RoutineScheduler::OnFixedStep() {
     const std::size_t n = tasks_.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineTask& t = *tasks_[i];
-        if (t.finished || t.running) continue;
+        if (t.wait != RoutineWait::FixedStep || t.finished || t.running) continue;  // the frame pass sweeps the dead
         if (!t.life.Alive()) {
             Finish(t);
             continue;
@@ -227,7 +227,7 @@ void RoutineScheduler::OnEndOfFrame() {
     const std::size_t n = tasks_.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineTask& t = *tasks_[i];
-        if (t.finished || t.running) continue;
+        if (t.wait != RoutineWait::EndOfFrame || t.finished || t.running) continue;  // the frame pass sweeps the dead
         if (!t.life.Alive()) {
             Finish(t);
             continue;
