@@ -1,6 +1,7 @@
 #include "engine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include <fmt/format.h>
@@ -64,6 +65,7 @@ bool RoutineScheduler::SuspendTask(RoutineTask& t, std::coroutine_handle<> leaf,
         }
         if (!IsRunning(awaited)) return false;
     }
+    if (std::isnan(seconds)) seconds = 0.f;  // a NaN wait would never end
     t.leaf = leaf;
     t.wait = kind;
     t.until = kind == RoutineWait::Seconds           ? gameTime_ + seconds

@@ -22,9 +22,12 @@ float TweenCore::Span() const {
     return delay + std::max(duration, 0.f) * static_cast<float>(std::max(loops, 1));
 }
 
-bool TweenCore::Fire(const std::function<void()>& callback) {
+bool TweenCore::Fire(std::function<void()>& callback) {
     if (!callback) return !killed;
-    std::function<void()> call = callback;  // the callback may replace itself
+    // Held outside its slot while it runs: the callback may replace itself, and a re-entrant
+    // call of the same slot (Complete inside OnComplete) finds it empty instead of recursing.
+    std::function<void()> call = std::move(callback);
+    callback = nullptr;
     try {
         call();
     } catch (const std::exception& e) {
@@ -34,6 +37,7 @@ bool TweenCore::Fire(const std::function<void()>& callback) {
         Debug::LogException("unknown exception", "in a tween callback");
         Kill(false);
     }
+    if (!callback) callback = std::move(call);
     return !killed;
 }
 
@@ -90,6 +94,12 @@ void TweenCore::MoveTo(float t) {
     }
     ApplyAt(loop, pos);
     if (killed) return;
+    if (loops < 0 && loopType != LoopType::Incremental && loop >= 2) {
+        // Endless: drop whole pairs of loops so the clock keeps its precision over hours.
+        const int drop = loop & ~1;
+        loop -= drop;
+        elapsed -= static_cast<float>(drop) * duration;
+    }
 
     const bool wasComplete = complete;
     complete = done;

@@ -83,7 +83,7 @@ protected:
     virtual void RewindToStart();
 
     // Calls a callback; an exception in it is logged and ends the tween. Returns Alive().
-    bool Fire(const std::function<void()>& callback);
+    bool Fire(std::function<void()>& callback);
 
 private:
     void ApplyAt(int loopIndex, float pos);

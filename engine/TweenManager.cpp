@@ -62,6 +62,30 @@ Tween TweenManager::To(std::function<glm::quat()> g, std::function<void(glm::qua
     return Add(std::make_shared<ValueTween<glm::quat>>(std::move(g), std::move(s), end, SafeDuration(duration)));
 }
 
+Tween TweenManager::ToAxis(std::function<glm::vec3()> g, std::function<void(glm::vec3)> s, int axis, float end,
+                           float duration) {
+    if (!g || !s || axis < 0 || axis > 2) return {};
+    return To([g, axis] { return g()[axis]; },
+              [g, s = std::move(s), axis](float v) {
+                  glm::vec3 now = g();
+                  now[axis] = v;
+                  s(now);
+              },
+              end, duration);
+}
+
+Tween TweenManager::ToAlpha(std::function<glm::vec4()> g, std::function<void(glm::vec4)> s, float end,
+                            float duration) {
+    if (!g || !s) return {};
+    return To([g] { return g().a; },
+              [g, s = std::move(s)](float a) {
+                  glm::vec4 now = g();
+                  now.a = a;
+                  s(now);
+              },
+              end, duration);
+}
+
 Tween TweenManager::Punch(std::function<glm::vec3()> g, std::function<void(glm::vec3)> s, glm::vec3 punch,
                           float duration, int vibrato, float elasticity) {
     if (!s) return {};

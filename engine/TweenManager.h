@@ -41,6 +41,13 @@ public:
              float duration);
     Tween To(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter, glm::quat endValue,
              float duration);
+    // One component (0 x, 1 y, 2 z) of a vector; the others keep whatever they are at each
+    // step, so other tweens may drive them meanwhile (moves along one axis).
+    Tween ToAxis(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, int axis, float endValue,
+                 float duration);
+    // The alpha of a colour alone (fades).
+    Tween ToAlpha(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, float endAlpha,
+                  float duration);
     // Swings the value by `punch` and back to where it started (default ease OutQuad).
     Tween Punch(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 punch,
                 float duration, int vibrato = 10, float elasticity = 1.f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/Debug.h"
@@ -364,4 +365,29 @@ TEST_F(RoutineSchedulerTest, InvokeCallbacksMayCancelAndAddAndDeadOwnersAreSkipp
     EXPECT_EQ(count, 2);
     EXPECT_EQ(loop.log, (std::vector<std::string>{"2:added", "3:added"}));
     EXPECT_EQ(capture.seen.size(), 2u);  // the throwing call is logged each time, and the owner's death ends it
+}
+
+TEST_F(RoutineSchedulerTest, EachFixedStepResumesOnceAndBadWaitsStillEnd) {
+    int steps = 0;
+    auto r = [&]() -> Routine {
+        for (;;) {
+            co_await FixedStep{};
+            ++steps;
+        }
+    };
+    s.Start(&owner, owner.Watch(), r());
+    loop.Frame(0.25f, 3);
+    EXPECT_EQ(steps, 3);
+    loop.Frame(0.25f, 0);
+    EXPECT_EQ(steps, 3);
+
+    auto odd = [&]() -> Routine {
+        co_await WaitForSeconds{std::numeric_limits<float>::quiet_NaN()};
+        loop.Note("nan wait over");
+        co_await WaitForSeconds{-5.f};
+        loop.Note("negative wait over");
+    };
+    s.Start(&owner, owner.Watch(), odd());
+    loop.Frames(2);
+    EXPECT_EQ(loop.log, (std::vector<std::string>{"3:nan wait over", "4:negative wait over"}));
 }

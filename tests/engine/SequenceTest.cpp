@@ -171,3 +171,17 @@ TEST_F(SequenceTest, ASequenceMadeInACallbackStartsAtTheNextUpdate) {
     Step();
     EXPECT_EQ(log, (std::vector<std::string>{"later done@0.75"}));
 }
+
+TEST_F(SequenceTest, SequencesNestAndTheirDelaysCount) {
+    Sequence inner = mgr.CreateSequence();
+    inner.Append(To(x, 1.f, 0.5f)).AppendCallback(Mark("inner done"));
+    Sequence outer = mgr.CreateSequence();
+    outer.Append(To(y, 1.f, 0.5f).SetDelay(0.25f)).Append(inner).AppendCallback(Mark("outer done"));
+    EXPECT_EQ(outer.Duration(), 1.25f);
+    Step(0.25f, 3);
+    EXPECT_EQ(y, 1.f);
+    EXPECT_EQ(x, 0.f);
+    Step(0.25f, 2);
+    EXPECT_EQ(x, 1.f);
+    EXPECT_EQ(log, (std::vector<std::string>{"inner done@1.25", "outer done@1.25"}));
+}

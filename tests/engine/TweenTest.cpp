@@ -367,3 +367,38 @@ TEST_F(TweenTest, ACallbackThatThrowsIsLoggedAndEndsItsTween) {
     EXPECT_FALSE(t.IsActive());
     EXPECT_TRUE(fine.IsActive());
 }
+
+TEST_F(TweenTest, AxisAndAlphaTweensLeaveTheOtherComponentsAlone) {
+    glm::vec3 pos(1.f, 2.f, 3.f);
+    glm::vec4 colour(0.2f, 0.4f, 0.6f, 1.f);
+    mgr.ToAxis([&] { return pos; }, [&](glm::vec3 v) { pos = v; }, 1, 10.f, 1.f).SetEase(Ease::Linear);
+    mgr.ToAlpha([&] { return colour; }, [&](glm::vec4 v) { colour = v; }, 0.f, 1.f).SetEase(Ease::Linear);
+    Step(0.5f);
+    pos.x = 7.f;  // moved by someone else meanwhile
+    Step(0.5f);
+    EXPECT_EQ(pos, glm::vec3(7.f, 10.f, 3.f));
+    EXPECT_EQ(colour, glm::vec4(0.2f, 0.4f, 0.6f, 0.f));
+    EXPECT_FALSE(mgr.ToAxis([&] { return pos; }, [&](glm::vec3 v) { pos = v; }, 3, 1.f, 1.f).Valid());
+}
+
+TEST_F(TweenTest, EndlessLoopsKeepTheirPhaseOverLongRuns) {
+    Tween t = ToX(1.f, 1.f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    for (int i = 0; i < 40000; ++i) Step(0.25f);  // ten thousand seconds
+    EXPECT_EQ(x, 0.f);
+    Step(0.25f);
+    EXPECT_EQ(x, 0.25f);
+    EXPECT_LT(t.Elapsed(), 3.f);
+}
+
+TEST_F(TweenTest, CompletingFromItsOwnCompleteCallbackDoesNotRecurse) {
+    int completes = 0;
+    Tween t = ToX(1.f, 1.f);
+    t.OnComplete([&] {
+        ++completes;
+        t.Complete();
+        t.OnComplete([&] { completes += 100; });  // replacing itself is allowed
+    });
+    t.Complete();
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(x, 1.f);
+}
