@@ -25,9 +25,18 @@ void LogCurrentException(const std::string& where) {
     }
 }
 
+RoutineScheduler*& CurrentSlot() {
+    static RoutineScheduler* current = nullptr;
+    return current;
+}
+
 } // namespace
 
+RoutineScheduler* RoutineScheduler::Current() { return CurrentSlot(); }
+void RoutineScheduler::SetCurrent(RoutineScheduler* scheduler) { CurrentSlot() = scheduler; }
+
 RoutineScheduler::~RoutineScheduler() {
+    if (CurrentSlot() == this) CurrentSlot() = nullptr;
     StopEverything();
     tasks_.clear();
     invokes_.clear();

@@ -34,6 +34,10 @@ public:
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
 
+    // The scheduler of the running engine, set by whoever owns it (null when none).
+    static RoutineScheduler* Current();
+    static void SetCurrent(RoutineScheduler* scheduler);
+
     // Runs the routine's first segment now. Returns an empty handle for an empty routine or a
     // dead owner; a routine that ends in its first segment returns a handle that is not running.
     RoutineHandle Start(const void* owner, LifeWatch life, Routine routine, std::string name = {});

@@ -12,9 +12,9 @@ void Sequence::Put(const Tween& tween, float at, const char* what) {
     SequenceCore* seq = SeqCore();
     TweenCore* child = tween.Core();
     if (!seq || !child) return;
-    if (seq->Locked() || child->nested || child->started || child == seq || child->manager != seq->manager ||
+    if (seq->Locked() || seq->nested || child->nested || child->started || child == seq || child->manager != seq->manager ||
         !seq->manager) {
-        Debug::LogWarning(fmt::format("Sequence.{0}: the tween cannot be added (started, nested or foreign)", what));
+        Debug::LogWarning(fmt::format("Sequence.{0}: the tween cannot be added (started, nested, foreign, or the sequence is)", what));
         return;
     }
     std::shared_ptr<TweenCore> owned = seq->manager->Detach(child);

@@ -8,6 +8,13 @@
 namespace TesselEngine {
 namespace {
 float Finite(float v) { return std::isfinite(v) ? v : 0.f; }
+
+// A sequence laid out its timeline with the tween's length when it took the tween.
+bool Fixed(const TweenCore& c, const char* what) {
+    if (!c.nested) return false;
+    Debug::LogWarning(fmt::format("Tween.{0}: the tween is in a sequence already; set it before adding it", what));
+    return true;
+}
 } // namespace
 
 TweenCore* Tween::Core() const {
@@ -38,16 +45,12 @@ Tween& Tween::SetEase(Ease ease, float amplitude, float period) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (auto* c = Core(); c && !c->started) c->delay = std::max(Finite(seconds), 0.f);
+    if (auto* c = Core(); c && !c->started && !Fixed(*c, "SetDelay")) c->delay = std::max(Finite(seconds), 0.f);
     return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-    if (auto* c = Core(); c && !c->started) {
-        if (c->nested && loops < 0) {
-            Debug::LogWarning("A tween in a sequence cannot loop forever: it plays once");
-            loops = 1;
-        }
+    if (auto* c = Core(); c && !c->started && !Fixed(*c, "SetLoops")) {
         c->loops = loops < 0 ? -1 : std::max(loops, 1);
         c->loopType = type;
     }

@@ -23,12 +23,12 @@ public:
     }
 
     bool ApplyFrom(bool fromRelative) override {
-        if (started) return false;
+        if (started || !TargetAlive()) return false;
         const T current = Read();
         end_ = current;
         start_ = fromRelative ? Math::Add(current, endValue_) : endValue_;
         captured = true;
-        if (TargetAlive()) setter_(start_);
+        setter_(start_);
         return true;
     }
 

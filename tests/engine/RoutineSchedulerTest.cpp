@@ -313,11 +313,14 @@ TEST_F(RoutineSchedulerTest, DestroyingTheSchedulerDestroysSuspendedFrames) {
     };
     {
         RoutineScheduler local;
+        RoutineScheduler::SetCurrent(&local);
+        EXPECT_EQ(RoutineScheduler::Current(), &local);
         local.Start(&owner, owner.Watch(), outer());
         local.Start(&owner, owner.Watch(), outer());
         EXPECT_EQ(destroyed, 0);
     }
     EXPECT_EQ(destroyed, 4);
+    EXPECT_EQ(RoutineScheduler::Current(), nullptr);
 }
 
 // ---- delayed calls ----

@@ -185,3 +185,26 @@ TEST_F(SequenceTest, SequencesNestAndTheirDelaysCount) {
     EXPECT_EQ(x, 1.f);
     EXPECT_EQ(log, (std::vector<std::string>{"inner done@1.25", "outer done@1.25"}));
 }
+
+TEST_F(SequenceTest, ANestedSequenceIsClosedAndRestartReplaysFromTheStart) {
+    Debug::SetConsoleEnabled(false);
+    Tween a = To(x, 1.f, 1.f);
+    Sequence inner = mgr.CreateSequence();
+    Sequence outer = mgr.CreateSequence();
+    outer.Append(inner);
+    inner.Append(a);         // inner belongs to outer now: no more changes
+    outer.Append(outer);     // nor into itself
+    a.SetLoops(3);
+    EXPECT_EQ(outer.Duration(), 0.f);
+    EXPECT_TRUE(a.IsActive());
+    Debug::SetConsoleEnabled(true);
+
+    Sequence s = mgr.CreateSequence();
+    s.Append(To(y, 2.f, 1.f)).AppendCallback(Mark("end"));
+    Step(0.5f);
+    s.Restart();
+    EXPECT_EQ(y, 0.f);
+    Step(0.5f, 2);
+    EXPECT_EQ(y, 2.f);
+    EXPECT_EQ(log, (std::vector<std::string>{"end@1.5"}));
+}
