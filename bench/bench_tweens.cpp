@@ -31,7 +31,7 @@ Routine EveryFrame(long* counter) {
         ++*counter;
     }
 }
-} // namespace
+}  // namespace
 
 // One frame of the scheduler with 10 000 routines each resumed every frame.
 static void BM_ResumeWaitingRoutines(benchmark::State& state) {

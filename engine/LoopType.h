@@ -5,4 +5,4 @@ namespace TesselEngine {
 
 enum class LoopType : unsigned char { Restart, Yoyo, Incremental };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -14,7 +14,9 @@ PunchTween::PunchTween(Getter getter, Setter setter, glm::vec3 punch, float seco
     elasticity_ = std::isnan(elasticity) ? 1.f : std::clamp(elasticity, 0.f, 1.f);
 }
 
-void PunchTween::Capture() { start_ = getter_ ? getter_() : glm::vec3(0.f); }
+void PunchTween::Capture() {
+    start_ = getter_ ? getter_() : glm::vec3(0.f);
+}
 
 void PunchTween::Apply(int, float pos) {
     const float u = duration > 0.f ? EvaluateEase(ease, pos / duration, easeOvershoot, easePeriod) : 1.f;
@@ -27,4 +29,4 @@ void PunchTween::Apply(int, float pos) {
     setter_(start_ + punch_ * (wave * (1.f - u)));
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

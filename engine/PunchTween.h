@@ -3,7 +3,6 @@
 // ends exactly on the start. `vibrato` is the number of swings per second; `elasticity`
 // (0..1) is how far each swing goes past the start on the way back.
 #include <functional>
-
 #include <glm/glm.hpp>
 
 #include "engine/TweenCore.h"
@@ -32,4 +31,4 @@ private:
     float elasticity_ = 1.f;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

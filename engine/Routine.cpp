@@ -34,4 +34,4 @@ bool RoutineDetail::Suspend(Routine::Handle h, RoutineWait kind, float seconds, 
     return t->scheduler->SuspendTask(*t, h, kind, seconds, std::move(pred), awaited);
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

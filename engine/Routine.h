@@ -19,7 +19,7 @@
 
 namespace TesselEngine {
 
-struct RoutineTask; // the scheduler's record of one started routine
+struct RoutineTask;  // the scheduler's record of one started routine
 
 class Routine {
 public:
@@ -83,7 +83,9 @@ struct Routine::ChildAwaiter {
     void await_resume();
 };
 
-inline Routine::ChildAwaiter Routine::operator co_await() && noexcept { return ChildAwaiter{std::move(*this)}; }
+inline Routine::ChildAwaiter Routine::operator co_await() && noexcept {
+    return ChildAwaiter{std::move(*this)};
+}
 
 // What a routine is suspended on; filled in by the awaitables below.
 enum class RoutineWait : unsigned char {
@@ -102,7 +104,7 @@ namespace RoutineDetail {
 // Records the wait on the routine's task (defined by the scheduler). Returns false when the
 // routine should continue at once instead of suspending.
 bool Suspend(Routine::Handle h, RoutineWait kind, float seconds, std::function<bool()> pred, RoutineHandle awaited);
-} // namespace RoutineDetail
+}  // namespace RoutineDetail
 
 // Seconds of game time (stands still while the game is suspended or time is frozen).
 struct WaitForSeconds {
@@ -181,6 +183,8 @@ struct WaitForRoutine {
     void await_resume() const noexcept {}
 };
 
-inline WaitForRoutine operator co_await(RoutineHandle h) noexcept { return WaitForRoutine{h}; }
+inline WaitForRoutine operator co_await(RoutineHandle h) noexcept {
+    return WaitForRoutine{h};
+}
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -13,4 +13,4 @@ struct RoutineHandle {
     bool operator==(const RoutineHandle&) const = default;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -1,10 +1,10 @@
 #include "engine/RoutineScheduler.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
-
-#include <fmt/format.h>
 
 #include "engine/Debug.h"
 
@@ -30,10 +30,14 @@ RoutineScheduler*& CurrentSlot() {
     return current;
 }
 
-} // namespace
+}  // namespace
 
-RoutineScheduler* RoutineScheduler::Current() { return CurrentSlot(); }
-void RoutineScheduler::SetCurrent(RoutineScheduler* scheduler) { CurrentSlot() = scheduler; }
+RoutineScheduler* RoutineScheduler::Current() {
+    return CurrentSlot();
+}
+void RoutineScheduler::SetCurrent(RoutineScheduler* scheduler) {
+    CurrentSlot() = scheduler;
+}
 
 RoutineScheduler::~RoutineScheduler() {
     if (CurrentSlot() == this) CurrentSlot() = nullptr;
@@ -149,7 +153,9 @@ void RoutineScheduler::StopEverything() {
     }
 }
 
-bool RoutineScheduler::IsRunning(RoutineHandle handle) const { return index_.count(handle.id) != 0; }
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    return index_.count(handle.id) != 0;
+}
 
 std::size_t RoutineScheduler::RunningCount(const void* owner) const {
     std::size_t n = 0;
@@ -162,19 +168,29 @@ bool RoutineScheduler::Ready(RoutineTask& t, RoutineWait phase, std::uint64_t se
     if (t.finished || t.running || t.serial > serialLimit) return false;
     const bool laterFrame = t.frame < frame_;
     switch (t.wait) {
-    case RoutineWait::FixedStep: return phase == RoutineWait::FixedStep;
-    case RoutineWait::EndOfFrame: return phase == RoutineWait::EndOfFrame;
-    default: break;
+        case RoutineWait::FixedStep:
+            return phase == RoutineWait::FixedStep;
+        case RoutineWait::EndOfFrame:
+            return phase == RoutineWait::EndOfFrame;
+        default:
+            break;
     }
     if (phase != RoutineWait::NextFrame || !laterFrame) return false;
     switch (t.wait) {
-    case RoutineWait::NextFrame: return true;
-    case RoutineWait::Seconds: return gameTime_ >= t.until;
-    case RoutineWait::SecondsRealtime: return realTime_ >= t.until;
-    case RoutineWait::Until: return !t.predicate || t.predicate();
-    case RoutineWait::While: return !t.predicate || !t.predicate();
-    case RoutineWait::Routine: return !IsRunning(t.awaited);
-    default: return false;
+        case RoutineWait::NextFrame:
+            return true;
+        case RoutineWait::Seconds:
+            return gameTime_ >= t.until;
+        case RoutineWait::SecondsRealtime:
+            return realTime_ >= t.until;
+        case RoutineWait::Until:
+            return !t.predicate || t.predicate();
+        case RoutineWait::While:
+            return !t.predicate || !t.predicate();
+        case RoutineWait::Routine:
+            return !IsRunning(t.awaited);
+        default:
+            return false;
     }
 }
 
@@ -327,4 +343,4 @@ void RoutineScheduler::RunInvokes() {
     }
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -98,10 +98,10 @@ private:
     std::uint64_t nextId_ = 1;
     std::uint64_t serial_ = 0;
     std::uint64_t frame_ = 0;
-    bool frameOpen_ = false;    // BeginFrame ran and OnFrame has not served that frame yet
-    int depth_ = 0;             // nesting of passes and resumes; compaction waits for zero
+    bool frameOpen_ = false;  // BeginFrame ran and OnFrame has not served that frame yet
+    int depth_ = 0;           // nesting of passes and resumes; compaction waits for zero
     float gameTime_ = 0.f;
     float realTime_ = 0.f;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

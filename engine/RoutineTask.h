@@ -21,8 +21,8 @@ struct RoutineTask {
     std::string name;
     RoutineScheduler* scheduler = nullptr;
 
-    Routine root;                   // owns the outermost frame (and through it, sub-routines)
-    std::coroutine_handle<> leaf;   // innermost suspended frame: the one to resume
+    Routine root;                  // owns the outermost frame (and through it, sub-routines)
+    std::coroutine_handle<> leaf;  // innermost suspended frame: the one to resume
 
     RoutineWait wait = RoutineWait::None;
     float until = 0.f;
@@ -35,4 +35,4 @@ struct RoutineTask {
     bool finished = false;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -6,15 +6,18 @@
 
 namespace TesselEngine {
 
-SequenceCore* Sequence::SeqCore() const { return dynamic_cast<SequenceCore*>(Core()); }
+SequenceCore* Sequence::SeqCore() const {
+    return dynamic_cast<SequenceCore*>(Core());
+}
 
 void Sequence::Put(const Tween& tween, float at, const char* what) {
     SequenceCore* seq = SeqCore();
     TweenCore* child = tween.Core();
     if (!seq || !child) return;
-    if (seq->Locked() || seq->nested || child->nested || child->started || child == seq || child->manager != seq->manager ||
-        !seq->manager) {
-        Debug::LogWarning(fmt::format("Sequence.{0}: the tween cannot be added (started, nested, foreign, or the sequence is)", what));
+    if (seq->Locked() || seq->nested || child->nested || child->started || child == seq ||
+        child->manager != seq->manager || !seq->manager) {
+        Debug::LogWarning(fmt::format(
+            "Sequence.{0}: the tween cannot be added (started, nested, foreign, or the sequence is)", what));
         return;
     }
     std::shared_ptr<TweenCore> owned = seq->manager->Detach(child);
@@ -56,4 +59,4 @@ Sequence& Sequence::InsertCallback(float atTime, std::function<void()> callback)
     return *this;
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -19,11 +19,11 @@ public:
     Sequence() = default;
     explicit Sequence(std::shared_ptr<TweenLink> link) : Tween(std::move(link)) {}
 
-    Sequence& Append(const Tween& tween);         // at the current end
-    Sequence& Join(const Tween& tween);           // with the last tween appended or inserted
+    Sequence& Append(const Tween& tween);  // at the current end
+    Sequence& Join(const Tween& tween);    // with the last tween appended or inserted
     Sequence& Insert(float atTime, const Tween& tween);
     Sequence& AppendInterval(float seconds);
-    Sequence& PrependInterval(float seconds);     // shifts everything so far later
+    Sequence& PrependInterval(float seconds);  // shifts everything so far later
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(float atTime, std::function<void()> callback);
 
@@ -32,4 +32,4 @@ private:
     void Put(const Tween& tween, float at, const char* what);
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

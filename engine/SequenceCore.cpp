@@ -7,7 +7,9 @@
 
 namespace TesselEngine {
 
-SequenceCore::SequenceCore() { ease = Ease::Linear; }
+SequenceCore::SequenceCore() {
+    ease = Ease::Linear;
+}
 
 bool SequenceCore::Add(std::shared_ptr<TweenCore> tween, float at) {
     if (started || !tween || tween.get() == this || tween->killed || tween->started || tween->nested) return false;
@@ -102,7 +104,9 @@ void SequenceCore::RewindToStart() {
     lastPos_ = -1.f;
 }
 
-void SequenceCore::OnLoopRestart() { RewindToStart(); }
+void SequenceCore::OnLoopRestart() {
+    RewindToStart();
+}
 
 int SequenceCore::KillNested(const void* key, bool completeFirst) {
     int n = 0;
@@ -125,4 +129,4 @@ void SequenceCore::KillChildren() {
     }
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -49,4 +49,4 @@ private:
     float lastPos_ = -1.f;  // -1: before the start, so callbacks at 0 fire
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

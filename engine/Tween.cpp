@@ -7,7 +7,9 @@
 
 namespace TesselEngine {
 namespace {
-float Finite(float v) { return std::isfinite(v) ? v : 0.f; }
+float Finite(float v) {
+    return std::isfinite(v) ? v : 0.f;
+}
 
 // A sequence laid out its timeline with the tween's length when it took the tween.
 bool Fixed(const TweenCore& c, const char* what) {
@@ -15,7 +17,7 @@ bool Fixed(const TweenCore& c, const char* what) {
     Debug::LogWarning(fmt::format("Tween.{0}: the tween is in a sequence already; set it before adding it", what));
     return true;
 }
-} // namespace
+}  // namespace
 
 TweenCore* Tween::Core() const {
     TweenCore* c = link_ ? link_->core : nullptr;
@@ -128,14 +130,18 @@ void Tween::Restart() {
     if (auto* c = Core(); c && !c->nested) c->Restart();
 }
 
-bool Tween::IsActive() const { return Core() != nullptr; }
+bool Tween::IsActive() const {
+    return Core() != nullptr;
+}
 
 bool Tween::IsPlaying() const {
     auto* c = Core();
     return c && c->playing;
 }
 
-bool Tween::IsComplete() const { return link_ && link_->completed; }
+bool Tween::IsComplete() const {
+    return link_ && link_->completed;
+}
 
 float Tween::Duration(bool includeLoops) const {
     auto* c = link_ ? link_->core : nullptr;
@@ -159,4 +165,4 @@ const void* Tween::TargetKey() const {
     return c && c->hasTarget ? c->targetKey : nullptr;
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -23,7 +23,7 @@ public:
     explicit Tween(std::shared_ptr<TweenLink> link) : link_(std::move(link)) {}
 
     Tween& SetEase(Ease ease);
-    Tween& SetEase(Ease ease, float overshoot);              // Back overshoot, Elastic amplitude
+    Tween& SetEase(Ease ease, float overshoot);                // Back overshoot, Elastic amplitude
     Tween& SetEase(Ease ease, float amplitude, float period);  // Elastic
     Tween& SetDelay(float seconds);
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);  // -1: forever
@@ -49,9 +49,9 @@ public:
     void Play();
     void Restart();
 
-    bool IsActive() const;   // alive: not killed, not finished
-    bool IsPlaying() const;  // alive and not paused
-    bool IsComplete() const; // reached its end (also once gone)
+    bool IsActive() const;    // alive: not killed, not finished
+    bool IsPlaying() const;   // alive and not paused
+    bool IsComplete() const;  // reached its end (also once gone)
     bool Valid() const { return static_cast<bool>(link_); }
     float Duration(bool includeLoops = true) const;
     float Elapsed() const;
@@ -67,4 +67,4 @@ protected:
     std::shared_ptr<TweenLink> link_;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

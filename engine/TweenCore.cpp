@@ -11,11 +11,15 @@ namespace {
 // A step across more loops than this fires the step callbacks of the last ones only, so a
 // tiny duration with endless loops cannot stall a frame.
 constexpr int kMaxLoopsPerStep = 64;
-} // namespace
+}  // namespace
 
-TweenCore::TweenCore() : link(std::make_shared<TweenLink>()) { link->core = this; }
+TweenCore::TweenCore() : link(std::make_shared<TweenLink>()) {
+    link->core = this;
+}
 
-TweenCore::~TweenCore() { link->core = nullptr; }
+TweenCore::~TweenCore() {
+    link->core = nullptr;
+}
 
 float TweenCore::Span() const {
     if (loops < 0 && duration > 0.f) return std::numeric_limits<float>::infinity();
@@ -141,10 +145,16 @@ void TweenCore::Restart() {
     playing = true;
 }
 
-void TweenCore::RewindToStart() { Apply(0, 0.f); }
+void TweenCore::RewindToStart() {
+    Apply(0, 0.f);
+}
 
-bool TweenCore::ApplyFrom(bool) { return false; }
+bool TweenCore::ApplyFrom(bool) {
+    return false;
+}
 
-int TweenCore::KillNested(const void*, bool) { return 0; }
+int TweenCore::KillNested(const void*, bool) {
+    return 0;
+}
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -47,14 +47,14 @@ public:
 
     // ---- state ----
     TweenManager* manager = nullptr;
-    bool nested = false;   // owned and driven by a sequence
+    bool nested = false;  // owned and driven by a sequence
     bool playing = true;
-    bool started = false;  // passed its delay and captured its start
-    bool captured = false; // start values known (at start, or early through From)
+    bool started = false;   // passed its delay and captured its start
+    bool captured = false;  // start values known (at start, or early through From)
     bool complete = false;
     bool killed = false;
-    float elapsed = 0.f;   // clock position, delay included
-    int loop = 0;          // current loop
+    float elapsed = 0.f;  // clock position, delay included
+    int loop = 0;         // current loop
     std::shared_ptr<TweenLink> link;
 
     // Delay plus all loops; infinite for endless loops.
@@ -89,4 +89,4 @@ private:
     void ApplyAt(int loopIndex, float pos);
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -16,9 +16,11 @@ TweenManager*& CurrentSlot() {
     return current;
 }
 
-float SafeDuration(float d) { return std::isfinite(d) && d > 0.f ? d : 0.f; }
+float SafeDuration(float d) {
+    return std::isfinite(d) && d > 0.f ? d : 0.f;
+}
 
-} // namespace
+}  // namespace
 
 TweenManager::~TweenManager() {
     if (CurrentSlot() == this) CurrentSlot() = nullptr;
@@ -27,8 +29,12 @@ TweenManager::~TweenManager() {
     active_.clear();
 }
 
-TweenManager* TweenManager::Current() { return CurrentSlot(); }
-void TweenManager::SetCurrent(TweenManager* manager) { CurrentSlot() = manager; }
+TweenManager* TweenManager::Current() {
+    return CurrentSlot();
+}
+void TweenManager::SetCurrent(TweenManager* manager) {
+    CurrentSlot() = manager;
+}
 
 Tween TweenManager::Add(std::shared_ptr<TweenCore> core) {
     core->manager = this;
@@ -74,8 +80,7 @@ Tween TweenManager::ToAxis(std::function<glm::vec3()> g, std::function<void(glm:
               end, duration);
 }
 
-Tween TweenManager::ToAlpha(std::function<glm::vec4()> g, std::function<void(glm::vec4)> s, float end,
-                            float duration) {
+Tween TweenManager::ToAlpha(std::function<glm::vec4()> g, std::function<void(glm::vec4)> s, float end, float duration) {
     if (!g || !s) return {};
     return To([g] { return g().a; },
               [g, s = std::move(s)](float a) {
@@ -89,8 +94,8 @@ Tween TweenManager::ToAlpha(std::function<glm::vec4()> g, std::function<void(glm
 Tween TweenManager::Punch(std::function<glm::vec3()> g, std::function<void(glm::vec3)> s, glm::vec3 punch,
                           float duration, int vibrato, float elasticity) {
     if (!s) return {};
-    return Add(std::make_shared<PunchTween>(std::move(g), std::move(s), punch, SafeDuration(duration), vibrato,
-                                            elasticity));
+    return Add(
+        std::make_shared<PunchTween>(std::move(g), std::move(s), punch, SafeDuration(duration), vibrato, elasticity));
 }
 
 Sequence TweenManager::CreateSequence() {
@@ -195,4 +200,4 @@ std::size_t TweenManager::Count() const {
     return n;
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

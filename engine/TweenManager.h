@@ -7,12 +7,11 @@
 // Material properties and any other value go through the getter/setter forms:
 //   mgr.To([&] { return mat.GetFloat("_Fill"); }, [&](float v) { mat.SetFloat("_Fill", v); }, 1.f, 0.4f);
 #include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/Sequence.h"
 #include "engine/Tween.h"
@@ -77,4 +76,4 @@ private:
     bool updating_ = false;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

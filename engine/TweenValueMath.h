@@ -1,9 +1,9 @@
 #pragma once
 // The arithmetic a value tween needs for each value type: interpolation, relative ends and
 // the offset of incremental loops. Rotations interpolate on the sphere.
+#include <glm/ext/quaternion_exponential.hpp>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <glm/ext/quaternion_exponential.hpp>
 
 namespace TesselEngine {
 
@@ -33,4 +33,4 @@ struct TweenValueMath<glm::quat> {
     }
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -61,4 +61,4 @@ private:
     T end_ = Math::Zero();
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -3,10 +3,10 @@
 #include <limits>
 #include <stdexcept>
 
+#include "SteppedFrameLoop.h"
 #include "engine/Debug.h"
 #include "engine/Routine.h"
 #include "engine/RoutineScheduler.h"
-#include "SteppedFrameLoop.h"
 
 using namespace TesselEngine;
 
@@ -40,7 +40,7 @@ protected:
     RoutineScheduler& s = loop.scheduler;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(RoutineSchedulerTest, FirstSegmentRunsInsideStartAndSecondsCountGameTime) {
     auto r = [&]() -> Routine {
@@ -55,7 +55,7 @@ TEST_F(RoutineSchedulerTest, FirstSegmentRunsInsideStartAndSecondsCountGameTime)
     EXPECT_TRUE(s.IsRunning(h));
     loop.Frames(3);
     EXPECT_EQ(loop.log.size(), 1u);
-    loop.Frame();  // game time 1.0
+    loop.Frame();    // game time 1.0
     loop.Frames(2);  // 1.5
     EXPECT_EQ(loop.log, (std::vector<std::string>{"0:start", "4:after 1s", "6:after 1.5s"}));
     EXPECT_FALSE(s.IsRunning(h));
@@ -87,7 +87,9 @@ struct WaitCase {
     const char* expected;
 };
 
-void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WaitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RoutineWaitPoint : public ::testing::TestWithParam<WaitCase> {};
 
@@ -141,8 +143,7 @@ TEST_F(RoutineSchedulerTest, PhasesFollowTheFrameOrder) {
     s.Start(&owner, owner.Watch(), r());
     loop.Frames(4);
     // Each wait is served by the first matching hook after it began; next-frame waits by a later frame.
-    EXPECT_EQ(loop.log, (std::vector<std::string>{"1:fixed", "1:end", "2:routines", "3:fixed", "3:end",
-                                                  "4:routines"}));
+    EXPECT_EQ(loop.log, (std::vector<std::string>{"1:fixed", "1:end", "2:routines", "3:fixed", "3:end", "4:routines"}));
 }
 
 TEST_F(RoutineSchedulerTest, SubRoutinesRunToTheirEndInsideTheParent) {
@@ -274,8 +275,8 @@ TEST_F(RoutineSchedulerTest, StoppingAndStartingFromInsideARoutineIsSafe) {
     s.Start(&owner, owner.Watch(), victim());  // earlier in order: runs before the stop in frame 1
     self = s.Start(&owner, owner.Watch(), stopper());
     loop.Frames(3);
-    EXPECT_EQ(loop.log, (std::vector<std::string>{"1:victim", "1:spawned first", "1:stopper still here",
-                                                  "2:spawned second"}));
+    EXPECT_EQ(loop.log,
+              (std::vector<std::string>{"1:victim", "1:spawned first", "1:stopper still here", "2:spawned second"}));
     EXPECT_EQ(destroyed, 2);
     EXPECT_FALSE(s.IsRunning(self));
 }
@@ -326,7 +327,8 @@ TEST_F(RoutineSchedulerTest, DestroyingTheSchedulerDestroysSuspendedFrames) {
 // ---- delayed calls ----
 
 TEST_F(RoutineSchedulerTest, InvokeCallsOnceAfterItsDelayInGameTime) {
-    s.Invoke(&owner, owner.Watch(), "Pay", [&] { loop.Note("pay"); }, 0.5f);
+    s.Invoke(
+        &owner, owner.Watch(), "Pay", [&] { loop.Note("pay"); }, 0.5f);
     EXPECT_TRUE(s.IsInvoking(&owner, "Pay"));
     loop.frozen = true;
     loop.Frames(4);
@@ -337,9 +339,12 @@ TEST_F(RoutineSchedulerTest, InvokeCallsOnceAfterItsDelayInGameTime) {
 }
 
 TEST_F(RoutineSchedulerTest, InvokeRepeatingKeepsItsCadenceUntilCancelled) {
-    s.InvokeRepeating(&owner, owner.Watch(), "Tick", [&] { loop.Note("tick"); }, 0.25f, 0.5f);
-    s.InvokeRepeating(&owner, owner.Watch(), "Fast", [&] { loop.Note("fast"); }, 0.f, 0.1f);
-    s.Invoke(&other, other.Watch(), "Other", [&] { loop.Note("other"); }, 0.f);
+    s.InvokeRepeating(
+        &owner, owner.Watch(), "Tick", [&] { loop.Note("tick"); }, 0.25f, 0.5f);
+    s.InvokeRepeating(
+        &owner, owner.Watch(), "Fast", [&] { loop.Note("fast"); }, 0.f, 0.1f);
+    s.Invoke(
+        &other, other.Watch(), "Other", [&] { loop.Note("other"); }, 0.f);
     loop.Frames(5);
     s.CancelInvoke(&owner, "Fast");
     EXPECT_TRUE(s.IsInvoking(&owner));
@@ -348,19 +353,24 @@ TEST_F(RoutineSchedulerTest, InvokeRepeatingKeepsItsCadenceUntilCancelled) {
     s.CancelInvoke(&owner);
     loop.Frames(2);
     // A rate below the frame time calls once a frame.
-    EXPECT_EQ(loop.log, (std::vector<std::string>{"1:tick", "1:fast", "1:other", "2:fast", "3:tick", "3:fast",
-                                                  "4:fast", "5:tick", "5:fast", "7:tick"}));
+    EXPECT_EQ(loop.log, (std::vector<std::string>{"1:tick", "1:fast", "1:other", "2:fast", "3:tick", "3:fast", "4:fast",
+                                                  "5:tick", "5:fast", "7:tick"}));
     EXPECT_FALSE(s.IsInvoking(&owner));
 }
 
 TEST_F(RoutineSchedulerTest, InvokeCallbacksMayCancelAndAddAndDeadOwnersAreSkipped) {
     LogCapture capture;
     int count = 0;
-    s.InvokeRepeating(&owner, owner.Watch(), "Self", [&] {
-        if (++count == 2) s.CancelInvoke(&owner, "Self");
-        s.Invoke(&owner, owner.Watch(), "Added", [&] { loop.Note("added"); }, 0.f);
-    }, 0.f, 0.25f);
-    s.InvokeRepeating(&other, other.Watch(), "Throws", [&] { throw std::runtime_error("bad"); }, 0.f, 0.25f);
+    s.InvokeRepeating(
+        &owner, owner.Watch(), "Self",
+        [&] {
+            if (++count == 2) s.CancelInvoke(&owner, "Self");
+            s.Invoke(
+                &owner, owner.Watch(), "Added", [&] { loop.Note("added"); }, 0.f);
+        },
+        0.f, 0.25f);
+    s.InvokeRepeating(
+        &other, other.Watch(), "Throws", [&] { throw std::runtime_error("bad"); }, 0.f, 0.25f);
     loop.Frames(2);
     other.Kill();
     EXPECT_FALSE(s.IsInvoking(&other));

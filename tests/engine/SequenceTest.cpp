@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "engine/Debug.h"
 #include "engine/LifeToken.h"
@@ -35,17 +34,17 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(SequenceTest, AppendJoinInsertIntervalsAndCallbacksKeepTheirTimes) {
     Sequence s = mgr.CreateSequence();
-    s.Append(Traced(To(x, 1.f, 1.f), "A"))      // 0 .. 1
-        .Join(Traced(To(y, 1.f, 0.5f), "B"))    // 0 .. 0.5
-        .AppendInterval(0.5f)                   // end 1.5
-        .AppendCallback(Mark("cb"))             // 1.5
+    s.Append(Traced(To(x, 1.f, 1.f), "A"))             // 0 .. 1
+        .Join(Traced(To(y, 1.f, 0.5f), "B"))           // 0 .. 0.5
+        .AppendInterval(0.5f)                          // end 1.5
+        .AppendCallback(Mark("cb"))                    // 1.5
         .Insert(0.25f, Traced(To(z, 1.f, 0.5f), "C"))  // 0.25 .. 0.75
         .InsertCallback(0.5f, Mark("cb2"))
-        .PrependInterval(0.5f);                 // everything half a second later
+        .PrependInterval(0.5f);  // everything half a second later
     s.OnComplete(Mark("seq end"));
     EXPECT_EQ(s.Duration(), 2.f);
     EXPECT_EQ(mgr.Count(), 1u);  // the sequence owns the others
@@ -144,7 +143,7 @@ TEST_F(SequenceTest, RefusesTweensItCannotOwnAndChangesAfterItStarted) {
     Sequence t = mgr.CreateSequence();
     Tween shared = To(y, 1.f, 1.f);
     t.Append(shared);
-    s.Append(shared);   // owned by the other sequence
+    s.Append(shared);  // owned by the other sequence
     EXPECT_EQ(s.Duration(), 0.f);
     Step();
     t.AppendInterval(5.f);  // started: its timeline is fixed
@@ -192,8 +191,8 @@ TEST_F(SequenceTest, ANestedSequenceIsClosedAndRestartReplaysFromTheStart) {
     Sequence inner = mgr.CreateSequence();
     Sequence outer = mgr.CreateSequence();
     outer.Append(inner);
-    inner.Append(a);         // inner belongs to outer now: no more changes
-    outer.Append(outer);     // nor into itself
+    inner.Append(a);      // inner belongs to outer now: no more changes
+    outer.Append(outer);  // nor into itself
     a.SetLoops(3);
     EXPECT_EQ(outer.Duration(), 0.f);
     EXPECT_TRUE(a.IsActive());

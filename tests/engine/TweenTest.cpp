@@ -34,11 +34,13 @@ protected:
 struct EaseRun {
     Ease ease;
 };
-void PrintTo(const EaseRun& c, std::ostream* os) { *os << EaseName(c.ease); }
+void PrintTo(const EaseRun& c, std::ostream* os) {
+    *os << EaseName(c.ease);
+}
 
 class TweenEaseRun : public TweenTest, public ::testing::WithParamInterface<EaseRun> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(TweenEaseRun, FollowsTheCurveAndEndsExactlyOnTime) {
     x = 2.f;
@@ -95,7 +97,9 @@ struct LoopCase {
     LoopType type;
     std::vector<float> values;  // after each half-second step
 };
-void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LoopCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TweenLoops : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
 
@@ -114,13 +118,12 @@ TEST_P(TweenLoops, ThreeLoopsOfOneSecond) {
     EXPECT_TRUE(t.IsComplete());
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, TweenLoops,
-                         ::testing::Values(LoopCase{"Restart", LoopType::Restart, {0.5f, 0.f, 0.5f, 0.f, 0.5f, 1.f}},
-                                           LoopCase{"Yoyo", LoopType::Yoyo, {0.5f, 1.f, 0.5f, 0.f, 0.5f, 1.f}},
-                                           LoopCase{"Incremental",
-                                                    LoopType::Incremental,
-                                                    {0.5f, 1.f, 1.5f, 2.f, 2.5f, 3.f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Types, TweenLoops,
+    ::testing::Values(LoopCase{"Restart", LoopType::Restart, {0.5f, 0.f, 0.5f, 0.f, 0.5f, 1.f}},
+                      LoopCase{"Yoyo", LoopType::Yoyo, {0.5f, 1.f, 0.5f, 0.f, 0.5f, 1.f}},
+                      LoopCase{"Incremental", LoopType::Incremental, {0.5f, 1.f, 1.5f, 2.f, 2.5f, 3.f}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, EndlessLoopsRunUntilKilledAndCannotBeCompleted) {
     Tween t = ToX(1.f, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
@@ -172,7 +175,9 @@ struct KillCase {
     float value;
     std::vector<std::string> calls;
 };
-void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KillCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TweenKill : public TweenTest, public ::testing::WithParamInterface<KillCase> {};
 
@@ -194,10 +199,8 @@ TEST_P(TweenKill, CallbackOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, TweenKill,
                          ::testing::Values(KillCase{"Plain", false, 5.f, {"t kill"}},
-                                           KillCase{"Completing",
-                                                    true,
-                                                    10.f,
-                                                    {"update", "t step", "t complete", "t kill"}}),
+                                           KillCase{
+                                               "Completing", true, 10.f, {"update", "t step", "t complete", "t kill"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, CompleteBeforeTheFirstUpdateStartsAndFinishesIt) {
@@ -213,7 +216,13 @@ TEST_F(TweenTest, CompleteBeforeTheFirstUpdateStartsAndFinishesIt) {
 TEST_F(TweenTest, ATweenDiesWithItsTarget) {
     auto target = std::make_unique<LifeToken>();
     int sets = 0;
-    Tween t = mgr.To([&] { return x; }, [&](float v) { x = v; ++sets; }, 10.f, 1.f).SetTarget(&sets, target->Watch());
+    Tween t = mgr.To([&] { return x; },
+                     [&](float v) {
+                         x = v;
+                         ++sets;
+                     },
+                     10.f, 1.f)
+                  .SetTarget(&sets, target->Watch());
     Trace(t, "t");
     Step();
     EXPECT_EQ(sets, 1);
