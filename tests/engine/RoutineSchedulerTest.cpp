@@ -404,3 +404,24 @@ TEST_F(RoutineSchedulerTest, EachFixedStepResumesOnceAndBadWaitsStillEnd) {
     loop.Frames(2);
     EXPECT_EQ(loop.log, (std::vector<std::string>{"3:nan wait over", "4:negative wait over"}));
 }
+
+TEST_F(RoutineSchedulerTest, RoutinesStartedInsideAPassWaitForTheNextMatchingPoint) {
+    auto atEnd = [&](std::string tag) -> Routine {
+        co_await EndOfFrame{};
+        loop.Note(tag + " " + loop.phase);
+    };
+    auto atFixed = [&](std::string tag) -> Routine {
+        co_await FixedStep{};
+        loop.Note(tag + " " + loop.phase);
+    };
+    auto starter = [&]() -> Routine {
+        co_await EndOfFrame{};
+        s.Start(&owner, owner.Watch(), atEnd("late end"));  // not this end-of-frame pass: the next
+        co_await FixedStep{};
+        s.Start(&owner, owner.Watch(), atFixed("late fixed"));  // the frame's next fixed step
+    };
+    s.Start(&owner, owner.Watch(), starter());
+    loop.Frame(0.25f, 2);
+    loop.Frame(0.25f, 2);
+    EXPECT_EQ(loop.log, (std::vector<std::string>{"2:late fixed fixed", "2:late end end"}));
+}

@@ -2,9 +2,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "SteppedFrameLoop.h"
 #include "engine/Debug.h"
 #include "engine/LifeToken.h"
 #include "engine/TweenManager.h"
+#include "engine/TweenWait.h"
 
 using namespace TesselEngine;
 
@@ -410,4 +412,20 @@ TEST_F(TweenTest, CompletingFromItsOwnCompleteCallbackDoesNotRecurse) {
     t.Complete();
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(x, 1.f);
+}
+
+TEST_F(TweenTest, ARoutineCanWaitForATween) {
+    SteppedFrameLoop loop;
+    LifeToken owner;
+    Tween t = ToX(1.f, 0.5f);
+    auto r = [&]() -> Routine {
+        co_await WaitForCompletion(t);
+        loop.Note("tween done");
+    };
+    loop.scheduler.Start(&owner, owner.Watch(), r());
+    for (int i = 0; i < 3; ++i) {
+        loop.Frame();
+        mgr.Update(0.25f, 0.25f);  // after the routine phase, as in the frame
+    }
+    EXPECT_EQ(loop.log, (std::vector<std::string>{"3:tween done"}));
 }
