@@ -121,6 +121,11 @@ void NetWriter::resetData() {
     s_Counter = (s_Counter == INT_MAX) ? 1 : s_Counter + 1;
 }
 
+void NetWriter::SetCounter(int next) {
+    auto guard = Lock();
+    s_Counter = next < 1 ? 1 : next;
+}
+
 void NetWriter::writeInt32(std::string_view szKey, int nValue) {
     auto guard = Lock();
     s_strUserData += fmt::format("&{0}={1}", szKey, nValue);

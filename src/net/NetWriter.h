@@ -37,6 +37,8 @@ public:
     NetServerType ServerType() const;
 
     void resetData();
+    // Where the numbering goes on (tools and tests); values below 1 count as 1.
+    void SetCounter(int next);
 
     void writeInt32(std::string_view szKey, int nValue);
     // An absent value appends nothing, not even the key.

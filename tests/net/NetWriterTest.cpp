@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -156,6 +161,51 @@ TEST(NetWriter, RawFormNeedsHeadAndBody) {
     EXPECT_EQ(w.PostData(), (NetBytes{2, 0, 0, 0, 9, 8, 1}));
     w.resetData();
     EXPECT_EQ(text(w.PostData()).rfind("d=", 0), 0u) << "a reset drops the raw form";
+}
+
+} // namespace
+
+namespace {
+
+TEST(NetWriter, CounterWrapsToOneInsteadOfOverflowing) {
+    NetWriter& w = NetWriter::GetNetWriter(7010);
+    w.SetCounter(INT_MAX);
+    w.resetData();
+    EXPECT_EQ(w.UserData().rfind("MsgId=2147483647&", 0), 0u);
+    EXPECT_EQ(w.MsgId(), 1);
+    w.resetData();
+    EXPECT_EQ(w.UserData().rfind("MsgId=1&", 0), 0u);
+}
+
+TEST(NetWriter, ConcurrentUseGivesOneWriterAndWholeRequests) {
+    std::vector<NetWriter*> seen(8);
+    std::vector<std::thread> threads;
+    std::mutex textsLock;
+    std::vector<std::string> texts;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            NetWriter& w = NetWriter::GetNetWriter(7011);
+            seen[t] = &w;
+            for (int i = 0; i < 50; ++i) {
+                auto guard = w.Lock();
+                w.writeInt32("actionId", 19801);
+                w.writeString("EventId", "t" + std::to_string(t));
+                std::string text = w.UserData();
+                w.resetData();
+                std::lock_guard g(textsLock);
+                texts.push_back(text);
+            }
+        });
+    }
+    for (auto& th : threads) th.join();
+    for (auto* p : seen) EXPECT_EQ(p, seen[0]);
+    std::set<std::string> numbers;
+    for (const auto& text : texts) {
+        std::size_t amp = text.find('&');
+        numbers.insert(text.substr(0, amp));
+        EXPECT_EQ(std::count(text.begin(), text.end(), '&'), 5) << text;
+    }
+    EXPECT_EQ(numbers.size(), texts.size()) << "every request got its own number";
 }
 
 } // namespace
