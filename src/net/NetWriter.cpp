@@ -34,7 +34,9 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
 }
 } // namespace
 
-NetWriter::NetWriter() { resetData(); }
+// The first reset runs without the writer's lock: nobody else can see the writer
+// yet, and the table lock is held while it is made.
+NetWriter::NetWriter() { ResetUnlocked(); }
 
 NetWriter& NetWriter::GetNetWriter(int serverID) {
     std::lock_guard guard(g_tableLock);
@@ -112,6 +114,10 @@ NetServerType NetWriter::ServerType() const {
 
 void NetWriter::resetData() {
     auto guard = Lock();
+    ResetUnlocked();
+}
+
+void NetWriter::ResetUnlocked() {
     _bodyBuffer.reset();
     _headBuffer.reset();
     s_strPostData.clear();

@@ -78,6 +78,7 @@ public:
 
 private:
     NetBytes GetDataBufferLocked() const;
+    void ResetUnlocked();
 
     mutable std::recursive_mutex _lock;
     std::uint64_t s_userID = 0;
