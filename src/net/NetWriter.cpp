@@ -12,7 +12,6 @@ namespace {
 std::mutex g_tableLock;
 std::map<int, std::unique_ptr<NetWriter>> NW_List;
 std::atomic<ResponseContentType> g_respContentType{ResponseContentType::Stream};
-std::atomic<NetServerType> g_serverType{NetServerType::MainServer};
 
 void appendLE32(NetBytes& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) {
@@ -64,7 +63,6 @@ void NetWriter::SetUrl(const std::string& szUrl, NetServerType serverType) {
     auto guard = Lock();
     SetUrl(szUrl, ResponseContentType::Stream, false);
     s_serverType = serverType;
-    g_serverType.store(serverType);
 }
 
 bool NetWriter::IsSocket() const {

@@ -169,6 +169,32 @@ TEST_F(StandinServerTest, ScriptedLoginOverTcpWithHeartbeat) {
     EXPECT_EQ(server.Requests().back().endpoint, Endpoint::BranchTcp);
 }
 
+TEST_F(StandinServerTest, RegistrationCheckByDevice) {
+    const std::string master = server.MasterAddress();
+    ActionParam dev;
+    dev.Set("DeviceID", "dev-1");
+    auto before = Decode(HttpPost("/master", Request(masterId, master, 17005, dev)), 17005);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->Get<int>("_result"), 0);
+    EXPECT_EQ(Text(before, "PassportId"), "");
+    auto reg = Decode(HttpPost("/master", Request(masterId, master, 21002, RegisterParams())), 21002);
+    auto after = Decode(HttpPost("/master", Request(masterId, master, 17005, dev)), 17005);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->Get<int>("_result"), 1);
+    EXPECT_EQ(Text(after, "PassportId"), Text(reg, "_passportId"));
+    EXPECT_EQ(Text(after, "Password"), Text(reg, "_password"));
+}
+
+TEST_F(StandinServerTest, EveryRegistrationGetsANewPassport) {
+    const std::string master = server.MasterAddress();
+    auto a = Decode(HttpPost("/master", Request(masterId, master, 21002, RegisterParams())), 21002);
+    auto b = Decode(HttpPost("/master", Request(masterId, master, 21002, RegisterParams())), 21002);
+    EXPECT_NE(Text(a, "_passportId"), Text(b, "_passportId"));
+    EXPECT_NE(Text(a, "_password"), Text(b, "_password"));
+    EXPECT_EQ(server.Accounts().size(), 2u);
+    EXPECT_EQ(b->Get<int>("_sortId"), 2);
+}
+
 TEST_F(StandinServerTest, RefusesBadRequests) {
     const std::string master = server.MasterAddress();
     ActionParam ask;

@@ -237,12 +237,15 @@ std::string StandinServer::RandomHex(int digits) {
 }
 
 void StandinServer::Record(RecordedRequest r) {
-    std::lock_guard guard(_lock);
     // Only the action and number are logged: request texts carry the password.
-    Debug::Log(fmt::format("standin: {0} action {1} msg {2} status {3}", EndpointName(r.endpoint), r.actionId,
-                           r.msgId, r.status));
-    _requests.push_back(std::move(r));
-    _changed.notify_all();
+    const std::string line = fmt::format("standin: {0} action {1} msg {2} status {3}", EndpointName(r.endpoint),
+                                         r.actionId, r.msgId, r.status);
+    {
+        std::lock_guard guard(_lock);
+        _requests.push_back(std::move(r));
+        _changed.notify_all();
+    }
+    Debug::Log(line);
 }
 
 NetBytes StandinServer::Answer(Endpoint endpoint, const NetBytes& raw, const std::string& target, bool socket,
