@@ -96,7 +96,42 @@ TEST_F(StandinFaultsTest, FramesSplitIntoPieces) {
     auto frame = c->ReadFrame();
     ASSERT_TRUE(frame);
     EXPECT_TRUE(Parse(*frame).Success());
-    EXPECT_GE(c->reads, 3) << "the pieces arrive as separate reads";
+}
+
+TEST_F(StandinFaultsTest, HeldPiecesArriveOneByOne) {
+    Faults f;
+    f.splitPieces = 3;
+    f.holdBetweenPieces = true;
+    server.SetFaults(f);
+    auto c = TcpAsk();
+    NetBytes got;
+    for (int piece = 0; piece < 3; ++piece) {
+        if (piece > 0) {
+            EXPECT_EQ(c->Available(), 0u) << "the next piece is still held";
+            server.ReleaseHeld();
+        }
+        if (piece < 2) {
+            ASSERT_TRUE(server.WaitForHolds(static_cast<std::size_t>(piece) + 1, kWait)) << piece;
+        }
+        auto part = c->ReadSome();
+        ASSERT_TRUE(part) << piece;
+        got.insert(got.end(), part->begin(), part->end());
+        if (piece < 2) {
+            // The whole piece is in before the server holds the next one.
+            while (c->Available() > 0) {
+                auto more = c->ReadSome();
+                ASSERT_TRUE(more);
+                got.insert(got.end(), more->begin(), more->end());
+            }
+        }
+    }
+    auto wanted = [&] { return got.size() < 4 ? 4u : 4u + (got[0] | (got[1] << 8u)); };
+    while (got.size() < wanted()) {
+        auto more = c->ReadSome();
+        ASSERT_TRUE(more);
+        got.insert(got.end(), more->begin(), more->end());
+    }
+    EXPECT_TRUE(Parse(NetBytes(got.begin() + 4, got.end())).Success());
 }
 
 TEST_F(StandinFaultsTest, ZeroLengthFrameBeforeTheReply) {
@@ -178,7 +213,7 @@ TEST_F(StandinFaultsTest, HeldRepliesWaitForRelease) {
     f.holdReplies = true;
     server.SetFaults(f);
     auto c = TcpAsk();
-    ASSERT_TRUE(server.WaitForHeld(1, kWait));
+    ASSERT_TRUE(server.WaitForHolds(1, kWait));
     EXPECT_EQ(server.Requests().size(), 1u) << "recorded before the reply";
     server.ReleaseHeld();
     EXPECT_TRUE(c->ReadFrame());
@@ -210,12 +245,12 @@ TEST_F(StandinFaultsTest, StopsCleanlyWithHeldRepliesAndOpenConnections) {
     f.holdReplies = true;
     server.SetFaults(f);
     auto c = TcpAsk();
-    ASSERT_TRUE(server.WaitForHeld(1, kWait));
+    ASSERT_TRUE(server.WaitForHolds(1, kWait));
     std::thread httpWaiter([&] {
         httplib::Client cli("127.0.0.1", server.HttpPort());
         cli.Post("/master", "d=x", "application/x-www-form-urlencoded");
     });
-    ASSERT_TRUE(server.WaitForHeld(2, kWait));
+    ASSERT_TRUE(server.WaitForHolds(2, kWait));
     TcpTestClient idle(server.BranchTcpPort());
     const auto start = std::chrono::steady_clock::now();
     server.Stop();

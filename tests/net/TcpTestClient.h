@@ -3,6 +3,7 @@
 // so a missing frame fails the test instead of hanging it.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -60,6 +61,25 @@ public:
         auto n = ReadLength();
         if (!n) return std::nullopt;
         return ReadExact(*n);
+    }
+
+    // Whatever one read returns (at most 64 KiB), or none on time-out or end of stream.
+    std::optional<NetBytes> ReadSome() {
+        NetBytes out(65536);
+        ssize_t r = ::recv(_fd, out.data(), out.size(), 0);
+        if (r <= 0) {
+            _eof = (r == 0);
+            return std::nullopt;
+        }
+        out.resize(static_cast<std::size_t>(r));
+        return out;
+    }
+
+    // Bytes that can be read now without waiting.
+    std::size_t Available() const {
+        int n = 0;
+        ::ioctl(_fd, FIONREAD, &n);
+        return n > 0 ? static_cast<std::size_t>(n) : 0;
     }
 
     // True when the peer has closed: the next read returns end of stream.

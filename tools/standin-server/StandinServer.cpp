@@ -211,13 +211,21 @@ void StandinServer::WaitBeforeReply() {
     if (_faults.delay.count() > 0) {
         _changed.wait_for(lock, _faults.delay, [this] { return _stopping; });
     }
-    if (_faults.holdReplies && !_stopping) {
-        const std::uint64_t epoch = _releaseEpoch;
-        ++_held;
-        _changed.notify_all();
-        _changed.wait(lock, [&] { return _stopping || _releaseEpoch != epoch || !_faults.holdReplies; });
-        --_held;
+    if (_faults.holdReplies) {
+        HoldLocked(lock, &Faults::holdReplies);
     }
+}
+
+void StandinServer::HoldLocked(std::unique_lock<std::mutex>& lock, bool Faults::*flag) {
+    if (_stopping) {
+        return;
+    }
+    const std::uint64_t epoch = _releaseEpoch;
+    ++_held;
+    ++_holdsEntered;
+    _changed.notify_all();
+    _changed.wait(lock, [&] { return _stopping || _releaseEpoch != epoch || !(_faults.*flag); });
+    --_held;
 }
 
 std::string StandinServer::NowText() const {
@@ -427,9 +435,14 @@ void StandinServer::WriteFrame(const std::shared_ptr<FrameConnection>& conn, con
             return;
         }
         if (pieces > 1 && at + n < framed.size()) {
-            // Pace the pieces so that they reach the peer as separate reads.
+            // Pace the pieces so that they reach the peer as separate reads; held
+            // pieces wait for ReleaseHeld, so a test can see each one on its own.
             std::unique_lock lock(_lock);
-            _changed.wait_for(lock, std::chrono::milliseconds(5), [this] { return _stopping; });
+            if (f.holdBetweenPieces) {
+                HoldLocked(lock, &Faults::holdBetweenPieces);
+            } else {
+                _changed.wait_for(lock, std::chrono::milliseconds(5), [this] { return _stopping; });
+            }
         }
     }
 }
@@ -477,9 +490,9 @@ bool StandinServer::WaitForRequests(std::size_t count, std::chrono::milliseconds
     return _changed.wait_for(lock, timeout, [&] { return _requests.size() >= count; });
 }
 
-bool StandinServer::WaitForHeld(std::size_t count, std::chrono::milliseconds timeout) const {
+bool StandinServer::WaitForHolds(std::size_t count, std::chrono::milliseconds timeout) const {
     std::unique_lock lock(_lock);
-    return _changed.wait_for(lock, timeout, [&] { return _held >= count; });
+    return _changed.wait_for(lock, timeout, [&] { return _holdsEntered >= count; });
 }
 
 bool StandinServer::WaitForConnectionEvents(std::size_t count, std::chrono::milliseconds timeout) const {

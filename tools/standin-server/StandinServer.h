@@ -64,6 +64,7 @@ struct Faults {
     int totalSkew = 0;                  // added to the head's total length
     bool gzip = false;                  // HTTP: Content-Encoding gzip; TCP: gzip frames
     int splitPieces = 1;                // TCP: each reply frame written in this many pieces
+    bool holdBetweenPieces = false;     // the pieces wait for ReleaseHeld() one by one
     Frame frame = Frame::Normal;
     int msgIdOffset = 0;                // replies carry the request's number plus this (pushes)
     Environment environment = Environment::Normal;
@@ -123,7 +124,8 @@ public:
     std::size_t OpenConnections(Endpoint tcpEndpoint);
     // Bounded waits on the server's own notifications.
     bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
-    bool WaitForHeld(std::size_t count, std::chrono::milliseconds timeout) const;
+    // Holds entered since the start (a held reply or a held piece counts once).
+    bool WaitForHolds(std::size_t count, std::chrono::milliseconds timeout) const;
     bool WaitForConnectionEvents(std::size_t count, std::chrono::milliseconds timeout) const;
     void ClearRecords();
 
@@ -141,6 +143,7 @@ private:
 
     std::string EnvironmentBody() const;
     void WaitBeforeReply();
+    void HoldLocked(std::unique_lock<std::mutex>& lock, bool Faults::*flag);
     void HandleFrame(Endpoint endpoint, const std::shared_ptr<FrameConnection>& conn, NetBytes frame);
     void WriteFrame(const std::shared_ptr<FrameConnection>& conn, const NetBytes& payload, const Faults& f);
     std::string NowText() const;
@@ -162,6 +165,7 @@ private:
     Transport _transport;
     std::uint64_t _releaseEpoch = 0;
     std::size_t _held = 0;
+    std::size_t _holdsEntered = 0;
     std::size_t _heartbeats = 0;
     std::size_t _connectionEvents = 0;
     std::vector<RecordedRequest> _requests;
