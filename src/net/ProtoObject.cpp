@@ -46,7 +46,13 @@ std::string ProtoObject::ToString() const {
                                  std::is_same_v<T, float> || std::is_same_v<T, double>) {
                 return fmt::format("{}", v);
             } else if constexpr (std::is_same_v<T, char16_t>) {
-                return v < 0x80 ? std::string(1, static_cast<char>(v)) : fmt::format("U+{:04X}", static_cast<unsigned>(v));
+                // The character as UTF-8 (a lone surrogate has no text and gives "?").
+                const auto c = static_cast<unsigned>(v);
+                if (c < 0x80) return std::string(1, static_cast<char>(c));
+                if (c < 0x800) return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+                if (c >= 0xD800 && c <= 0xDFFF) return "?";
+                return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                        static_cast<char>(0x80 | (c & 0x3F))};
             } else if constexpr (std::is_same_v<T, Decimal>) {
                 return fmt::format("{}:{}:{}", v.High, v.Low, v.SignScale);
             } else if constexpr (std::is_same_v<T, DateTime>) {

@@ -150,6 +150,8 @@ TEST(ProtoObject, ValueOrderAndTypes) {
     EXPECT_TRUE(std::holds_alternative<NetBytes>(s.Value())) << "string comes last";
     EXPECT_THROW(ProtoObject(std::vector<int>{1}), ProtoObject::TypeError);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(ProtoObject().Value()));
+    EXPECT_EQ(ProtoObject(u'\u4e2d').ToString(), "\xe4\xb8\xad");
+    EXPECT_EQ(ProtoObject(std::int64_t{-3}).ToString(), "-3");
 }
 
 TEST(ProtoObject, SerializationHook) {
