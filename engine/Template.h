@@ -2,7 +2,7 @@
 // An object template (prefab): the parsed JSON node tree of assets/Prefab/<Folder>/<Name>.json.
 // A node: {"name", "active", "tag", "layer", "transform": {"position": [x,y,z],
 // "rotation": [euler degrees], "scale": [x,y,z] | s, "type": "<derived transform>"},
-// "components": [{"type": "X", ...props}], "children": [node, ...]}, or a reference to
+// "components": [{"type": "X", "enabled": bool, ...props}], "children": [node, ...]}, or a reference to
 // another template: {"prefab": "Folder/Name", optional "name", "active", "tag", "layer",
 // "transform" overrides}. Templates are immutable once loaded and cached by path.
 #include <memory>

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Behaviour.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -123,6 +124,9 @@ std::unique_ptr<GameObject> TemplateBuilder::Node(const Template& tpl, const nlo
                 Component* raw = obj->AttachComponent(std::move(c), false);
                 // The entry is shared with the template tree, for copies that re-read it.
                 raw->SetTemplateData(std::shared_ptr<const nlohmann::json>(tpl.rootPtr(), &entry));
+                // "enabled": false is understood for every behaviour.
+                if (auto en = entry.find("enabled"); en != entry.end() && en->is_boolean())
+                    if (auto* b = dynamic_cast<Behaviour*>(raw)) b->SetEnabled(en->get<bool>());
                 try {
                     raw->ReadProperties(entry);
                 } catch (const std::exception& e) {
