@@ -56,6 +56,7 @@ Engine::~Engine() {
         CurrentScope scope(this);
         scenes_->DestroyAll();
         Object::FlushDestroyed();
+        scenes_.reset();
     }
     auto& live = liveEngines();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());

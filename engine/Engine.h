@@ -2,6 +2,7 @@
 // The engine instance: owns the scenes, runs the frame loop and keeps the clocks. One engine
 // is "current" at a time (the last constructed one still alive); the static facades Time and
 // SceneManager, and GameObject::Create/Find, act on it. Tests make their own and step it.
+// Everything here runs on the main thread.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -83,13 +84,16 @@ public:
     // Behaviours currently receiving Update (for diagnostics and tests).
     size_t updatingBehaviourCount() const { return updating_.size() - updateHoles_; }
 
-    // --- used by the object model ---
+private:
+    friend class Object;
+    friend class Behaviour;
+
+    // Called by the object model.
     void ScheduleDestroy(Object* obj, float delay);
     void OnBehaviourEnabled(Behaviour& b);
     void OnBehaviourDisabled(Behaviour& b);
     void NotifyDeactivated(Behaviour& b);
 
-private:
     struct Hook {
         int handle;
         FramePhase phase;

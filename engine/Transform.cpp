@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -21,9 +22,11 @@ Vector3 safeDiv(const Vector3& a, const Vector3& b) {
 
 float finiteNumber(const nlohmann::json& v, const char* key) {
     if (!v.is_number()) throw std::invalid_argument(std::string("transform '") + key + "' needs numbers");
-    const float f = v.get<float>();
-    if (!std::isfinite(f)) throw std::invalid_argument(std::string("transform '") + key + "' is not finite");
-    return f;
+    // Checked as a double first: narrowing an out-of-range value to float is undefined.
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        throw std::invalid_argument(std::string("transform '") + key + "' is out of range");
+    return static_cast<float>(d);
 }
 
 bool readVector(const nlohmann::json& props, const char* key, Vector3& out, bool allowScalar) {
@@ -37,6 +40,11 @@ bool readVector(const nlohmann::json& props, const char* key, Vector3& out, bool
         throw std::invalid_argument(std::string("transform '") + key + "' must be [x, y, z]");
     out = Vector3(finiteNumber((*it)[0], key), finiteNumber((*it)[1], key), finiteNumber((*it)[2], key));
     return true;
+}
+
+Quaternion safeNormalize(const Quaternion& q) {
+    const float len = glm::length(q);
+    return len > 0.0f && std::isfinite(len) ? q / len : Math3D::Identity();
 }
 
 } // namespace
@@ -154,7 +162,7 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(cur);
 }
 
-void Transform::SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+void Transform::SetLocalRotation(const Quaternion& q) { localRotation_ = safeNormalize(q); }
 
 Vector3 Transform::localEulerAngles() const { return Math3D::ToEuler(localRotation_); }
 
@@ -169,7 +177,7 @@ void Transform::SetPosition(const Vector3& p) {
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(const Quaternion& q) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    localRotation_ = safeNormalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -220,7 +228,13 @@ void Transform::ReadProperties(const nlohmann::json& props) {
     }
     Vector3 v;
     if (readVector(props, "position", v, false)) localPosition_ = v;
-    if (readVector(props, "rotation", v, false)) localRotation_ = Math3D::Euler(v);
+    // Rotation as Euler degrees [x, y, z] or as a quaternion [x, y, z, w].
+    if (auto r = props.find("rotation"); r != props.end() && r->is_array() && r->size() == 4) {
+        localRotation_ = safeNormalize(Quaternion(finiteNumber((*r)[3], "rotation"), finiteNumber((*r)[0], "rotation"),
+                                                  finiteNumber((*r)[1], "rotation"), finiteNumber((*r)[2], "rotation")));
+    } else if (readVector(props, "rotation", v, false)) {
+        localRotation_ = Math3D::Euler(v);
+    }
     if (readVector(props, "scale", v, true)) localScale_ = v;
 }
 

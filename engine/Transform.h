@@ -40,6 +40,7 @@ public:
     const Vector3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
     const Quaternion& localRotation() const { return localRotation_; }
+    // Normalised on the way in; a zero quaternion counts as identity.
     void SetLocalRotation(const Quaternion& q);
     const Vector3& localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s) { localScale_ = s; }
@@ -69,7 +70,7 @@ public:
     Vector3 TransformVector(const Vector3& v) const;  // rotation and scale
     void Translate(const Vector3& worldDelta) { SetPosition(position() + worldDelta); }
 
-    // Reads {"position": [x,y,z], "rotation": [euler degrees], "scale": [x,y,z] or number}.
+    // Reads {"position": [x,y,z], "rotation": [euler degrees] or [x,y,z,w], "scale": [x,y,z] or number}.
     void ReadProperties(const nlohmann::json& props) override;
     // Copies the local values (and, in derived transforms, their layout) of another transform.
     virtual void CopyFrom(const Transform& other);
