@@ -141,4 +141,4 @@ private:
     std::vector<PendingDestroy> pendingDestroys_;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

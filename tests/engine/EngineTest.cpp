@@ -1,5 +1,4 @@
 #include "EngineTestSupport.h"
-
 #include "engine/Time.h"
 
 namespace EngineTests {
@@ -33,17 +32,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, FixedSteps,
                                            FixedCase{0.1f, 2, 3, 6}, FixedCase{0.0f, 5, 16, 0}));
 
 TEST_F(EngineLoop, FrameRunsItsPhasesInOrder) {
-    for (auto [phase, label] : {std::pair{FramePhase::Input, "Input"}, std::pair{FramePhase::AfterFixedStep, "Fixed"},
-                                std::pair{FramePhase::Routines, "Routines"}, std::pair{FramePhase::Tweens, "Tweens"},
-                                std::pair{FramePhase::Render, "Render"}, std::pair{FramePhase::EndOfFrame, "EndOfFrame"}})
+    for (auto [phase, label] :
+         {std::pair{FramePhase::Input, "Input"}, std::pair{FramePhase::AfterFixedStep, "Fixed"},
+          std::pair{FramePhase::Routines, "Routines"}, std::pair{FramePhase::Tweens, "Tweens"},
+          std::pair{FramePhase::Render, "Render"}, std::pair{FramePhase::EndOfFrame, "EndOfFrame"}})
         engine->AddPhaseHook(phase, [l = std::string(label)] { Events().push_back(l); });
     GameObject* g = GameObject::Create("A");
     g->AddComponent<Probe>();
     engine->Step(0.02f);
     Take();
     engine->Step(0.02f);
-    EXPECT_EQ(Take(), (Seq{"Input", "A.FixedUpdate", "Fixed", "A.Update", "Routines", "Tweens", "A.LateUpdate", "Render",
-                           "EndOfFrame"}));
+    EXPECT_EQ(Take(), (Seq{"Input", "A.FixedUpdate", "Fixed", "A.Update", "Routines", "Tweens", "A.LateUpdate",
+                           "Render", "EndOfFrame"}));
 }
 
 TEST_F(EngineLoop, HooksAddedOrRemovedWhileRunningApplyFromTheNextCall) {
@@ -151,5 +151,5 @@ TEST_F(EngineLoop, ManyObjectsAddedAndRemovedKeepTheUpdateListSound) {
     EXPECT_EQ(Take().size(), 50u);  // Update and LateUpdate of each
 }
 
-} // namespace
-} // namespace EngineTests
+}  // namespace
+}  // namespace EngineTests
