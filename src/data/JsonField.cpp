@@ -87,8 +87,19 @@ void JsonField::LogWrongType(std::string_view owner, std::string_view name, cons
     std::string shown = v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (shown.size() > 120) shown = shown.substr(0, 120) + "...";
     TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Warning,
-                                   "[JsonSerializaed Load] {0}.{1}: unusable value {2} ({3}), default kept", owner,
-                                   name, shown, v.type_name());
+                                   "[JsonSerializaed Load] {0}.{1}: unusable value {2} ({3}), default kept [File]:{4}",
+                                   owner, name, shown, v.type_name(), CurrentSource());
 }
+
+std::string& JsonField::CurrentSource() {
+    thread_local std::string source;
+    return source;
+}
+
+JsonField::SourceScope::SourceScope(std::string file) : previous_(std::move(CurrentSource())) {
+    CurrentSource() = std::move(file);
+}
+
+JsonField::SourceScope::~SourceScope() { CurrentSource() = std::move(previous_); }
 
 } // namespace Nq::Game::Data

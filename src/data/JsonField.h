@@ -81,6 +81,21 @@ public:
     }
 
     static void LogWrongType(std::string_view owner, std::string_view name, const nlohmann::json& v);
+
+    // Names the file being read in the complaints above while it lives.
+    class SourceScope {
+    public:
+        explicit SourceScope(std::string file);
+        ~SourceScope();
+        SourceScope(const SourceScope&) = delete;
+        SourceScope& operator=(const SourceScope&) = delete;
+
+    private:
+        std::string previous_;
+    };
+
+private:
+    static std::string& CurrentSource();
 };
 
 } // namespace Nq::Game::Data

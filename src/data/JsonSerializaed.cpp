@@ -7,11 +7,15 @@ namespace Nq::Game::Data {
 
 using TesselEngine::Debug;
 
+std::string JsonSerializaed::ResolvePath(const std::string& path, bool isResPath) {
+    return isResPath ? FileHelper::Combine(DataManager::Instance().PackagedDataPath(), path) +
+                           std::string(packagedExtension)
+                     : path + std::string(extension);
+}
+
 std::optional<nlohmann::json> JsonSerializaed::LoadJson(const std::string& path, bool isResPath,
                                                         std::string_view typeName) {
-    const std::string file =
-        isResPath ? FileHelper::Combine(DataManager::Instance().PackagedDataPath(), path) + std::string(packagedExtension)
-                  : path + std::string(extension);
+    const std::string file = ResolvePath(path, isResPath);
     std::optional<std::string> text = FileHelper::ReadFile(file);
     if (!text) return std::nullopt;
     Debug::Log(std::string("[JsonSerializaed Load][TYPE]:") + std::string(typeName));

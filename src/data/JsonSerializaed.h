@@ -24,6 +24,7 @@ public:
     static std::optional<T> Load(const std::string& path, bool isResPath) {
         std::optional<nlohmann::json> j = LoadJson(path, isResPath, T::kFullName);
         if (!j) return std::nullopt;
+        JsonField::SourceScope source(ResolvePath(path, isResPath));
         T t;
         ReadFields(*j, t);
         return t;
@@ -43,6 +44,8 @@ public:
         return Save<T>(t, FileHelper::Combine(folder, fileName), isResPath);
     }
 
+    // The file behind a load path.
+    static std::string ResolvePath(const std::string& path, bool isResPath);
     static std::optional<nlohmann::json> LoadJson(const std::string& path, bool isResPath, std::string_view typeName);
     static bool SaveJson(const nlohmann::json& j, const std::string& path, bool isResPath, std::string_view typeName);
 };

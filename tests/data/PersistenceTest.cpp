@@ -133,7 +133,9 @@ TEST_F(PersistenceTest, AbsentNullAndWrongTypedMembersKeepDefaults) {
     EXPECT_EQ(rows[1].GoldPrice, IdleNum::zero);
     EXPECT_EQ(rows[1].UnlockMedalNum, 0);
     // Addition, Icon, HouseType, MinSpawnAnimTime, GoldPrice, UnlockMedalNum, the bad row.
-    EXPECT_EQ(Warnings().size(), 7u);
+    ASSERT_EQ(Warnings().size(), 7u);
+    EXPECT_NE(Warnings()[1].find("HouseTypeBaseInfo.Addition"), std::string::npos);
+    EXPECT_NE(Warnings()[1].find("HouseTypeBaseInfos_1.json"), std::string::npos);
     EXPECT_TRUE(Errors().empty());
 }
 
