@@ -1,5 +1,7 @@
 #include "data/JsonSerializaed.h"
 
+#include <algorithm>
+
 #include "data/DataManager.h"
 #include "engine/Debug.h"
 
@@ -21,13 +23,24 @@ std::optional<nlohmann::json> JsonSerializaed::LoadJson(const std::string& path,
     Debug::Log(std::string("[JsonSerializaed Load][TYPE]:") + std::string(typeName));
     Debug::Log("[File]:" + file);
     Debug::Log("[FileContent]:" + *text);
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    std::optional<nlohmann::json> j = ParseDocument(*text);
+    if (!j) {
         // A broken document is treated as missing, so the next source (or an empty document) serves.
         Debug::LogFormat(TesselEngine::LogKind::Error, "[JsonSerializaed Load] not a JSON document, ignored [File]:{0}",
                          file);
         return std::nullopt;
     }
+    return j;
+}
+
+std::optional<nlohmann::json> JsonSerializaed::ParseDocument(std::string_view text) {
+    int depth = 0;
+    nlohmann::json::parser_callback_t track = [&depth](int d, nlohmann::json::parse_event_t, nlohmann::json&) {
+        depth = std::max(depth, d);
+        return true;
+    };
+    nlohmann::json j = nlohmann::json::parse(text, track, false);
+    if (j.is_discarded() || !j.is_object() || depth > kMaxDepth) return std::nullopt;
     return j;
 }
 

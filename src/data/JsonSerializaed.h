@@ -44,6 +44,11 @@ public:
         return Save<T>(t, FileHelper::Combine(folder, fileName), isResPath);
     }
 
+    // A JSON object from text, or none when the text is not JSON, not an object, or nested
+    // deeper than any document is (deep nesting would exhaust the stack when copied).
+    static std::optional<nlohmann::json> ParseDocument(std::string_view text);
+    static constexpr int kMaxDepth = 64;
+
     // The file behind a load path.
     static std::string ResolvePath(const std::string& path, bool isResPath);
     static std::optional<nlohmann::json> LoadJson(const std::string& path, bool isResPath, std::string_view typeName);

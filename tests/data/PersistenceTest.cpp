@@ -59,6 +59,18 @@ TEST_F(PersistenceTest, BrokenPrivateCopyFallsBackToPackagedTable) {
     EXPECT_NE(Errors()[0].find(PrivateFile("GuideBaseInfos").string()), std::string::npos);
 }
 
+TEST_F(PersistenceTest, OnlyJsonObjectsOfSaneDepthAreDocuments) {
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    const struct {
+        std::string text;
+        bool ok;
+    } cases[] = {
+        {"{}", true},           {R"({"a": [[1]]})", true}, {"[]", false},     {"42", false},
+        {"", false},            {"{\"a\": }", false},    {"{} {}", false},  {"{\"a\": " + deep + "}", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(JsonSerializaed::ParseDocument(c.text).has_value(), c.ok) << c.text.substr(0, 20);
+}
+
 TEST_F(PersistenceTest, BrokenOrMissingPackagedTableGivesAnEmptyDocument) {
     WritePackaged("GuideBaseInfos", "[1, 2, 3]");
     EXPECT_TRUE(Guides().GetAllGuideBaseInfo().empty());
