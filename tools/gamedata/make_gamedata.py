@@ -14,6 +14,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "GameData"))
 MAP = 1
 TEXTS = {}  # text id -> (Chinese, English)
+# The texts of the tables' own rows live from 20000 up, clear of every id the game's code names.
+OWN = 20000
 
 
 def text(tid, cn, en):
@@ -146,7 +148,7 @@ BRANCHES = [
 branch_rows = []
 for bid, cn, en, medals, ant_rate, upd, rent in BRANCHES:
     branch_rows.append({
-        "SeqId": bid, "MapId": MAP, "BranchId": bid, "BranchNameNo": text(300 + bid, cn, en),
+        "SeqId": bid, "MapId": MAP, "BranchId": bid, "BranchNameNo": text(OWN + 300 + bid, cn, en),
         "UnlockResType": 2, "UnlockResNum": medals, "BuyAntRate": ant_rate, "HouseUpgradeRate": upd,
         "HouseOtherUpgradeRate": upd, "HouseRentRate": rent, "SuperAntDigRate": rent, "AnimRentTipRate": rent,
         "AnimAddEarnRate": rent, "AnimUpgradeRate": upd, "AnimUpdBaseGold": num(50 * upd),
@@ -166,7 +168,7 @@ house_rows = []
 for bid, rooms in ROOMS.items():
     for hid, skill, road, dep in rooms:
         special = hid >= 21
-        name = text(400 + hid, ("特别房间 %d" if special else "房间 %d") % hid,
+        name = text(OWN + 400 + hid, ("特别房间 %d" if special else "房间 %d") % hid,
                     ("Special room %d" if special else "Room %d") % hid)
         house_rows.append({
             "MapId": MAP, "BranchId": bid, "HouseId": hid, "HouseNameNo": name, "DepondSkill": skill,
@@ -199,7 +201,7 @@ for t, cn, en, addition, upd, price, medals, rent_seconds, diamond in HOUSE_TYPE
     scale = max(upd, 1.0)
     type_rows.append({
         "MapId": MAP, "HouseType": t, "HouseTypeNameNo": 100 + t, "Icon": "Icon_HouseType_%d" % t,
-        "Introduction": str(text(1900 + t, "%s：顾客在这里度过快乐时光。" % cn, "%s: guests spend a happy hour here." % en)),
+        "Introduction": str(text(1400 + t, "%s：顾客在这里度过快乐时光。" % cn, "%s: guests spend a happy hour here." % en)),
         "Addition": addition, "GameResType": 1 if diamond else 0, "GoldPrice": num(price),
         "DiamondPrice": 60 if t == 4 else (150 if t == 9 else 0), "UpdExtAddition": upd,
         "UpdExtBaseValue": [num(5 * scale), num(10 * scale), num(20 * scale), num(20 * scale)],
@@ -217,8 +219,8 @@ TRACKS = [
 track_rows = []
 for tr, cn, en, max_level, values, costs in TRACKS:
     track_rows.append({
-        "HouseUpgradeType": tr, "Name": str(text(1800 + tr, cn, en)),
-        "Explain": str(text(1810 + tr, "提升%s" % cn, "Improves the %s" % en.lower())),
+        "HouseUpgradeType": tr, "Name": str(text(2301 + 2 * tr, cn, en)),
+        "Explain": str(text(2302 + 2 * tr, "提升%s" % cn, "Improves the %s" % en.lower())),
         "MaxLevel": max_level, "ValueArr": values, "CostArr": [num(c) for c in costs]})
 write("HouseTypeBaseInfos_%d" % MAP, {"HouseTypeBaseInfoList": type_rows, "HouseUpgradeBaseInfoList": track_rows})
 
@@ -237,8 +239,8 @@ for aid, cn, en, room, level, weight, wait, speed, wealthy, rate in ANIMALS:
     max_level = 10
     base = 2 * aid
     animal_rows.append({
-        "MapId": MAP, "AnimId": aid, "ModelId": aid, "AnimName": text(600 + aid, cn, en),
-        "Introduction": text(620 + aid, "%s喜欢地下的房间。" % cn, "%s loves a room underground." % en),
+        "MapId": MAP, "AnimId": aid, "ModelId": aid, "AnimName": text(601 + aid, cn, en),
+        "Introduction": text(616 + aid, "%s喜欢地下的房间。" % cn, "%s loves a room underground." % en),
         "UnlockHouseId": room, "UnlockHouseLv": level, "AnimApperaWeight": weight, "MaxWaitRentTime": wait,
         "MoveSpeed": speed, "IsWealthy": wealthy != 0, "WealthyType": wealthy, "ClickGiveMoneyRate": rate,
         "MaxLevel": max_level,
@@ -252,8 +254,8 @@ write("AnimalBaseInfos_%d" % MAP, {"AnimalBaseInfo_List": animal_rows})
 STANDS = [(1, 1, "冰淇淋店", "Ice Cream Stand", 60), (2, 2, "热狗店", "Hot Dog Stand", 600),
           (3, 3, "披萨店", "Pizza Stand", 6000)]
 write("SnackStandInfos_%d" % MAP, {"MapId": MAP, "SnackStandBaseInfo_List": [
-    {"MapId": MAP, "BranchId": bid, "NameId": text(700 + bid, cn, en),
-     "DescId": text(710 + bid, "%s为顾客提供小吃，每分钟带来收入。" % cn, "%s feeds the guests and earns every minute." % en),
+    {"MapId": MAP, "BranchId": bid, "NameId": text(2500 + kind, cn, en),
+     "DescId": text(2510 + kind, "%s为顾客提供小吃，每分钟带来收入。" % cn, "%s feeds the guests and earns every minute." % en),
      "SnackStandType": kind, "BasicEarnings": num(earn)} for bid, kind, cn, en, earn in STANDS]})
 
 # ---------------------------------------------------------------- garden
@@ -274,8 +276,8 @@ for iid, kind, cn, en in ITEMS:
             "BuyNeedResType": 1 if diamond else 0, "DiamondBuyPiece": 50 if diamond else 0,
             "BuyPiece": num(0 if diamond else 500 * iid * 20 ** step), "AddEarn": num(5 * iid * 10 ** step)})
     item_rows.append({
-        "MapId": MAP, "ItemId": iid, "ItemType": kind, "NameId": text(800 + iid, cn, en),
-        "Desc": str(text(810 + iid, "%s让花园更美。" % cn, "The %s makes the garden nicer." % en.lower())),
+        "MapId": MAP, "ItemId": iid, "ItemType": kind, "NameId": text(2600 + iid, cn, en),
+        "Desc": str(text(OWN + 810 + iid, "%s让花园更美。" % cn, "The %s makes the garden nicer." % en.lower())),
         "MaxBuyNum": 3, "BranchAddNum": [1, 1, 1], "ItemSeqIds": seqs})
 write("GardenBaseInfo_%d" % MAP, {"MapId": MAP, "GardenSeqBaseInfo_List": seq_rows,
                                   "GardenItemBaseInfo_List": item_rows})
@@ -286,7 +288,7 @@ PROPERTIES = [
     (4, "一下挖碎石块", "Breaks a stone in one stroke"), (5, "一次搬运多块石头", "Carries several stones"),
     (6, "一次挖掘多块石头", "Digs several stones at once")]
 for pid, cn, en in PROPERTIES:
-    text(1120 + pid, cn, en)
+    text(OWN + 1120 + pid, cn, en)
 LEVEL_PROPS = {
     1: [], 2: [(1, 1.0)], 3: [(1, 1.5), (3, 1)], 4: [(1, 2.0), (3, 1), (2, 1)],
     5: [(1, 2.5), (3, 1), (2, 1), (5, 2)], 6: [(1, 3.0), (3, 1), (2, 1), (5, 2), (4, 1)],
@@ -296,25 +298,25 @@ ANT_NAMES_EN = ["Worker", "Digger", "Sprinter", "Strongjaw", "Hauler", "Crusher"
 
 
 def prop(e, v):
-    return {"MapId": MAP, "AntPropertyEnem": e, "PropertyDescId": 1120 + e, "PropertyValue": v}
+    return {"MapId": MAP, "AntPropertyEnem": e, "PropertyDescId": OWN + 1120 + e, "PropertyValue": v}
 
 
 ant_entities = [{
-    "MapId": MAP, "AntType": 0, "AntLv": lv, "AntNameId": text(1100 + lv, ANT_NAMES[lv - 1], ANT_NAMES_EN[lv - 1]),
-    "AntDescId": text(1110 + lv, "%d级蚂蚁" % lv, "Level %d ant" % lv),
+    "MapId": MAP, "AntType": 0, "AntLv": lv, "AntNameId": text(2000 + lv, ANT_NAMES[lv - 1], ANT_NAMES_EN[lv - 1]),
+    "AntDescId": text(2014 + lv, "%d级蚂蚁" % lv, "Level %d ant" % lv),
     "AntPropertysList": [prop(e, v) for e, v in props]} for lv, props in LEVEL_PROPS.items()]
 WAITERS = [(1, "收银蚁", "Cashier Ant", "自动收取租金", "Collects the rent"),
            (2, "清洁蚁", "Sweeper Ant", "自动清扫灰尘", "Sweeps the dust"),
            (3, "宣传蚁", "Crier Ant", "自动招揽顾客", "Calls in guests")]
 for wid, cn, en, dcn, den in WAITERS:
-    text(1130 + wid, cn, en)
-    text(1140 + wid, dcn, den)
+    text(2200 + wid, cn, en)
+    text(2210 + wid, dcn, den)
 WAITER_MEDALS = {1: [8, 20, 40], 2: [100, 120, 140], 3: [280, 300, 320]}
 waiters = []
 for bid in (1, 2, 3):
     for wid, *_ in WAITERS:
         waiters.append({
-            "MapId": MAP, "BranchId": bid, "WaiterAntType": wid, "AntNameId": 1130 + wid, "AntDescId": 1140 + wid,
+            "MapId": MAP, "BranchId": bid, "WaiterAntType": wid, "AntNameId": 2200 + wid, "AntDescId": 2210 + wid,
             "MaxLv": 5, "WorkTime": [60, 90, 120, 150, 180], "RestTime": [300, 270, 240, 210, 180],
             "UnlockNeedBook": [10, 20, 40, 80, 0], "UnlockMedalNum": WAITER_MEDALS[bid][wid - 1],
             "UnlockDiamondNum": [50, 80, 100][wid - 1] * bid})
@@ -360,11 +362,36 @@ PROPS = [
     (240, 24, 0, 3, True, "蚂蚁加速", "Ant speed-up", ("蚂蚁跑得更快", "Ants run faster"), 0),
     (241, 24, 1, 2, False, "1小时蚂蚁加速", "1 hour ant speed-up", ("{0}小时蚂蚁加速", "{0} hours of fast ants"), 30),
 ]
+def prop_text_ids(pid, kind):
+    """(name, description, use description) ids of a prop, in the blocks the game's code names."""
+    if kind == 1:
+        x = pid - 10  # Money, Jewel, Medal, TrainingBook, GrowthMoney
+        return 10000 + x, 10100 + x, 10200 + x
+    if kind == 3:
+        x = PROPS_BY_ID[pid][2]  # ant level
+        return 11000 + x, 11100 + x, 11200 + x
+    if kind == 4:
+        x = pid - 40
+        return 12000 + x, 12100 + x, 12200 + x
+    if kind == 5:  # Golden (team) and Super, numbered as the code pairs them
+        return (13001, 13201, 13102) if PROPS_BY_ID[pid][2] == 1 else (13101, 13002, 13202)
+    if kind == 10:
+        return 14001, 14101, 14201
+    c = {20: 15, 21: 16, 22: 17, 23: 18, 24: 19}[kind]
+    if pid == kind * 10:
+        return c * 1000 + 1, c * 1000 + 101, c * 1000 + 201
+    return c * 1000 + 1, c * 1000 + 102, c * 1000 + 202
+
+
+PROPS_BY_ID = {p[0]: p for p in PROPS}
 prop_rows = []
 for i, (pid, kind, param, numtype, immediate, cn, en, desc, price) in enumerate(PROPS):
+    name_id, desc_id, use_id = prop_text_ids(pid, kind)
+    if kind >= 20 and pid != kind * 10:
+        cn, en = TEXTS[name_id] if name_id in TEXTS else (cn, en)
     prop_rows.append({
-        "PropId": pid, "PropType": kind, "PropNameId": text(1200 + i, cn, en),
-        "PropDescId": text(1300 + i, desc[0], desc[1]), "PropUseDescId": text(1400 + i, "使用：" + desc[0], "Use: " + desc[1]),
+        "PropId": pid, "PropType": kind, "PropNameId": text(name_id, cn, en),
+        "PropDescId": text(desc_id, desc[0], desc[1]), "PropUseDescId": text(use_id, "使用：" + desc[0], "Use: " + desc[1]),
         "PropParam": param, "PropNumType": numtype, "IconPath": "Textures/UI/Props", "IconName": "Prop_%d" % pid,
         "IsUseImmediate": immediate, "IsExtIcon": False, "ExtIconPath": "", "ExtIconName": "", "Price": price})
 GIFTS = [
@@ -375,17 +402,17 @@ GIFTS = [
     (12, 1, "超值礼包", "Value pack", [12, 43, 44], [500, 1, 1], 19.99),
 ]
 gift_rows = [{
-    "GiftBagId": gid, "GiftType": kind, "GiftBagNameId": str(text(1700 + gid, cn, en)), "PropIds": ids,
+    "GiftBagId": gid, "GiftType": kind, "GiftBagNameId": str(text(OWN + 1700 + gid, cn, en)), "PropIds": ids,
     "PropNums": nums, "GiftBagPrice": price, "GiftBagPayId": gid, "IconPath": "Textures/UI/Gifts",
     "IconName": "Gift_%d" % gid} for gid, kind, cn, en, ids, nums, price in GIFTS]
 DIAMONDS = [(1, 60, 0.99, 0, 0), (2, 330, 4.99, 1, 1), (3, 700, 9.99, 0, 2), (4, 1500, 19.99, 2, 3)]
 diamond_rows = [{
-    "DiamondId": did, "DiamondNameId": str(text(1720 + did, "%d钻石" % n, "%d diamonds" % n)),
+    "DiamondId": did, "DiamondNameId": str(text(OWN + 1720 + did, "%d钻石" % n, "%d diamonds" % n)),
     "DiamondBuyStatus": status, "ExtAddRate": ext, "DimaondNum": n, "BuyPrice": price, "PayId": 100 + did,
     "IconPath": "Textures/UI/Diamonds", "IconName": "Diamond_%d" % did} for did, n, price, status, ext in DIAMONDS]
 GOLDS = [(1, 1, 20), (2, 4, 70), (3, 12, 180)]
 gold_rows = [{
-    "GoldId": gid, "GoldNameId": str(text(1730 + gid, "%d份租金" % n, "%d rent bundles" % n)),
+    "GoldId": gid, "GoldNameId": str(text(OWN + 1730 + gid, "%d份租金" % n, "%d rent bundles" % n)),
     "PropIds": [15], "PropNums": [n * 60], "DimaondNum": price, "IconPath": "Textures/UI/Gold",
     "IconName": "Gold_%d" % gid} for gid, n, price in GOLDS]
 write("ShopBaseInfos", {"GiftBagBaseInfos": gift_rows, "DiamondBaseInfos": diamond_rows, "GoldBaseInfos": gold_rows,
@@ -402,7 +429,7 @@ EVENTS = [
 event_rows = []
 for eid, tcn, ten, icn, ien, value, cap, reward, weight in EVENTS:
     event_rows.append({
-        "MapId": MAP, "EventId": eid, "Info": str(text(1620 + eid, icn, ien)), "Title": str(text(1600 + eid, tcn, ten)),
+        "MapId": MAP, "EventId": eid, "Info": str(text(1200 + eid, icn, ien)), "Title": str(text(1100 + eid, tcn, ten)),
         "RewardValue": value, "TopLimited": cap, "IsReward": reward, "Weights": weight})
 write("RandomEventBaseInfos_1", {"RandomEventBaseInfoList": event_rows,
                                  "BuffRandomEventList": [[MAP, 1], [MAP, 2], [MAP, 3]],
@@ -411,9 +438,9 @@ write("RandomEventBaseInfos_1", {"RandomEventBaseInfoList": event_rows,
 # ---------------------------------------------------------------- tutorial: the main chapter ends at once;
 # the two merge steps exist so the merge tutorial can point them at the ants of the grid.
 GUIDES = [
-    (1, 1, 1000, 0, 4, "", 1501, "欢迎来到蚁丘！", "Welcome to the anthill!"),
-    (-153, 0, 0, -154, 1, "Canvas/MergeView/Grid/Slot_0", 1502, "拖动蚂蚁", "Drag this ant"),
-    (-154, 0, 0, 0, 3, "Canvas/MergeView/Grid/Slot_1", 1503, "放到相同的蚂蚁上合成", "Drop it on a twin to merge"),
+    (1, 1, 1000, 0, 4, "", 800, "欢迎来到蚁丘！", "Welcome to the anthill!"),
+    (-153, 0, 0, -154, 1, "Canvas/MergeView/Grid/Slot_0", 801, "拖动蚂蚁", "Drag this ant"),
+    (-154, 0, 0, 0, 3, "Canvas/MergeView/Grid/Slot_1", 802, "放到相同的蚂蚁上合成", "Drop it on a twin to merge"),
 ]
 write("GuideBaseInfos", {"GuideBaseInfoList": [{
     "MapId": MAP, "GuideId": gid, "GuideValue": value, "EndGuideId": end, "BeforeGuideId": 0, "NextGuideId": nxt,
@@ -422,7 +449,85 @@ write("GuideBaseInfos", {"GuideBaseInfoList": [{
     "AnimationSpeed": 1.0, "MaskColor": "00000099", "TipType": -1} for gid, value, end, nxt, kind, path, tip, cn, en in
     GUIDES]})
 
-# ---------------------------------------------------------------- texts
+# ---------------------------------------------------------------- texts the game's windows name by id
+# Filled in where no table row above has written its own wording. "{0}", "{1}" only where the
+# caller passes that many arguments.
+SKILL_NAMES = {1: ("运输", "Hauling"), 2: ("挖土", "Digging"), 3: ("锯木", "Sawing"), 4: ("凿石", "Stone cutting"),
+               5: ("游泳", "Swimming"), 6: ("防毒", "Gas mask")}
+DEFINE = {
+    115: ("雇佣蚂蚁", "Hire an ant"), 116: ("宣传", "Publicity"), 117: ("自动宣传", "Auto publicity"),
+    118: ("持续{0}秒", "Lasts {0} s"), 119: ("金币不足", "Not enough gold"), 121: ("蚂蚁已达上限", "No room for more ants"),
+    122: ("钻石不足", "Not enough diamonds"), 123: ("地图", "Map"), 124: ("服务蚁", "Waiters"), 125: ("主页", "Home"),
+    126: ("花园", "Garden"), 127: ("商店", "Shop"), 206: ("奖章解锁", "medals to unlock"),
+    300: ("离线收益", "While you were away"), 301: ("领取", "Claim"), 302: ("谢谢", "Thanks"), 303: ("设置", "Settings"),
+    304: ("音乐", "Music"), 305: ("音效", "Sound"), 306: ("宝箱", "Treasure chest"), 307: ("打开", "Open"),
+    308: ("不用了", "No, thanks"), 400: ("双倍收益", "Double profits"), 401: ("{0}分钟内收益翻倍", "Double income for {0} min"),
+    402: ("自动清洁", "Auto clean"), 403: ("{0}分钟内自动清洁", "Rooms swept for {0} min"), 404: ("自动收租", "Auto collect"),
+    405: ("自动收租{0}次", "Rent collected {0} times"), 500: ("升级奖励", "Upgrade reward"), 501: ("领取", "Claim"),
+    502: ("谢谢", "Thanks"), 600: ("加成", "Bonus"), 601: ("房间{0}达到{1}级解锁", "Unlocks when room {0} reaches level {1}"),
+    632: ("顾客", "Guest"), 633: ("一位普通的顾客", "An ordinary guest"), 634: ("好的", "OK"), 635: ("新顾客", "New guest"),
+    636: ("顾客", "Guests"), 637: ("奖章", "Medals"), 638: ("小费", "Tips"), 639: ("小吃收入", "Snack earnings"),
+    640: ("{0}  (+{1})", "{0}  (+{1})"), 641: ("+{0}/分钟", "+{0}/min"),
+    700: ("解锁凿石技能", "Stone cutting unlocked"), 701: ("解锁锯木技能", "Sawing unlocked"),
+    702: ("解锁游泳技能", "Swimming unlocked"), 703: ("解锁防毒技能", "Gas mask unlocked"),
+    803: ("点这里", "Tap here"), 804: ("做得好！", "Well done!"), 805: ("继续加油", "Keep going"), 806: ("教程完成", "Tutorial done"),
+    1300: ("领取", "Collect"), 1301: ("谢谢", "Thanks"), 1302: ("好吧", "Oh well"), 1303: ("算了", "Never mind"),
+    1415: ("研究", "Research"), 1416: ("研究", "Research"), 1417: ("立即解锁", "Unlock now"), 1418: ("敬请期待", "Coming soon"),
+    1419: ("未知", "Unknown"), 1420: ("租金加成{0}", "Rent bonus {0}"), 1421: ("解锁条件", "Unlock condition"),
+    1501: ("选择房间类型", "Choose a room type"), 1502: ("确定", "Confirm"), 1601: ("蚁丘", "Anthill"),
+    1611: ("你的蚂蚁在想你！", "Your ants miss you!"), 1612: ("租金已经堆满了", "The rent is piling up"),
+    1613: ("新顾客来了", "New guests have arrived"), 1700: ("奖章不足", "Not enough medals"),
+    1800: ("蚂蚁分布", "Ant roster"), 1801: ("蚂蚁总数：{0}", "Ants in all: {0}"), 1802: ("空闲：{0}", "Free: {0}"),
+    1803: ("分店{0}", "Branch {0}"), 1804: ("剩余", "Remaining"), 1901: ("正在建造中", "Being built"),
+    1902: ("需要先研究{0}", "Research {0} first"), 1903: ("总等级{0}/{1}", "Total level {0}/{1}"),
+    2101: ("合成蚂蚁", "Merge ants"), 2102: ("房间{0}开放后解锁", "Unlocks when room {0} opens"),
+    2103: ("用钻石提前解锁", "Unlock early with diamonds"), 2231: ("工作中 {0}/{1}", "Working {0}/{1}"),
+    2232: ("工作中 {0}", "Working {0}"), 2233: ("休息中 {0}/{1}", "Resting {0}/{1}"), 2234: ("休息中 {0}", "Resting {0}"),
+    2235: ("训练服务蚁需要技能书", "Training a waiter takes skill books"), 2236: ("服务蚁", "Waiter ants"),
+    2237: ("奖章不足，尚未解锁", "Locked: not enough medals yet"), 2238: ("每挖{0}块石头获得技能书", "Skill books every {0} stones dug"),
+    2239: ("兑换技能书", "Exchange skill books"), 2240: ("用钻石兑换技能书", "Trade diamonds for skill books"),
+    2241: ("提前解锁", "Unlock early"), 2309: ("升级", "Upgrade"), 2310: ("升级", "Upgrade"),
+    2311: ("尚未解锁", "Not unlocked yet"), 2312: ("下一个房间需要总等级", "Total level for the next room"),
+    2401: ("小吃摊", "Snack stand"), 2402: ("小吃摊每分钟都有收入", "The stand earns every minute"),
+    2403: ("升级顾客可以提高收入", "Upgrade guests to earn more"), 2701: ("购买成功", "Bought!"),
+    2702: ("收入增加{0}", "Income +{0}"), 2703: ("需要解锁分店{0}", "Unlock branch {0} first"),
+    2704: ("需要先购买前一项", "Buy the previous one first"), 2801: ("服务蚁解锁", "Waiter unlocked"),
+    2811: ("收银蚁会自动收取租金", "The cashier ant collects the rent"), 2812: ("清洁蚁会自动清扫灰尘", "The sweeper ant clears the dust"),
+    2813: ("宣传蚁会自动招揽顾客", "The crier ant calls in guests"), 2901: ("金币不足", "Not enough gold"),
+    2902: ("去商店看看吧", "Visit the shop"), 2911: ("钻石不足", "Not enough diamonds"), 2912: ("去商店看看吧", "Visit the shop"),
+    3001: ("钻石", "Diamonds"), 3002: ("钻石", "Diamonds"), 3003: ("金币", "Gold"), 3004: ("金币", "Gold"),
+    3005: ("用钻石换取金币", "Trade diamonds for gold"), 3101: ("超值", "Great value"), 3102: ("剩余时间", "Time left"),
+    3201: ("召唤超级蚂蚁帮忙挖掘", "Call super ants to dig"), 3202: ("召唤", "Call"), 3203: ("超级蚂蚁", "Super ants"),
+    3301: ("可以建造新房间了", "A new room can be dug"), 3302: ("去看看吧", "Take a look"),
+}
+for i in range(15):
+    DEFINE.setdefault(602 + i, ("顾客%d" % (i + 1), "Guest %d" % (i + 1)))
+    DEFINE.setdefault(617 + i, ("顾客%d的介绍" % (i + 1), "About guest %d" % (i + 1)))
+    DEFINE.setdefault(1400 + i, ("房间类型%d" % (i + 1), "Room type %d" % (i + 1)))
+for i in range(12):
+    DEFINE.setdefault(1101 + i, ("随机事件%d" % (i + 1), "Event %d" % (i + 1)))
+    DEFINE.setdefault(1201 + i, ("随机事件%d的内容" % (i + 1), "What happened in event %d" % (i + 1)))
+for i in range(7):
+    DEFINE.setdefault(800 + i, ("引导%d" % (i + 1), "Tip %d" % (i + 1)))
+    DEFINE.setdefault(2001 + i, ("%d级蚂蚁" % (i + 1), "Level %d ant" % (i + 1)))
+    DEFINE.setdefault(2008 + i, ("%d级蚂蚁的能力" % (i + 1), "Skills of a level %d ant" % (i + 1)))
+    DEFINE.setdefault(2015 + i, ("%d级蚂蚁" % (i + 1), "A level %d ant" % (i + 1)))
+    DEFINE.setdefault(11001 + i, ("%d级蚂蚁" % (i + 1), "Level %d ant" % (i + 1)))
+    DEFINE.setdefault(11101 + i, ("一只%d级蚂蚁" % (i + 1), "One level %d ant" % (i + 1)))
+    DEFINE.setdefault(11201 + i, ("获得一只%d级蚂蚁" % (i + 1), "Adds a level %d ant" % (i + 1)))
+for i in range(10):
+    DEFINE.setdefault(2301 + i, ("升级", "Upgrade"))
+for i in range(4):
+    DEFINE.setdefault(2501 + i, ("小吃摊%d" % (i + 1), "Snack stand %d" % (i + 1)))
+    DEFINE.setdefault(2511 + i, ("小吃摊%d的介绍" % (i + 1), "About snack stand %d" % (i + 1)))
+for i in range(52):
+    DEFINE.setdefault(2601 + i, ("花园物品%d" % (i + 1), "Garden item %d" % (i + 1)))
+for i in range(3):
+    DEFINE.setdefault(2201 + i, ("服务蚁%d" % (i + 1), "Waiter %d" % (i + 1)))
+    DEFINE.setdefault(2211 + i, ("服务蚁%d的介绍" % (i + 1), "About waiter %d" % (i + 1)))
+for tid, (cn, en) in DEFINE.items():
+    TEXTS.setdefault(tid, (cn, en))
+
 write("LanguageTextBaseInfos", {"LanguageTextBaseInfoList": [
     {"TextId": tid, "CNText": cn, "ENText": en} for tid, (cn, en) in sorted(TEXTS.items())]})
 print("wrote %d texts, %d rooms into %s" % (len(TEXTS), len(house_rows), OUT))
