@@ -5,45 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "data/AntSkillType.h"
+#include "data/GardenItemType.h"
+#include "data/HouseType.h"
+
 namespace Nq::Game::Data {
 
-enum class HouseType : int32_t {
-    HouseType_CG = 0,
-    HouseType_RGY = 1,
-    HouseType_PB = 2,
-    HouseType_HLQ = 3,
-    HouseType_KS = 4,
-    HouseType_KDY = 5,
-    HouseType_PC = 6,
-    HouseType_PZ = 7,
-    HouseType_AM = 8,
-    HouseType_YJ = 9,
-    HouseType_KYC = 10,
-    HouseType_DY = 11,
-    HouseType_CNP = 12,
-    HouseType_YY = 13,
-    HouseType_QJ = 14,
-};
 inline constexpr int kHouseTypeCount = 15;
 
 enum class GameResType : int32_t { Gold = 0, Diamond = 1, Medal = 2 };
-
-enum class AntSkillType : int32_t {
-    AntSkillType_PT = 0,
-    AntSkillType_YS = 1,
-    AntSkillType_WT = 2,
-    AntSkillType_JMT = 3,
-    AntSkillType_WST = 4,
-    AntSkillType_Swim = 5,
-    AntSkillType_Antivirus = 6,
-};
 
 enum class HouseUnlockType : int32_t { None = 0, HouseType = 1, HouseLevel = 2 };
 
 enum class HouseUpgradeType : int32_t { Price = 0, Movemont = 1, DiamondProbability = 2, DiamondLimited = 3 };
 inline constexpr int kHouseUpgradeTypeCount = 4;
-
-enum class GardenItemType : int32_t { House = 0, Terrain = 1, Plant = 2, Facility = 3 };
 
 enum class SnackStandType : int32_t { IceCreamShop = 1, HotDogShop = 2, PizzaShop = 3, HamburgerShop = 4 };
 
