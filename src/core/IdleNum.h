@@ -24,7 +24,7 @@ public:
     // The digits, highest power first. The only persisted member.
     std::vector<BaseNum> NumList;
 
-    // Powers above this are refused; a carry past it is dropped with an error.
+    // Powers above this are refused; a number that would grow past it is held at 999 there (an error).
     static constexpr int MaxType = 10000;
 
     static const IdleNum zero;    // (0, 0)
