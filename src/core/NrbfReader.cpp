@@ -19,6 +19,7 @@ public:
             r.bytesRead = in_.Position();
             r.trailingBytes = in_.Remaining();
             r.graph = std::move(graph_);
+            r.records = std::move(records_);
         } else {
             r.error = error_.empty() ? std::string("unreadable stream") : error_;
         }
@@ -45,9 +46,11 @@ private:
         int32_t rootId = 0, headerId = 0, major = 0, minor = 0;
         if (!I32(rootId) || !I32(headerId) || !I32(major) || !I32(minor)) return false;
         if (major != 1 || minor != 0) return Fail("unsupported version {0}.{1}", major, minor);
+        records_.push_back(NrbfRecordType::SerializedStreamHeader);
         for (;;) {
             if (!U8(rt)) return false;
             auto type = static_cast<NrbfRecordType>(rt);
+            records_.push_back(type);
             if (type == NrbfRecordType::MessageEnd) break;
             if (type == NrbfRecordType::BinaryLibrary) {
                 if (!Library()) return false;
@@ -203,6 +206,7 @@ private:
             uint8_t rt = 0;
             if (!U8(rt)) return false;
             auto type = static_cast<NrbfRecordType>(rt);
+            records_.push_back(type);
             switch (type) {
             case NrbfRecordType::BinaryLibrary:
                 if (!Library()) return false;
@@ -430,6 +434,7 @@ private:
     std::unordered_map<int32_t, NrbfObject*> objects_;
     std::unordered_map<int32_t, std::string> libraries_;
     std::unordered_map<int32_t, std::shared_ptr<const NrbfClassInfo>> classes_;
+    std::vector<NrbfRecordType> records_;
     size_t totalElements_ = 0;
     size_t pendingRefs_ = 0;
 };

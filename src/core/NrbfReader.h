@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/NrbfGraph.h"
 
@@ -22,6 +23,7 @@ struct NrbfReadResult {
     std::string error;                // why the read failed
     size_t bytesRead = 0;             // up to and including the end record
     size_t trailingBytes = 0;         // bytes after the end record (ignored)
+    std::vector<NrbfRecordType> records; // kinds of the records read, in stream order
 
     bool ok() const { return graph != nullptr; }
 };
