@@ -29,7 +29,8 @@ class SaveClass {
 public:
     struct Member {
         std::string name;
-        NrbfTypeInfo type;
+        NrbfTypeInfo type; // filled when the table is first used (a class may refer to itself)
+        std::function<NrbfTypeInfo()> typeOf;
         bool isPublic = true;
         std::function<NrbfValue(const R&, SaveGraphBuilder&)> write;
         std::function<bool(R&, const NrbfValue&, SaveGraphLoader&)> read;
@@ -112,7 +113,7 @@ private:
     SaveClass& Add(std::string name, F R::*field, bool isPublic) {
         Member m;
         m.name = std::move(name);
-        m.type = Traits::Type();
+        m.typeOf = [] { return Traits::Type(); };
         m.isPublic = isPublic;
         m.write = [field](const R& r, SaveGraphBuilder& b) { return Traits::Write(r.*field, b); };
         m.read = [field](R& r, const NrbfValue& v, SaveGraphLoader& l) { return Traits::Read(r.*field, v, l); };
@@ -125,7 +126,7 @@ private:
     static Member Lift(const typename SaveClass<B>::Member& m, std::string name) {
         Member out;
         out.name = std::move(name);
-        out.type = m.type;
+        out.typeOf = m.typeOf;
         out.isPublic = m.isPublic;
         out.write = [w = m.write](const R& r, SaveGraphBuilder& b) { return w(static_cast<const B&>(r), b); };
         out.read = [rd = m.read](R& r, const NrbfValue& v, SaveGraphLoader& l) { return rd(static_cast<B&>(r), v, l); };
@@ -137,6 +138,7 @@ private:
         auto all = std::make_shared<std::vector<Member>>(own_);
         all->insert(all->end(), inheritedPublic_.begin(), inheritedPublic_.end());
         all->insert(all->end(), inheritedPrivate_.begin(), inheritedPrivate_.end());
+        for (auto& m : *all) m.type = m.typeOf();
         auto info = std::make_shared<NrbfClassInfo>();
         info->name = name_;
         info->library = library_;

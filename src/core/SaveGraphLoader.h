@@ -174,7 +174,7 @@ private:
     std::string Path() const {
         std::string s;
         for (const auto& p : path_) {
-            if (!s.empty()) s += '.';
+            if (!s.empty() && p.front() != '[') s += '.';
             s += p;
         }
         return s;
