@@ -2,16 +2,55 @@
 
 #include "core/NrbfByteReader.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include <fmt/format.h>
 
 namespace {
 
+// Object ids of a stream are dense around zero (positive for referenced objects,
+// negative for nested values), so most live in two flat tables; others in a map.
+class IdTable {
+public:
+    explicit IdTable(size_t flatLimit) : limit_(flatLimit) {}
+    NrbfObject* Find(int32_t id) const {
+        if (Flat(id)) {
+            const auto& v = id > 0 ? pos_ : neg_;
+            size_t i = Index(id);
+            return i < v.size() ? v[i] : nullptr;
+        }
+        auto it = other_.find(id);
+        return it == other_.end() ? nullptr : it->second;
+    }
+    bool Insert(int32_t id, NrbfObject* o) {
+        if (Flat(id)) {
+            auto& v = id > 0 ? pos_ : neg_;
+            size_t i = Index(id);
+            if (i >= v.size()) v.resize(std::max(i + 1, v.size() * 2), nullptr);
+            if (v[i]) return false;
+            v[i] = o;
+            return true;
+        }
+        return other_.emplace(id, o).second;
+    }
+
+private:
+    bool Flat(int32_t id) const { return id != 0 && Index(id) < limit_; }
+    static size_t Index(int32_t id) {
+        return id > 0 ? static_cast<size_t>(id) : static_cast<size_t>(-static_cast<int64_t>(id));
+    }
+    size_t limit_;
+    std::vector<NrbfObject*> pos_, neg_;
+    std::unordered_map<int32_t, NrbfObject*> other_;
+};
+
 class Parser {
 public:
     Parser(std::span<const uint8_t> data, const NrbfReadLimits& limits)
-        : in_(data), limits_(limits), graph_(std::make_unique<NrbfGraph>()) {}
+        : in_(data), limits_(limits), graph_(std::make_unique<NrbfGraph>()), objects_(std::min<size_t>(data.size() + 16, size_t{1} << 20)) {
+        graph_->objects.reserve(std::min<size_t>(data.size() / 24, size_t{1} << 16));
+    }
 
     NrbfReadResult Run() {
         NrbfReadResult r;
@@ -60,9 +99,8 @@ private:
             if (!ObjectRecord(type, 0, o)) return false;
             if (!o) return Fail("record {0} ({1}) where an object was expected", rt, Nrbf::RecordTypeName(type));
         }
-        auto it = objects_.find(rootId);
-        if (it == objects_.end()) return Fail("root object {0} is missing", rootId);
-        graph_->root = it->second;
+        graph_->root = objects_.Find(rootId);
+        if (!graph_->root) return Fail("root object {0} is missing", rootId);
         return true;
     }
 
@@ -85,7 +123,7 @@ private:
 
     bool Register(NrbfObject* o, int32_t id) {
         if (id == 0) return Fail("object id 0");
-        if (!objects_.emplace(id, o).second) return Fail("object id {0} defined twice", id);
+        if (!objects_.Insert(id, o)) return Fail("object id {0} defined twice", id);
         o->id = id;
         return true;
     }
@@ -418,10 +456,10 @@ private:
         for (auto& o : graph_->objects) {
             for (auto& v : o->values) {
                 if (v.kind != NrbfValue::Kind::Reference) continue;
-                auto it = objects_.find(v.refId);
-                if (it == objects_.end()) return Fail("reference to unknown object {0}", v.refId);
+                NrbfObject* target = objects_.Find(v.refId);
+                if (!target) return Fail("reference to unknown object {0}", v.refId);
                 v.kind = NrbfValue::Kind::Object;
-                v.object = it->second;
+                v.object = target;
             }
         }
         return true;
@@ -431,7 +469,7 @@ private:
     NrbfReadLimits limits_;
     std::unique_ptr<NrbfGraph> graph_;
     std::string error_;
-    std::unordered_map<int32_t, NrbfObject*> objects_;
+    IdTable objects_;
     std::unordered_map<int32_t, std::string> libraries_;
     std::unordered_map<int32_t, std::shared_ptr<const NrbfClassInfo>> classes_;
     std::vector<NrbfRecordType> records_;

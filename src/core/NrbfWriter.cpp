@@ -13,7 +13,7 @@ constexpr int kMaxNesting = 64;
 
 class Emitter {
 public:
-    explicit Emitter(const NrbfGraph& g) : graph_(g) {}
+    explicit Emitter(const NrbfGraph& g) : graph_(g) { ids_.reserve(g.objects.size()); }
 
     NrbfWriteResult Run(const NrbfObject* root) {
         NrbfWriteResult r;
@@ -63,11 +63,18 @@ private:
 
     int32_t EnsureLibrary(const std::string& name) {
         if (name.empty()) return 0;
+        // Most names come from a few shared class tables: look up by address first.
+        auto fast = librariesByAddress_.find(&name);
+        if (fast != librariesByAddress_.end()) return fast->second;
         auto it = libraries_.find(name);
-        if (it != libraries_.end()) return it->second;
+        if (it != libraries_.end()) {
+            librariesByAddress_.emplace(&name, it->second);
+            return it->second;
+        }
         int32_t id = counter_++;
         last_ = nullptr;
         libraries_[name] = id;
+        librariesByAddress_.emplace(&name, id);
         out_.U8(static_cast<uint8_t>(NrbfRecordType::BinaryLibrary));
         out_.I32(id);
         out_.String(name);
@@ -127,14 +134,24 @@ private:
         for (const auto& t : *types)
             if (t.type == NrbfBinaryType::Class) EnsureLibrary(t.library);
 
-        std::string key = ci.name + '\n' + ci.library;
-        auto seen = classIds_.find(key);
-        if (seen != classIds_.end()) {
+        int32_t metaId = 0;
+        auto fast = classesByInfo_.find(&ci);
+        if (fast != classesByInfo_.end()) {
+            metaId = fast->second;
+        } else {
+            auto seen = classIds_.find(ci.name + '\n' + ci.library);
+            if (seen != classIds_.end()) {
+                metaId = seen->second;
+                classesByInfo_.emplace(&ci, metaId);
+            }
+        }
+        if (metaId != 0) {
             out_.U8(static_cast<uint8_t>(NrbfRecordType::ClassWithId));
             out_.I32(id);
-            out_.I32(seen->second);
+            out_.I32(metaId);
         } else {
-            classIds_[key] = id;
+            classIds_[ci.name + '\n' + ci.library] = id;
+            classesByInfo_.emplace(&ci, id);
             out_.U8(static_cast<uint8_t>(ci.IsSystem() ? NrbfRecordType::SystemClassWithMembersAndTypes
                                                        : NrbfRecordType::ClassWithMembersAndTypes));
             out_.I32(id);
@@ -300,6 +317,8 @@ private:
     std::unordered_map<const NrbfObject*, int32_t> ids_;
     std::unordered_map<std::string, int32_t> libraries_;
     std::unordered_map<std::string, int32_t> classIds_;
+    std::unordered_map<const NrbfClassInfo*, int32_t> classesByInfo_;
+    std::unordered_map<const std::string*, int32_t> librariesByAddress_;
     std::deque<const NrbfObject*> queue_;
     std::string error_;
 };
