@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (r.error.empty()) __builtin_trap();
         return 0;
     }
-    (void)NrbfJson::ToJson(*r.graph).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    (void)NrbfJson::ToJson(*r.graph).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     NrbfWriteResult w = NrbfWriter::Write(*r.graph);
     if (w.ok()) (void)NrbfReader::Read(w.bytes);
     auto doc = SaveCodec::FromGraph<Nq::Game::Data::UserResInfo>(*r.graph);

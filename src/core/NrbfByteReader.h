@@ -43,6 +43,12 @@ public:
         }
         return false;
     }
+    bool ReadRaw(std::string& s, size_t len) {
+        if (len > Remaining()) return false;
+        s.assign(reinterpret_cast<const char*>(data_.data() + pos_), len);
+        pos_ += len;
+        return true;
+    }
     // Length-prefixed UTF-8 text; the length must fit in what remains.
     bool ReadString(std::string& s) {
         uint32_t len;

@@ -21,8 +21,8 @@ std::string Utf8(uint32_t cp) {
 }
 } // namespace
 
-nlohmann::json NrbfJson::Type(const NrbfTypeInfo& t) {
-    nlohmann::json j = {{"kind", Nrbf::BinaryTypeName(t.type)}};
+nlohmann::ordered_json NrbfJson::Type(const NrbfTypeInfo& t) {
+    nlohmann::ordered_json j = {{"kind", Nrbf::BinaryTypeName(t.type)}};
     if (t.type == NrbfBinaryType::Primitive || t.type == NrbfBinaryType::PrimitiveArray)
         j["primitive"] = Nrbf::PrimitiveTypeName(t.primitive);
     if (!t.className.empty()) j["class"] = t.className;
@@ -30,7 +30,7 @@ nlohmann::json NrbfJson::Type(const NrbfTypeInfo& t) {
     return j;
 }
 
-nlohmann::json NrbfJson::Value(const NrbfGraph& graph, const NrbfValue& v, int depth) {
+nlohmann::ordered_json NrbfJson::Value(const NrbfGraph& graph, const NrbfValue& v, int depth) {
     switch (v.kind) {
     case NrbfValue::Kind::Null: return nullptr;
     case NrbfValue::Kind::Reference: return {{"$ref", v.refId}};
@@ -65,17 +65,17 @@ nlohmann::json NrbfJson::Value(const NrbfGraph& graph, const NrbfValue& v, int d
     }
 }
 
-nlohmann::json NrbfJson::Object(const NrbfGraph& graph, const NrbfObject& o, int depth) {
-    nlohmann::json j = {{"$id", o.id}, {"record", Nrbf::RecordTypeName(o.record)}};
+nlohmann::ordered_json NrbfJson::Object(const NrbfGraph& graph, const NrbfObject& o, int depth) {
+    nlohmann::ordered_json j = {{"$id", o.id}, {"record", Nrbf::RecordTypeName(o.record)}};
     switch (o.kind) {
     case NrbfObjectKind::String: j["string"] = o.text; break;
     case NrbfObjectKind::Class: {
         const NrbfClassInfo& ci = *o.classInfo;
         j["class"] = ci.name;
         if (!ci.library.empty()) j["library"] = ci.library;
-        nlohmann::json members = nlohmann::json::array();
+        nlohmann::ordered_json members = nlohmann::ordered_json::array();
         for (size_t i = 0; i < o.values.size(); ++i) {
-            nlohmann::json m = {{"name", ci.memberNames[i]}};
+            nlohmann::ordered_json m = {{"name", ci.memberNames[i]}};
             if (ci.hasTypes) m["type"] = Type(ci.memberTypes[i]);
             m["value"] = Value(graph, o.values[i], depth);
             members.push_back(std::move(m));
@@ -88,7 +88,7 @@ nlohmann::json NrbfJson::Object(const NrbfGraph& graph, const NrbfObject& o, int
         j["lengths"] = o.lengths;
         if (!o.lowerBounds.empty()) j["lowerBounds"] = o.lowerBounds;
         j["elementType"] = Type(o.elementType);
-        nlohmann::json elems = nlohmann::json::array();
+        nlohmann::ordered_json elems = nlohmann::ordered_json::array();
         for (const auto& v : o.values) elems.push_back(Value(graph, v, depth));
         j["elements"] = std::move(elems);
         break;
@@ -97,10 +97,10 @@ nlohmann::json NrbfJson::Object(const NrbfGraph& graph, const NrbfObject& o, int
     return j;
 }
 
-nlohmann::json NrbfJson::ToJson(const NrbfGraph& graph) {
-    nlohmann::json libs = nlohmann::json::object();
+nlohmann::ordered_json NrbfJson::ToJson(const NrbfGraph& graph) {
+    nlohmann::ordered_json libs = nlohmann::ordered_json::object();
     for (const auto& [id, name] : graph.libraries) libs[fmt::format("{0}", id)] = name;
-    nlohmann::json objects = nlohmann::json::array();
+    nlohmann::ordered_json objects = nlohmann::ordered_json::array();
     for (const auto& o : graph.objects)
         if (!o->nested) objects.push_back(Object(graph, *o));
     return {{"root", graph.root ? graph.root->id : 0}, {"libraries", libs}, {"objects", objects}};

@@ -7,8 +7,8 @@
 
 class NrbfJson {
 public:
-    static nlohmann::json ToJson(const NrbfGraph& graph);
-    static nlohmann::json Value(const NrbfGraph& graph, const NrbfValue& v, int depth = 0);
-    static nlohmann::json Object(const NrbfGraph& graph, const NrbfObject& o, int depth = 0);
-    static nlohmann::json Type(const NrbfTypeInfo& t);
+    static nlohmann::ordered_json ToJson(const NrbfGraph& graph);
+    static nlohmann::ordered_json Value(const NrbfGraph& graph, const NrbfValue& v, int depth = 0);
+    static nlohmann::ordered_json Object(const NrbfGraph& graph, const NrbfObject& o, int depth = 0);
+    static nlohmann::ordered_json Type(const NrbfTypeInfo& t);
 };

@@ -76,7 +76,13 @@ private:
 
     bool U8(uint8_t& v) { return in_.ReadU8(v) || Truncated(); }
     bool I32(int32_t& v) { return in_.ReadI32(v) || Truncated(); }
-    bool Str(std::string& s) { return in_.ReadString(s) || Fail("bad or truncated text"); }
+    bool Str(std::string& s) {
+        uint32_t len = 0;
+        if (!in_.Read7BitLength(len))
+            return in_.Remaining() == 0 ? Truncated() : Fail("bad text length");
+        if (len > in_.Remaining()) return Fail("stream breaks off inside a text of {0} bytes", len);
+        return in_.ReadRaw(s, len) || Truncated();
+    }
 
     bool Parse() {
         uint8_t rt = 0;

@@ -80,10 +80,10 @@ TEST(NrbfDamage, HostileCountsLengthsAndIdsFailCleanly) {
                      "too many array elements"});
     cases.push_back({"rank 0", TestBytes().Header().U8(7).I32(1).U8(2).I32(0).U8(2).End().b, "bad array rank"});
     cases.push_back({"text longer than the stream", TestBytes().Header().U8(6).I32(1).U8s({0xFF, 0xFF, 0x03}).b,
-                     "bad or truncated text"});
+                     "breaks off inside a text"});
     cases.push_back({"six-byte length prefix",
                      TestBytes().Header().U8(6).I32(1).U8s({0x80, 0x80, 0x80, 0x80, 0x80, 0x01}).b,
-                     "bad or truncated text"});
+                     "bad text length"});
     cases.push_back({"huge member count", TestBytes().Header().U8(4).I32(1).Str("X").I32(0x7FFFFFFF).b,
                      "bad member count"});
     cases.push_back({"unknown library", TestBytes().Header().U8(5).I32(1).Str("X").I32(0).I32(9).End().b,
@@ -125,4 +125,14 @@ TEST(NrbfDamage, BytesAfterTheEndRecordAreIgnoredAndCounted) {
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.bytesRead, size);
     EXPECT_EQ(r.trailingBytes, 3u);
+}
+
+TEST(NrbfDamage, ANestedValueThatHoldsItselfIsRefusedByTheWriter) {
+    // An object array whose element, written in place, refers back to itself.
+    auto bytes = TestBytes().Header().U8(16).I32(1).I32(1).U8(4).I32(-2).Str("X").I32(1).Str("self").U8(2).Ref(-2).End().b;
+    NrbfReadResult r = NrbfReader::Read(bytes);
+    ASSERT_TRUE(r.ok()) << r.error;
+    NrbfWriteResult w = NrbfWriter::Write(*r.graph);
+    EXPECT_FALSE(w.ok());
+    EXPECT_NE(w.error.find("too deep"), std::string::npos) << w.error;
 }

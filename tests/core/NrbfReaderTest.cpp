@@ -119,7 +119,7 @@ TEST(NrbfReader, ReferencesResolveForwardAndBackThroughCycles) {
 
 TEST(NrbfReader, JsonViewShowsNestedValuesAndReferences) {
     auto r = Fixture("list-of-int32.bin");
-    nlohmann::json j = NrbfJson::ToJson(*r.graph);
+    nlohmann::ordered_json j = NrbfJson::ToJson(*r.graph);
     EXPECT_EQ(j["root"], 1);
     ASSERT_EQ(j["objects"].size(), 2u);
     EXPECT_EQ(j["objects"][0]["members"][0]["name"], "_items");
