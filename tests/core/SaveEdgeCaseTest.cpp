@@ -13,6 +13,30 @@ using SaveTest::Everything;
 using SaveTest::Leaf;
 using RT = NrbfRecordType;
 
+namespace SaveTest {
+enum class Lang : int { Chinese = 6, English = 10 };
+} // namespace SaveTest
+template <>
+struct SaveEnum<SaveTest::Lang> {
+    static constexpr std::string_view Name = "TesselEngine.SystemLanguage";
+    static constexpr std::string_view Library = SaveLibrary::Engine;
+};
+namespace SaveTest {
+struct Player : Nq::Game::Data::UserBaseInfo {
+    std::shared_ptr<NQ::Core::Num::IdleNum> Cash;
+    Lang Language = Lang::English;
+    std::deque<int> Line;
+    static const SaveClass<Player>& SaveClassInfo() {
+        static const SaveClass<Player> d = SaveClass<Player>("Nq.Game.Data.Player", SaveLibrary::Game)
+                                               .Field("Cash", &Player::Cash)
+                                               .Field("Language", &Player::Language)
+                                               .Field("Line", &Player::Line)
+                                               .Base(UserBaseInfo::SaveClassInfo());
+        return d;
+    }
+};
+} // namespace SaveTest
+
 namespace {
 
 std::shared_ptr<Leaf> MakeLeaf(int id) {
@@ -133,4 +157,31 @@ TEST(SaveEdgeCases, AnEmptyListStillWritesAnEmptyArray) {
     EXPECT_EQ(ListItems(*r.graph, "Ints")->record, RT::ArraySinglePrimitive);
     EXPECT_EQ(ListItems(*r.graph, "Leaves")->record, RT::BinaryArray);
     EXPECT_EQ(ListItems(*r.graph, "Texts")->record, RT::ArraySingleString);
+}
+
+TEST(SaveEdgeCases, LibrariesAreWrittenOnceJustBeforeTheirFirstUse) {
+    SaveTest::Player p;
+    p.Line = {3, 1};
+    auto w = SaveCodec::Write(p);
+    auto r = ReadBack(w.bytes);
+    // Own library first, then those of the members in member order, all before the root's class record.
+    ASSERT_GE(r.records.size(), 5u);
+    EXPECT_EQ(std::vector<RT>(r.records.begin(), r.records.begin() + 5),
+              (std::vector<RT>{RT::SerializedStreamHeader, RT::BinaryLibrary, RT::BinaryLibrary, RT::BinaryLibrary,
+                               RT::ClassWithMembersAndTypes}));
+    EXPECT_EQ(r.graph->libraries, (std::map<int32_t, std::string>{{2, std::string(SaveLibrary::Game)},
+                                                                 {3, std::string(SaveLibrary::Engine)},
+                                                                 {4, std::string(SaveLibrary::System)}}));
+    const NrbfObject* lang = r.graph->root->Member("Language")->object;
+    EXPECT_TRUE(lang->nested);
+    EXPECT_EQ(lang->classInfo->library, SaveLibrary::Engine);
+    EXPECT_EQ(lang->Member("value__")->AsInt32(), 10);
+    const NrbfObject* line = r.graph->root->Member("Line")->object;
+    EXPECT_EQ(line->record, RT::ClassWithMembersAndTypes); // a class of the System library, not a system class
+    EXPECT_EQ(line->ClassName(), "System.Collections.Generic.Queue`1[[System.Int32, " + std::string(SaveLibrary::Core) + "]]");
+    auto back = SaveCodec::Read<SaveTest::Player>(w.bytes);
+    ASSERT_TRUE(back.ok()) << back.error;
+    EXPECT_EQ(back.document->Language, SaveTest::Lang::English);
+    EXPECT_EQ(back.document->Line, (std::deque<int>{3, 1}));
+    EXPECT_FALSE(back.document->Cash);
 }
