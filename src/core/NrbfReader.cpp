@@ -3,6 +3,7 @@
 #include "core/NrbfByteReader.h"
 
 #include <algorithm>
+#include <exception>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -486,5 +487,12 @@ private:
 } // namespace
 
 NrbfReadResult NrbfReader::Read(std::span<const uint8_t> data, const NrbfReadLimits& limits) {
-    return Parser(data, limits).Run();
+    // The limits keep allocations small; should memory still run out, say so instead of throwing.
+    try {
+        return Parser(data, limits).Run();
+    } catch (const std::exception& e) {
+        NrbfReadResult r;
+        r.error = std::string("read failed: ") + e.what();
+        return r;
+    }
 }

@@ -1,6 +1,7 @@
 #include "core/NrbfWriter.h"
 
 #include <deque>
+#include <exception>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -326,5 +327,11 @@ private:
 } // namespace
 
 NrbfWriteResult NrbfWriter::Write(const NrbfGraph& graph, const NrbfObject* root) {
-    return Emitter(graph).Run(root ? root : graph.root);
+    try {
+        return Emitter(graph).Run(root ? root : graph.root);
+    } catch (const std::exception& e) {
+        NrbfWriteResult r;
+        r.error = std::string("write failed: ") + e.what();
+        return r;
+    }
 }

@@ -3,6 +3,7 @@
 // Reading never runs a record's "new record" set-up: records are made by their
 // descriptor's factory (plain field defaults) and filled from the file.
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <span>
 #include <string>
@@ -34,24 +35,35 @@ public:
 
     template <class T>
     static NrbfWriteResult Write(const T& document) {
-        NrbfGraph g = ToGraph(document);
-        return NrbfWriter::Write(g);
+        try {
+            NrbfGraph g = ToGraph(document);
+            return NrbfWriter::Write(g);
+        } catch (const std::exception& e) {
+            NrbfWriteResult r;
+            r.error = std::string("write failed: ") + e.what();
+            return r;
+        }
     }
 
     // The document behind the root of a read graph, which must be of class T.
     template <class T>
     static SaveReadResult<T> FromGraph(const NrbfGraph& g) {
         SaveReadResult<T> r;
-        SaveGraphLoader l(g);
-        std::shared_ptr<T> doc;
-        if (!g.root) {
-            r.error = "no root object";
-        } else if (l.Shared(NrbfValue::Of(g.root), doc) && doc) {
-            r.document = std::move(doc);
-        } else {
-            r.error = l.Error().empty() ? std::string("unreadable document") : l.Error();
+        try {
+            SaveGraphLoader l(g);
+            std::shared_ptr<T> doc;
+            if (!g.root) {
+                r.error = "no root object";
+            } else if (l.Shared(NrbfValue::Of(g.root), doc) && doc) {
+                r.document = std::move(doc);
+            } else {
+                r.error = l.Error().empty() ? std::string("unreadable document") : l.Error();
+            }
+            r.warnings = l.Warnings();
+        } catch (const std::exception& e) {
+            r.document.reset();
+            r.error = std::string("read failed: ") + e.what();
         }
-        r.warnings = l.Warnings();
         return r;
     }
 
