@@ -6,6 +6,7 @@
 // field into a graph value and back (see SaveField).
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -68,7 +69,7 @@ public:
                 .push_back(Lift<B>(m, m.isPublic ? m.name : base.ShortName() + "+" + m.name));
         for (const auto& m : base.inheritedPublic_) inheritedPublic_.push_back(Lift<B>(m, m.name));
         for (const auto& m : base.inheritedPrivate_) inheritedPrivate_.push_back(Lift<B>(m, m.name));
-        members_.reset();
+        state_ = std::make_shared<State>();
         return *this;
     }
     // How a blank instance is made for reading (no "new record" set-up runs).
@@ -90,20 +91,14 @@ public:
     std::shared_ptr<R> New() const { return factory_ ? factory_() : nullptr; }
 
     // Members in file order.
-    const std::vector<Member>& Members() const {
-        Build();
-        return *members_;
-    }
+    const std::vector<Member>& Members() const { return Build().members; }
     // Index of a member by file name, or -1.
     int Find(std::string_view member) const {
-        Build();
-        auto it = index_.find(std::string(member));
-        return it == index_.end() ? -1 : it->second;
+        const auto& index = Build().index;
+        auto it = index.find(std::string(member));
+        return it == index.end() ? -1 : it->second;
     }
-    std::shared_ptr<const NrbfClassInfo> ClassInfo() const {
-        Build();
-        return info_;
-    }
+    const std::shared_ptr<const NrbfClassInfo>& ClassInfo() const { return Build().info; }
 
 private:
     template <class>
@@ -118,7 +113,7 @@ private:
         m.write = [field](const R& r, SaveGraphBuilder& b) { return Traits::Write(r.*field, b); };
         m.read = [field](R& r, const NrbfValue& v, SaveGraphLoader& l) { return Traits::Read(r.*field, v, l); };
         own_.push_back(std::move(m));
-        members_.reset();
+        state_ = std::make_shared<State>();
         return *this;
     }
 
@@ -133,23 +128,38 @@ private:
         return out;
     }
 
-    void Build() const {
-        if (members_) return;
-        auto all = std::make_shared<std::vector<Member>>(own_);
-        all->insert(all->end(), inheritedPublic_.begin(), inheritedPublic_.end());
-        all->insert(all->end(), inheritedPrivate_.begin(), inheritedPrivate_.end());
-        for (auto& m : *all) m.type = m.typeOf();
-        auto info = std::make_shared<NrbfClassInfo>();
-        info->name = name_;
-        info->library = library_;
-        index_.clear();
-        for (size_t i = 0; i < all->size(); ++i) {
-            info->memberNames.push_back((*all)[i].name);
-            info->memberTypes.push_back((*all)[i].type);
-            index_.emplace((*all)[i].name, static_cast<int>(i));
-        }
-        info_ = std::move(info);
-        members_ = std::move(all);
+    // The table is completed on first use, once, from any thread: member types are
+    // only asked for then, because a class may hold members of its own type.
+    struct Built {
+        std::vector<Member> members;
+        std::shared_ptr<const NrbfClassInfo> info;
+        std::unordered_map<std::string, int> index;
+    };
+    struct State {
+        std::once_flag once;
+        Built built;
+    };
+
+    const Built& Build() const {
+        State& st = *state_;
+        std::call_once(st.once, [&] {
+            Built& b = st.built;
+            b.members = own_;
+            b.members.insert(b.members.end(), inheritedPublic_.begin(), inheritedPublic_.end());
+            b.members.insert(b.members.end(), inheritedPrivate_.begin(), inheritedPrivate_.end());
+            auto info = std::make_shared<NrbfClassInfo>();
+            info->name = name_;
+            info->library = library_;
+            for (size_t i = 0; i < b.members.size(); ++i) {
+                Member& m = b.members[i];
+                m.type = m.typeOf();
+                info->memberNames.push_back(m.name);
+                info->memberTypes.push_back(m.type);
+                b.index.emplace(m.name, static_cast<int>(i));
+            }
+            b.info = std::move(info);
+        });
+        return st.built;
     }
 
     std::string name_;
@@ -157,9 +167,7 @@ private:
     bool valueType_ = false;
     std::function<std::shared_ptr<R>()> factory_;
     std::vector<Member> own_, inheritedPublic_, inheritedPrivate_;
-    mutable std::shared_ptr<const std::vector<Member>> members_;
-    mutable std::shared_ptr<const NrbfClassInfo> info_;
-    mutable std::unordered_map<std::string, int> index_;
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 // Where the descriptor of a class is found: R::SaveClassInfo() by default; classes
