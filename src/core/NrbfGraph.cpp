@@ -1,8 +1,12 @@
 #include "core/NrbfGraph.h"
 
 NrbfObject* NrbfGraph::NewObject() {
-    objects.push_back(std::make_unique<NrbfObject>());
-    return objects.back().get();
+    if (usedInBlock_ == kBlock) {
+        blocks_.push_back(std::make_unique<NrbfObject[]>(kBlock));
+        usedInBlock_ = 0;
+    }
+    objects.push_back(&blocks_.back()[usedInBlock_++]);
+    return objects.back();
 }
 
 NrbfObject* NrbfGraph::NewClass(std::shared_ptr<const NrbfClassInfo> info, bool nested) {

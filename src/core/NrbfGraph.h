@@ -28,11 +28,15 @@ public:
     const std::string& DecimalText(const NrbfValue& v) const;
 
     NrbfObject* root = nullptr;
-    // Objects in creation order (stream order for a read graph).
-    std::vector<std::unique_ptr<NrbfObject>> objects;
+    // Objects in creation order (stream order for a read graph); owned by the graph.
+    std::vector<NrbfObject*> objects;
     // Libraries by the id they had in the stream (read graphs only; writers number afresh).
     std::map<int32_t, std::string> libraries;
 
 private:
+    // Objects live in fixed-size blocks: stable addresses, one allocation per block.
+    static constexpr size_t kBlock = 64;
+    std::vector<std::unique_ptr<NrbfObject[]>> blocks_;
+    size_t usedInBlock_ = kBlock;
     std::vector<std::string> decimals_;
 };

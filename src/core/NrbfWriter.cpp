@@ -1,6 +1,7 @@
 #include "core/NrbfWriter.h"
 
 #include <deque>
+#include <string_view>
 #include <exception>
 #include <unordered_map>
 
@@ -297,7 +298,7 @@ private:
         }
     }
 
-    void RawPrimitive(NrbfPrimitiveType t, const NrbfValue& v, const std::string& where) {
+    void RawPrimitive(NrbfPrimitiveType t, const NrbfValue& v, std::string_view where) {
         if (!v.IsPrimitive() || v.primitive != t)
             return Fail("{0}: expected a {1} value", where, Nrbf::PrimitiveTypeName(t));
         switch (t) {

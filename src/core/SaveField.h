@@ -189,7 +189,8 @@ namespace SaveDetail {
 template <class E, class It>
 NrbfObject* ElementArray(SaveGraphBuilder& b, It first, size_t items, size_t length) {
     using F = SaveField<E>;
-    NrbfObject* a = b.Graph().NewArray(F::ElementType(), static_cast<int32_t>(length));
+    static const NrbfTypeInfo elementType = F::ElementType();
+    NrbfObject* a = b.Graph().NewArray(elementType, static_cast<int32_t>(length));
     size_t i = 0;
     for (It it = first; i < items; ++it, ++i) a->values[i] = F::Write(*it, b);
     for (; i < length; ++i) a->values[i] = F::EmptySlot(b);
