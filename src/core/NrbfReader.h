@@ -13,7 +13,7 @@
 
 struct NrbfReadLimits {
     int maxDepth = 64;                         // objects nested in place inside each other
-    size_t maxTotalElements = size_t{1} << 22; // array elements over the whole stream
+    size_t maxTotalElements = size_t{1} << 21; // array elements over the whole stream
     size_t maxMembers = 4096;                  // members of one class
     int maxRank = 32;
 };

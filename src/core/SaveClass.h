@@ -4,6 +4,21 @@
 // public fields it inherits (nearest base first) under their plain names, then the
 // private fields of each base named "Base+field". Each member knows how to turn its
 // field into a graph value and back (see SaveField).
+//
+// A record declares its table once, in its .cpp:
+//   const SaveClass<UserResInfo>& UserResInfo::SaveClassInfo() {
+//       static const SaveClass<UserResInfo> d =
+//           SaveClass<UserResInfo>("Nq.Game.Data.UserResInfo", SaveLibrary::Game)
+//               .Field("Gold", &UserResInfo::Gold)          // std::shared_ptr<IdleNum>
+//               .Field("Diamond", &UserResInfo::Diamond)    // int
+//               .Base(UserBaseInfo::SaveClassInfo());       // inherited members last
+//       return d;
+//   }
+// Field types: int/long/float/bool (and the other fixed-size numbers), SharedString,
+// enumerations with a SaveEnum specialisation, records and IdleNum by value or by
+// std::shared_ptr (shared, may be null), std::vector<T> (a list), std::deque<int> (a
+// queue), and with ArrayField a std::vector<T> saved as a fixed array (T[]).
+// Fields that are not stored are simply not listed.
 #include <functional>
 #include <memory>
 #include <mutex>
