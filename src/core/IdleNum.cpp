@@ -1,11 +1,11 @@
 #include "core/IdleNum.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <ostream>
-
-#include <fmt/format.h>
 
 #include "core/IdleNumTools.h"
 #include "engine/Debug.h"
@@ -21,40 +21,63 @@ struct Wide {
     int type;
 };
 
-// Restores normal form: walks from the lowest unit up, moving every 1000 into the power
-// above and dropping units that end at 0 (except at power 0). Expects strictly
-// descending types and non-negative values.
-template <class Unit>
-void Carry(std::vector<Unit>& units) {
-    for (std::ptrdiff_t p = static_cast<std::ptrdiff_t>(units.size()) - 1; p >= 0; --p) {
-        for (;;) {
-            const auto v = units[p].value;
-            const int t = units[p].type;
-            if (v < 1000) {
-                if (v == 0 && t != 0) units.erase(units.begin() + p);
-                break;
-            }
-            if (t >= IdleNum::MaxType) {
-                // Nothing above the highest power: hold the largest digit there.
-                Debug::LogError("IdleNum overflow: the number is held at the highest power");
-                units[p].value = 999;
-                break;
-            }
-            const auto carry = v / 1000;
-            const auto rest = v % 1000;
-            if (rest != 0) {
-                units[p].value = rest;
-            } else {
-                units.erase(units.begin() + p);
-            }
-            if (p > 0 && units[p - 1].type == t + 1) {
-                units[p - 1].value += carry;  // carried in turn when the walk reaches it
-                break;
-            }
-            units.insert(units.begin() + p, Unit{carry, t + 1});
+// Builds a number in normal form from units fed lowest power first (strictly ascending
+// types, non-negative values of any size), moving every 1000 into the power above as
+// it goes. A unit of value 0 is kept only at power 0, as a fed (0, 0) stays.
+class Carrier {
+public:
+    explicit Carrier(std::vector<BaseNum>& out) : out_(out) { out_.clear(); }
+
+    void Feed(int type, std::int64_t value) {
+        Flush(type);
+        if (carry_ != 0 && carryType_ == type) {
+            value += carry_;
+            carry_ = 0;
+        }
+        Emit(type, value);
+    }
+
+    // Emits what is still carried and turns the list highest power first.
+    void Finish() {
+        Flush(std::numeric_limits<int>::max());
+        std::reverse(out_.begin(), out_.end());
+    }
+
+private:
+    void Emit(int type, std::int64_t value) {
+        if (value < 1000) [[likely]] {
+            if (value != 0 || type == 0) out_.emplace_back(static_cast<int>(value), type);
+            return;
+        }
+        EmitCarrying(type, value);
+    }
+
+    [[gnu::noinline]] void EmitCarrying(int type, std::int64_t value) {
+        if (type >= IdleNum::MaxType) {
+            // Nothing above the highest power: hold the largest digit there.
+            Debug::LogError("IdleNum overflow: the number is held at the highest power");
+            out_.emplace_back(999, type);
+            return;
+        }
+        const auto rest = static_cast<int>(value % 1000);
+        if (rest != 0) out_.emplace_back(rest, type);
+        carry_ = value / 1000;
+        carryType_ = type + 1;
+    }
+
+    // Emits carried digits at the powers below `below`.
+    void Flush(int below) {
+        while (carry_ != 0 && carryType_ < below) {
+            const std::int64_t value = carry_;
+            carry_ = 0;
+            Emit(carryType_, value);
         }
     }
-}
+
+    std::vector<BaseNum>& out_;
+    std::int64_t carry_ = 0;
+    int carryType_ = 0;
+};
 
 // Adds value at a power to a list kept in descending order of type.
 void AddAt(std::vector<Wide>& acc, int type, std::int64_t value) {
@@ -101,10 +124,13 @@ void AddWhole(std::vector<Wide>& acc, int type, float whole, double product) {
     AddAt(acc, type + k, static_cast<std::int64_t>(product));
 }
 
-std::vector<BaseNum> ToUnits(const std::vector<Wide>& acc) {
+// Normal form of a list of wide units in descending order of type.
+std::vector<BaseNum> Carried(const std::vector<Wide>& acc) {
     std::vector<BaseNum> out;
-    out.reserve(acc.size());
-    for (const Wide& w : acc) out.emplace_back(static_cast<int>(w.value), w.type);
+    out.reserve(acc.size() + 2);
+    Carrier carrier(out);
+    for (auto it = acc.rbegin(); it != acc.rend(); ++it) carrier.Feed(it->type, it->value);
+    carrier.Finish();
     return out;
 }
 
@@ -132,8 +158,7 @@ std::vector<BaseNum> Normalised(const std::vector<BaseNum>& in) {
             acc.push_back(Wide{u.value, u.type});
         }
     }
-    Carry(acc);
-    return ToUnits(acc);
+    return Carried(acc);
 }
 
 // The operand's own list when it is in normal form, else a normalised copy in scratch.
@@ -203,6 +228,30 @@ void SubtractUnit(std::vector<BaseNum>& units, int value, int type) {
     std::erase_if(units, [](const BaseNum& u) { return u.value == 0; });
 }
 
+// Below this factor every unit product stays under 2^62 (999 x 4e15 < 4.6e18).
+constexpr float kFastFactorLimit = 4e15f;
+
+// A unit times a factor in single precision: the whole part at the unit's power (rounded
+// up at power 0) and, above power 0, the fraction in units of the power below, rounded up.
+struct UnitProduct {
+    std::int64_t whole = 0;
+    std::int64_t spill = 0;
+};
+
+// For 0 <= x < 2^62; exact, as a float of that size converts to an integer exactly.
+inline std::int64_t CeilToInt(float x) {
+    const auto t = static_cast<std::int64_t>(x);
+    return t + (static_cast<float>(t) < x ? 1 : 0);
+}
+
+inline UnitProduct Multiply(const BaseNum& u, float f) {
+    const float product = static_cast<float>(u.value) * f;
+    if (u.type == 0) return {CeilToInt(product), 0};
+    const auto whole = static_cast<std::int64_t>(product);
+    const float fraction = product - static_cast<float>(whole);
+    return {whole, CeilToInt(fraction * 1000.0f)};
+}
+
 float SanitisedFactor(float f) {
     if (std::isfinite(f) && f >= 0.0f) return f;
     Debug::LogFormat(TesselEngine::LogKind::Error, "IdleNum: factor {0} is not a non-negative number; using 0", f);
@@ -216,8 +265,13 @@ IdleNum::IdleNum(int value, int type) {
         Debug::LogFormat(TesselEngine::LogKind::Error, "IdleNum: unit ({0},{1}) is out of range; using 0", value, type);
         return;
     }
-    NumList.emplace_back(value, type);
-    if (value >= 1000) Carry(NumList);
+    if (value < 1000) {
+        NumList.emplace_back(value, type);
+        return;
+    }
+    Carrier carrier(NumList);
+    carrier.Feed(type, value);
+    carrier.Finish();
 }
 
 IdleNum::IdleNum(int value) : IdleNum(LongToIdleNum(value, 0)) {}
@@ -240,8 +294,7 @@ IdleNum::IdleNum(float value, int type) {
         const float spill = std::ceil(fraction * 1000.0f);
         if (spill > 0.0f) AddAt(acc, type - 1, static_cast<std::int64_t>(spill));
     }
-    Carry(acc);
-    NumList = ToUnits(acc);
+    NumList = Carried(acc);
 }
 
 IdleNum IdleNum::LongToIdleNum(std::int64_t value, int count) {
@@ -267,13 +320,17 @@ IdleNum IdleNum::LongToIdleNum(std::int64_t value, int count) {
 }
 
 bool IdleNum::IsNormal(const std::vector<BaseNum>& units) {
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        const BaseNum& u = units[i];
-        if (u.type < 0 || u.type > MaxType || u.value < 0 || u.value > 999) return false;
-        if (u.value == 0 && u.type != 0) return false;
-        if (i > 0 && u.type >= units[i - 1].type) return false;
+    // One pass without early exits: the lists are short and this runs on every operand.
+    bool bad = false;
+    std::int64_t above = std::int64_t{MaxType} + 1;
+    for (const BaseNum& u : units) {
+        bad |= static_cast<unsigned>(u.value) > 999u;
+        bad |= static_cast<unsigned>(u.type) > static_cast<unsigned>(MaxType);
+        bad |= (u.value == 0) & (u.type != 0);
+        bad |= u.type >= above;
+        above = u.type;
     }
-    return true;
+    return !bad;
 }
 
 int IdleNum::Compare(const IdleNum& a, const IdleNum& b) {
@@ -292,23 +349,28 @@ IdleNum operator+(const IdleNum& a, const IdleNum& b) {
     const std::vector<BaseNum>& x = Operand(a, sa);
     const std::vector<BaseNum>& y = Operand(b, sb);
     IdleNum r;
-    std::vector<BaseNum>& out = r.NumList;
-    out.reserve(x.size() + y.size() + 1);
-    std::size_t i = 0, j = 0;
-    while (i < x.size() && j < y.size()) {
-        if (x[i].type > y[j].type) {
-            out.push_back(x[i++]);
-        } else if (x[i].type < y[j].type) {
-            out.push_back(y[j++]);
+    r.NumList.reserve(x.size() + y.size() + 1);
+    Carrier carrier(r.NumList);
+    // Merge of the two descending lists, taken from their lowest units.
+    std::size_t i = x.size(), j = y.size();
+    while (i > 0 && j > 0) {
+        const BaseNum& u = x[i - 1];
+        const BaseNum& v = y[j - 1];
+        if (u.type < v.type) {
+            carrier.Feed(u.type, u.value);
+            --i;
+        } else if (u.type > v.type) {
+            carrier.Feed(v.type, v.value);
+            --j;
         } else {
-            out.emplace_back(x[i].value + y[j].value, x[i].type);
-            ++i;
-            ++j;
+            carrier.Feed(u.type, std::int64_t{u.value} + v.value);
+            --i;
+            --j;
         }
     }
-    out.insert(out.end(), x.begin() + static_cast<std::ptrdiff_t>(i), x.end());
-    out.insert(out.end(), y.begin() + static_cast<std::ptrdiff_t>(j), y.end());
-    Carry(out);
+    for (; i > 0; --i) carrier.Feed(x[i - 1].type, x[i - 1].value);
+    for (; j > 0; --j) carrier.Feed(y[j - 1].type, y[j - 1].value);
+    carrier.Finish();
     return r;
 }
 
@@ -354,12 +416,11 @@ IdleNum operator*(const IdleNum& a, int n) {
     }
     std::vector<BaseNum> sa;
     const std::vector<BaseNum>& x = Operand(a, sa);
-    std::vector<Wide> acc;
-    acc.reserve(x.size() + 4);
-    for (const BaseNum& u : x) acc.push_back(Wide{static_cast<std::int64_t>(u.value) * n, u.type});
-    Carry(acc);
     IdleNum r;
-    r.NumList = ToUnits(acc);
+    r.NumList.reserve(x.size() + 4);
+    Carrier carrier(r.NumList);
+    for (auto it = x.rbegin(); it != x.rend(); ++it) carrier.Feed(it->type, std::int64_t{it->value} * n);
+    carrier.Finish();
     return r;
 }
 
@@ -367,10 +428,30 @@ IdleNum operator*(const IdleNum& a, float f) {
     f = SanitisedFactor(f);
     std::vector<BaseNum> sa;
     const std::vector<BaseNum>& x = Operand(a, sa);
+    IdleNum r;
+    if (f <= kFastFactorLimit) {
+        r.NumList.reserve(x.size() + 4);
+        Carrier carrier(r.NumList);
+        // From the lowest unit up. A unit's spill lands on the unit below when that is
+        // one power lower, else it is a unit of its own just below.
+        const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(x.size());
+        if (n > 0) {
+            UnitProduct here = Multiply(x[n - 1], f);
+            for (std::ptrdiff_t i = n - 1; i >= 0; --i) {
+                const int t = x[i].type;
+                const UnitProduct above = i > 0 ? Multiply(x[i - 1], f) : UnitProduct{};
+                if (here.spill > 0 && (i == n - 1 || x[i + 1].type < t - 1)) carrier.Feed(t - 1, here.spill);
+                const bool aboveSpillsHere = i > 0 && x[i - 1].type == t + 1;
+                carrier.Feed(t, here.whole + (aboveSpillsHere ? above.spill : 0));
+                here = above;
+            }
+        }
+        carrier.Finish();
+        return r;
+    }
+    // Products may pass 2^62 or overflow single precision: sum them unit by unit.
     std::vector<Wide> acc;
-    acc.reserve(x.size() + 4);
-    // Highest unit first: a unit's spill lands on the next unit when that is one power
-    // lower, which is the same sum as walking from the lowest unit up.
+    acc.reserve(x.size() + 16);
     for (const BaseNum& u : x) {
         const float product = static_cast<float>(u.value) * f;
         const double exact = static_cast<double>(u.value) * static_cast<double>(f);
@@ -381,13 +462,10 @@ IdleNum operator*(const IdleNum& a, float f) {
         const float whole = std::trunc(product);
         AddWhole(acc, u.type, whole, exact);
         if (!std::isfinite(product)) continue;
-        const float fraction = product - whole;
-        const float spill = std::ceil(fraction * 1000.0f);
+        const float spill = std::ceil((product - whole) * 1000.0f);
         if (spill > 0.0f) AddAt(acc, u.type - 1, static_cast<std::int64_t>(spill));
     }
-    Carry(acc);
-    IdleNum r;
-    r.NumList = ToUnits(acc);
+    r.NumList = Carried(acc);
     return r;
 }
 
@@ -399,35 +477,50 @@ IdleNum operator/(const IdleNum& a, int n) {
     return a * (1.0f / static_cast<float>(n));
 }
 
-float IdleNum::Value() const {
+void IdleNum::Display(float& value, int& type) const {
     std::vector<BaseNum> scratch;
     const std::vector<BaseNum>& u = Operand(*this, scratch);
     if (CompareNormal(u, OneHT.NumList) < 0) {
         // Below 100 000 only powers 0 and 1 occur.
         std::int64_t sum = 0;
-        for (const BaseNum& b : u) sum += static_cast<std::int64_t>(b.value) * (b.type == 1 ? 1000 : 1);
-        return static_cast<float>(sum);
+        for (const BaseNum& b : u) sum += std::int64_t{b.value} * (b.type == 1 ? 1000 : 1);
+        value = static_cast<float>(sum);
+        type = 0;
+        return;
     }
-    const float top = static_cast<float>(u[0].value);
-    if (u.size() < 2 || u[1].type != u[0].type - 1) return top;
+    type = u[0].type;
+    value = static_cast<float>(u[0].value);
+    if (u.size() < 2 || u[1].type != u[0].type - 1) return;
     const float next = static_cast<float>(u[1].value) / 1000.0f;
     // One decimal, ties to even, decided on the widened single-precision quotient.
     const double rounded = std::nearbyint(static_cast<double>(next) * 10.0) / 10.0;
-    return top + static_cast<float>(rounded);
+    value += static_cast<float>(rounded);
+}
+
+float IdleNum::Value() const {
+    float value;
+    int type;
+    Display(value, type);
+    return value;
 }
 
 int IdleNum::Type() const {
-    std::vector<BaseNum> scratch;
-    const std::vector<BaseNum>& u = Operand(*this, scratch);
-    if (CompareNormal(u, OneHT.NumList) < 0) return 0;
-    return u[0].type;
+    float value;
+    int type;
+    Display(value, type);
+    return type;
 }
 
 std::string IdleNum::ToString() const {
+    float value;
+    int type;
+    Display(value, type);
     // At most seven significant digits, no trailing zeros, no point for whole values.
-    std::string text = fmt::format("{:.7g}", Value());
-    if (auto name = IdleNumTools::GetName(Type())) text.append(*name);
-    return text;
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 7).ptr;
+    std::string out(text, end);
+    if (auto name = IdleNumTools::GetName(type)) out.append(*name);
+    return out;
 }
 
 std::ostream& operator<<(std::ostream& os, const IdleNum& num) {

@@ -92,6 +92,9 @@ public:
     static int Compare(const IdleNum& a, const IdleNum& b);
     // True if the list is in normal form (the empty list included).
     static bool IsNormal(const std::vector<BaseNum>& units);
+
+private:
+    void Display(float& value, int& type) const;
 };
 
 inline const IdleNum IdleNum::zero{0, 0};

@@ -127,6 +127,8 @@ TEST_F(IdleNumArithmetic, FloatProductSpillsFractionsOnePowerDown) {
         {Raw({{1, 1}, {999, 0}}), 1.5f, {{2, 1}, {999, 0}}},  // spill 500 lands on 1499 and carries
         {IdleNum(1, 2), 0.0005f, {{1, 1}}},  // nothing spills past one power: rounded up there
         {IdleNum(5, 3), 0.25f, {{1, 3}, {250, 2}}},
+        {Raw({{1, 2}, {3, 0}}), 0.5f, {{500, 1}, {2, 0}}},  // a spill into a missing power is a unit of its own
+        {Raw({{1, 1}, {1, 0}}), 1e16f, {{10, 6}, {10, 5}, {272, 3}, {836, 2}, {788, 1}, {224, 0}}},  // 1001 x 1e16f
         {IdleNum(7), 0.1f, {{1, 0}}},
         {IdleNum(12345), 1.0f, {{12, 1}, {345, 0}}},
         {Raw({{5, 1}, {3, 0}}), 0.0f, {{0, 0}}},
