@@ -30,7 +30,7 @@ bool SdlAudioBackend::Open(const std::string& driver) {
     if (device_) return true;
     if (!driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Debug::LogFormat(LogKind::Error, "Audio: no audio driver could be started: {0}", SDL_GetError());
+        Debug::LogFormat(LogKind::Warning, "Audio: no audio driver could be started: {0}", SDL_GetError());
         return false;
     }
     ownsSubsystem_ = true;
@@ -43,7 +43,7 @@ bool SdlAudioBackend::Open(const std::string& driver) {
     want.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device_ == 0) {
-        Debug::LogFormat(LogKind::Error, "Audio: the output device could not be opened: {0}", SDL_GetError());
+        Debug::LogFormat(LogKind::Warning, "Audio: the output device could not be opened: {0}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         ownsSubsystem_ = false;
         return false;
