@@ -165,6 +165,10 @@ void EventSystem::ProcessMouse() {
     ProcessPress(d, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), false);
     ProcessMove(d);
     if (Input::GetMouseButton(0)) ProcessDrag(d);
+    d.scrollDelta = Input::mouseScrollDelta();
+    if (d.scrollDelta != Vector2(0.0f))
+        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(d.pointerCurrentRaycast.gameObject.get(),
+                                                        [&](auto& h) { h.OnScroll(d); });
 }
 
 void EventSystem::ProcessPress(PointerEventData& d, bool pressed, bool released, bool canceled) {

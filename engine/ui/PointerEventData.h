@@ -18,6 +18,8 @@ public:
     Vector2 position{0.0f};
     Vector2 delta{0.0f};
     Vector2 pressPosition{0.0f};
+    // Mouse wheel movement of this frame.
+    Vector2 scrollDelta{0.0f};
     // Presses in quick succession at one place count up (double tap = 2).
     int clickCount = 0;
     double clickTime = -1.0;

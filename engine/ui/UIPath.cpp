@@ -16,3 +16,14 @@ GameObject* UIPath::Resolve(GameObject* from, std::string_view path) {
 }
 
 } // namespace TesselEngine
+
+#include "engine/ui/RectTransform.h"
+
+namespace TesselEngine {
+
+RectTransform* ResolveRectTransform(GameObject* from, std::string_view path) {
+    GameObject* g = UIPath::Resolve(from, path);
+    return g ? dynamic_cast<RectTransform*>(g->transform()) : nullptr;
+}
+
+} // namespace TesselEngine

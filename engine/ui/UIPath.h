@@ -30,3 +30,12 @@ T* UIPath::ResolveComponent(GameObject* from, std::string_view path) {
 }
 
 } // namespace TesselEngine
+
+namespace TesselEngine {
+
+class RectTransform;
+
+// The RectTransform at a path relative to `from`, or null.
+RectTransform* ResolveRectTransform(GameObject* from, std::string_view path);
+
+} // namespace TesselEngine
