@@ -1,0 +1,22 @@
+#include "engine/WorldComponents.h"
+
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/MeshCollider.h"
+#include "engine/MeshRenderer.h"
+#include "engine/SphereCollider.h"
+#include "engine/SpriteRenderer.h"
+
+namespace TesselEngine {
+
+void WorldComponents::RegisterAll() {
+    ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<BoxCollider>("BoxCollider");
+    ComponentRegistry::Register<SphereCollider>("SphereCollider");
+    ComponentRegistry::Register<MeshCollider>("MeshCollider");
+    ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
+    ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+}
+
+} // namespace TesselEngine
