@@ -99,6 +99,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPositionAndRotation(wp, wr);
         localScale_ = parent_ ? safeDiv(ws, parent_->lossyScale()) : ws;
     }
+    Touch();
     g->RefreshActivation();
 }
 
@@ -162,22 +163,30 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(cur);
 }
 
-void Transform::SetLocalRotation(const Quaternion& q) { localRotation_ = safeNormalize(q); }
+void Transform::SetLocalRotation(const Quaternion& q) {
+    localRotation_ = safeNormalize(q);
+    Touch();
+}
 
 Vector3 Transform::localEulerAngles() const { return Math3D::ToEuler(localRotation_); }
 
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Math3D::Euler(degrees); }
+void Transform::SetLocalEulerAngles(const Vector3& degrees) {
+    localRotation_ = Math3D::Euler(degrees);
+    Touch();
+}
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Touch();
 }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = safeNormalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    Touch();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -236,12 +245,20 @@ void Transform::ReadProperties(const nlohmann::json& props) {
         localRotation_ = Math3D::Euler(v);
     }
     if (readVector(props, "scale", v, true)) localScale_ = v;
+    Touch();
 }
 
 void Transform::CopyFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    Touch();
+}
+
+bool Transform::ChangedSince(std::uint64_t stamp) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t->stamp_ > stamp) return true;
+    return false;
 }
 
 void Transform::DestroyNow() {
