@@ -67,7 +67,6 @@ int runWindow(double seconds, const std::string& screenshot) {
     Engine engine;
     AppEvents::InstallSignalHandlers();
     const int pauseListener = AppEvents::AddPauseListener([&](bool paused) { engine.SetSuspended(paused); });
-    engine.AddPhaseHook(FramePhase::Input, [] { Input::BeginFrame(); });
     RenderDemo::Marks marks{};
     engine.AddPhaseHook(FramePhase::Render, [&] {
         if (Input::GetMouseButtonDown(0)) {

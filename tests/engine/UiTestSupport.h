@@ -30,7 +30,6 @@ protected:
         Screen::Reset();
         Screen::SetResolution(1080, 1920);
         UIComponents::RegisterAll();
-        engine->AddPhaseHook(FramePhase::Input, [] { Input::BeginFrame(Time::unscaledTime()); });
     }
     void TearDown() override {
         EngineTest::TearDown();
