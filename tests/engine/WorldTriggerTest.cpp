@@ -87,10 +87,11 @@ TEST_F(TriggerTest, DeactivatedOrDestroyedPartnersLeaveSafely) {
 
 TEST_F(TriggerTest, ReceiverMayDestroyThingsFromItsCall) {
     GameObject* second = Box("Second", Vector3(0.2f, 0, 0), Vector3(0.5f), kStone);
+    const auto chestWatch = chest->Watch();  // its memory may be gone once destroyed
     log->onEnter = [&](Collider&) { Object::DestroyImmediate(chest); };
     chunk->transform()->SetPosition(Vector3(0));
     FixedStep();
-    EXPECT_FALSE(chest->IsAlive());
+    EXPECT_FALSE(chestWatch.Alive());
     EXPECT_TRUE(second->IsAlive());
     FixedStep();
     EXPECT_TRUE(errors.empty());
