@@ -121,12 +121,19 @@ TEST_F(PoolTest, AgesOnlyWhenMoreThanATenthOfASecondHasGathered) {
 }
 
 TEST_F(PoolTest, DestroyedObjectsAreNeitherParkedNorHandedOut) {
-    GameObject* dead = pool->GetGo("Prefab/Effect", "Spark");
-    Object::DestroyImmediate(dead);
-    pool->ReleaseGo(PoolObjectType::POT_Effect, "Prefab/Effect", "Spark", dead);
+    // Released while its destruction is pending: it dies at the end of the frame and is forgotten.
+    GameObject* dying = pool->GetGo("Prefab/Effect", "Spark");
+    const auto watch = dying->Watch();
+    Object::Destroy(dying);
+    pool->ReleaseGo(PoolObjectType::POT_Effect, "Prefab/Effect", "Spark", dying);
     pool->ReleaseGo(PoolObjectType::POT_Effect, "Prefab/Effect", "Spark", nullptr);
     pool->ReleaseGoFromPfb(PoolObjectType::POT_Effect, nullptr);
+    Frames(3, 0.15f);
+    EXPECT_FALSE(watch.Alive());
     EXPECT_EQ(pool->ParkedCount(), 0u);
+    GameObject* made = pool->GetGo("Prefab/Effect", "Spark");
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->IsAlive());
 
     GameObject* parked = pool->GetGo("Prefab/Effect", "Spark");
     pool->ReleaseGo(PoolObjectType::POT_Effect, "Prefab/Effect", "Spark", parked);
