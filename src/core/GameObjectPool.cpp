@@ -78,6 +78,8 @@ void GameObjectPool::ReleaseGoFromPfb(PoolObjectType poolObjType, GameObject* ga
 
 void GameObjectPool::Park(std::map<std::string, PoolInfo>& pools, const std::string& bucket, PoolObjectType poolObjType,
                           const std::string& name, GameObject* gameObj) {
+    // The holder (or an object above it) cannot be parked under itself.
+    if (gameObject()->transform()->IsChildOf(gameObj->transform())) return;
     // An object lives in one bucket only: a release under another bucket moves its record.
     for (auto* dic : {&m_Pool_Dic, &m_PrefabPool_Dic})
         for (auto& [key, pool] : *dic) {

@@ -128,6 +128,7 @@ TEST_F(PoolTest, DestroyedObjectsAreNeitherParkedNorHandedOut) {
     pool->ReleaseGo(PoolObjectType::POT_Effect, "Prefab/Effect", "Spark", dying);
     pool->ReleaseGo(PoolObjectType::POT_Effect, "Prefab/Effect", "Spark", nullptr);
     pool->ReleaseGoFromPfb(PoolObjectType::POT_Effect, nullptr);
+    pool->ReleaseGoFromPfb(PoolObjectType::POT_Effect, pool->gameObject());  // not under itself
     Frames(3, 0.15f);
     EXPECT_FALSE(watch.Alive());
     EXPECT_EQ(pool->ParkedCount(), 0u);
