@@ -66,6 +66,7 @@ private:
     mutable std::uint64_t shapeVersion_ = 0;  // shape epoch of the cached shape
     Engine* registeredWith_ = nullptr;
     int slot_ = -1;
+    bool worldDirty_ = false;
 };
 
 } // namespace TesselEngine

@@ -74,7 +74,14 @@ void PhysicsWorld::Add(Collider& c) {
     colliders_.push_back(&c);
     boxes_.push_back(Box{{0, 0, 0}, {0, 0, 0}, false});
     if (c.isTrigger()) ++triggerCount_;
-    membershipChanged_ = true;
+    c.worldDirty_ = false;
+    MarkDirty(c);
+}
+
+void PhysicsWorld::MarkDirty(Collider& c) {
+    if (c.worldDirty_ || c.slot_ < 0) return;
+    c.worldDirty_ = true;
+    dirty_.push_back(&c);
 }
 
 void PhysicsWorld::Remove(Collider& c) {
@@ -86,8 +93,11 @@ void PhysicsWorld::Remove(Collider& c) {
     boxes_.erase(boxes_.begin() + slot);
     for (size_t i = static_cast<size_t>(slot); i < colliders_.size(); ++i) colliders_[i]->slot_ = static_cast<int>(i);
     c.slot_ = -1;
+    if (c.worldDirty_) {
+        std::erase(dirty_, &c);
+        c.worldDirty_ = false;
+    }
     if (c.isTrigger()) --triggerCount_;
-    membershipChanged_ = true;
     if (colliders_.empty()) {
         engine_->RemovePhaseHook(hook_);
         worlds().Drop(engine_);  // may free `this`
@@ -99,12 +109,31 @@ void PhysicsWorld::OnTriggerFlagChanged(Collider& c) {
     triggerCount_ += c.isTrigger() ? 1 : -1;
 }
 
+void PhysicsWorld::DrainTransformChanges() {
+    std::vector<Transform*> changed = Transform::TakeChanged();
+    std::vector<const Transform*> stack;
+    for (const Transform* root : changed) {
+        stack.push_back(root);
+        while (!stack.empty()) {
+            const Transform* t = stack.back();
+            stack.pop_back();
+            const GameObject* g = t->gameObject();
+            if (!g) continue;
+            for (size_t i = 1; i < g->componentCount(); ++i)
+                if (auto* c = dynamic_cast<Collider*>(g->GetComponentAt(i)))
+                    if (PhysicsWorld* w = Of(c->registeredWith_)) w->MarkDirty(*c);
+            for (int i = 0; i < t->childCount(); ++i) stack.push_back(t->GetChild(i));
+        }
+    }
+}
+
 void PhysicsWorld::Sync() {
-    const std::uint64_t te = Transform::changeEpoch(), se = Collider::shapeEpoch();
-    if (!membershipChanged_ && te == syncedTransformEpoch_ && se == syncedShapeEpoch_) return;
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        const ColliderShape& s = colliders_[i]->worldShape();
-        Box& b = boxes_[i];
+    DrainTransformChanges();
+    if (dirty_.empty()) return;
+    for (Collider* c : dirty_) {
+        c->worldDirty_ = false;
+        const ColliderShape& s = c->worldShape();
+        Box& b = boxes_[static_cast<size_t>(c->slot_)];
         b.valid = s.valid;
         const Vector3 mn = s.aabb.min(), mx = s.aabb.max();
         for (int k = 0; k < 3; ++k) {
@@ -112,9 +141,7 @@ void PhysicsWorld::Sync() {
             b.mx[k] = mx[k];
         }
     }
-    syncedTransformEpoch_ = te;
-    syncedShapeEpoch_ = se;
-    membershipChanged_ = false;
+    dirty_.clear();
 }
 
 template <typename Fn>

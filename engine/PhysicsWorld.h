@@ -33,6 +33,8 @@ public:
     // Leaving may end this world (when it was the last collider); touch nothing after it.
     void Remove(Collider& c);
     void OnTriggerFlagChanged(Collider& c);
+    // The collider's cached box is refreshed before the next query.
+    void MarkDirty(Collider& c);
     size_t colliderCount() const { return colliders_.size(); }
     const std::vector<Collider*>& colliders() const { return colliders_; }
 
@@ -59,6 +61,8 @@ private:
     };
 
     void Sync();
+    // Hands the colliders under changed transforms to their worlds as dirty.
+    static void DrainTransformChanges();
     template <typename Fn>
     void ForEachRayCandidate(const Ray& ray, float maxDistance, LayerMask mask, bool hitTriggers, Fn&& fn);
 
@@ -66,9 +70,7 @@ private:
     int hook_ = 0;
     std::vector<Collider*> colliders_;
     std::vector<Box> boxes_;  // parallel to colliders_
-    std::uint64_t syncedTransformEpoch_ = 0;
-    std::uint64_t syncedShapeEpoch_ = 0;
-    bool membershipChanged_ = true;
+    std::vector<Collider*> dirty_;  // colliders whose cached box must be refreshed
     int triggerCount_ = 0;
     std::vector<Contact> contacts_;
 };

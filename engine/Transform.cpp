@@ -44,6 +44,10 @@ bool readVector(const nlohmann::json& props, const char* key, Vector3& out, bool
 Transform::Transform() = default;
 
 Transform::~Transform() {
+    auto& changed = ChangedList();
+    if (changedIndex_ >= 0 && static_cast<size_t>(changedIndex_) < changed.size() &&
+        changed[static_cast<size_t>(changedIndex_)] == this)
+        changed[static_cast<size_t>(changedIndex_)] = nullptr;
     // Children go before the rest of the object.
     while (!children_.empty()) children_.pop_back();
 }
@@ -239,6 +243,28 @@ void Transform::CopyFrom(const Transform& other) {
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
     Touch();
+}
+
+std::vector<Transform*>& Transform::ChangedList() {
+    static auto* list = new std::vector<Transform*>();
+    return *list;
+}
+
+void Transform::Touch() {
+    stamp_ = ++epoch_;
+    if (changedIndex_ < 0) {
+        auto& changed = ChangedList();
+        changedIndex_ = static_cast<int>(changed.size());
+        changed.push_back(this);
+    }
+}
+
+std::vector<Transform*> Transform::TakeChanged() {
+    std::vector<Transform*> out;
+    out.swap(ChangedList());
+    std::erase(out, nullptr);
+    for (Transform* t : out) t->changedIndex_ = -1;
+    return out;
 }
 
 bool Transform::ChangedSince(std::uint64_t stamp) const {
