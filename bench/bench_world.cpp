@@ -67,8 +67,8 @@ void BM_Raycast1000Against2000(benchmark::State& state) {
         benchmark::DoNotOptimize(hits);
     }
     state.counters["hits"] = hits;
-    state.counters["rays/s"] = benchmark::Counter(1000.0 * static_cast<double>(state.iterations()),
-                                                  benchmark::Counter::kIsRate);
+    state.counters["rays/s"] =
+        benchmark::Counter(1000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Raycast1000Against2000)->Arg(0)->Arg(1)->ArgNames({"short"})->Unit(benchmark::kMicrosecond);
 
@@ -129,10 +129,11 @@ void BM_PathClosest100(benchmark::State& state) {
     BezierPath* p = MakePath(20);
     for (auto _ : state) {
         float acc = 0;
-        for (int i = 0; i < 100; ++i) acc += p->GetClosestDistanceAlongPath(Vector3(static_cast<float>(i) * 0.6f, 1, 0));
+        for (int i = 0; i < 100; ++i)
+            acc += p->GetClosestDistanceAlongPath(Vector3(static_cast<float>(i) * 0.6f, 1, 0));
         benchmark::DoNotOptimize(acc);
     }
 }
 BENCHMARK(BM_PathClosest100)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

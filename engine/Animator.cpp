@@ -1,7 +1,6 @@
 #include "engine/Animator.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
@@ -156,12 +155,18 @@ bool Animator::ConditionHolds(const AnimatorController::Condition& c) const {
     if (c.parameter < 0 || static_cast<size_t>(c.parameter) >= values_.size()) return false;
     const float v = values_[static_cast<size_t>(c.parameter)];
     switch (c.mode) {
-        case CM::If: return v != 0.0f;
-        case CM::IfNot: return v == 0.0f;
-        case CM::Greater: return v > c.threshold;
-        case CM::Less: return v < c.threshold;
-        case CM::Equals: return v == c.threshold;
-        case CM::NotEqual: return v != c.threshold;
+        case CM::If:
+            return v != 0.0f;
+        case CM::IfNot:
+            return v == 0.0f;
+        case CM::Greater:
+            return v > c.threshold;
+        case CM::Less:
+            return v < c.threshold;
+        case CM::Equals:
+            return v == c.threshold;
+        case CM::NotEqual:
+            return v != c.threshold;
     }
     return false;
 }
@@ -199,7 +204,9 @@ void Animator::Step(float deltaTime) {
     TryTransitions();
 }
 
-void Animator::Update() { Step(Time::deltaTime()); }
+void Animator::Update() {
+    Step(Time::deltaTime());
+}
 
 void Animator::ReadProperties(const nlohmann::json& p) {
     if (const auto* c = JsonProps::Find(p, "controller")) {
@@ -217,6 +224,8 @@ void Animator::ReadProperties(const nlohmann::json& p) {
     if (JsonProps::Read(p, "speed", s)) SetSpeed(s);
 }
 
-std::unique_ptr<Component> Animator::Clone() const { return std::make_unique<Animator>(*this); }
+std::unique_ptr<Component> Animator::Clone() const {
+    return std::make_unique<Animator>(*this);
+}
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -79,4 +79,4 @@ private:
     float speed_ = 1.0f;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

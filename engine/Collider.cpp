@@ -79,4 +79,4 @@ void Collider::OnDisable() {
     registeredWith_ = nullptr;
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -44,14 +44,20 @@ void deliver(const ObjectRef<Collider>& self, const ObjectRef<Collider>& other, 
     for (auto& [r, w] : receivers) {
         if (!w.Alive() || !other.get()) continue;
         switch (call) {
-            case TriggerCall::Enter: r->OnTriggerEnter(*o); break;
-            case TriggerCall::Stay: r->OnTriggerStay(*o); break;
-            case TriggerCall::Exit: r->OnTriggerExit(*o); break;
+            case TriggerCall::Enter:
+                r->OnTriggerEnter(*o);
+                break;
+            case TriggerCall::Stay:
+                r->OnTriggerStay(*o);
+                break;
+            case TriggerCall::Exit:
+                r->OnTriggerExit(*o);
+                break;
         }
     }
 }
 
-} // namespace
+}  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine) {
     Engine* e = engine_;
@@ -62,11 +68,17 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine) {
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld* PhysicsWorld::Of(const Engine* engine) { return engine ? worlds().Find(engine).get() : nullptr; }
+PhysicsWorld* PhysicsWorld::Of(const Engine* engine) {
+    return engine ? worlds().Find(engine).get() : nullptr;
+}
 
-std::shared_ptr<PhysicsWorld> PhysicsWorld::Share(const Engine* engine) { return worlds().Find(engine); }
+std::shared_ptr<PhysicsWorld> PhysicsWorld::Share(const Engine* engine) {
+    return worlds().Find(engine);
+}
 
-PhysicsWorld& PhysicsWorld::Obtain(Engine& engine) { return worlds().Obtain(engine); }
+PhysicsWorld& PhysicsWorld::Obtain(Engine& engine) {
+    return worlds().Obtain(engine);
+}
 
 void PhysicsWorld::Add(Collider& c) {
     if (c.slot_ >= 0) return;
@@ -238,7 +250,8 @@ void PhysicsWorld::RunTriggerPass() {
                 if (o == t || o->gameObject() == t->gameObject()) continue;
                 if (!ColliderShape::Overlap(ts, o->worldShape())) continue;
                 const std::uint64_t key = pairKey(*t, *o);
-                if (nowKeys.insert(key).second) now.push_back(Contact{key, ObjectRef<Collider>(t), ObjectRef<Collider>(o)});
+                if (nowKeys.insert(key).second)
+                    now.push_back(Contact{key, ObjectRef<Collider>(t), ObjectRef<Collider>(o)});
             }
         }
     }
@@ -271,4 +284,4 @@ void PhysicsWorld::RunTriggerPass() {
     }
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -69,10 +69,10 @@ private:
     Engine* engine_;
     int hook_ = 0;
     std::vector<Collider*> colliders_;
-    std::vector<Box> boxes_;  // parallel to colliders_
+    std::vector<Box> boxes_;        // parallel to colliders_
     std::vector<Collider*> dirty_;  // colliders whose cached box must be refreshed
     int triggerCount_ = 0;
     std::vector<Contact> contacts_;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

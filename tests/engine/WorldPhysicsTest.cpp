@@ -1,7 +1,6 @@
-#include "WorldTestSupport.h"
-
 #include <nlohmann/json.hpp>
 
+#include "WorldTestSupport.h"
 #include "engine/MeshCollider.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Physics.h"
@@ -91,7 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"from_left_high", {0, 0, 90}, {4, 1, 1}, Ray({-10, 1.5f, 0}, {1, 0, 0}), true, 9.5f, {-1, 0, 0}},
         ShapeCase{"passes_above", {0, 0, 90}, {4, 1, 1}, Ray({-10, 2.5f, 0}, {1, 0, 0}), false, 0, {}},
         // Turned 45 degrees about z: the corner points down the y axis at -sqrt(0.5).
-        ShapeCase{"diamond_corner", {0, 0, 45}, {1, 1, 1}, Ray({0, -10, 0}, {0, 1, 0}), true, 10.0f - 0.70710677f,
+        ShapeCase{"diamond_corner",
+                  {0, 0, 45},
+                  {1, 1, 1},
+                  Ray({0, -10, 0}, {0, 1, 0}),
+                  true,
+                  10.0f - 0.70710677f,
                   glm::normalize(Vector3(-1, -1, 0))},
         ShapeCase{"diamond_side_miss", {0, 0, 45}, {1, 1, 1}, Ray({0.8f, -10, 0}, {0, 1, 0}), false, 0, {}},
         ShapeCase{"starts_inside", {}, {1, 1, 1}, Ray({0, 0, 0}, {0, 0, 1}), false, 0, {}},
@@ -181,9 +185,33 @@ TEST_F(WorldTest, OverlapSphereFindsTouchingColliders) {
     Sphere("B", Vector3(-3, 0, 0), 0.5f);
     GameObject* c = Sphere("C", Vector3(0, 1.2f, 0), 0.5f, kAnt);
     EXPECT_EQ(Physics::OverlapSphere(Vector3(0), 0.8f).size(), 2u);
-    EXPECT_EQ(Physics::OverlapSphere(Vector3(0), 0.8f, LayerMask::GetMask("Ant")), (std::vector<Collider*>{c->GetComponent<Collider>()}));
+    EXPECT_EQ(Physics::OverlapSphere(Vector3(0), 0.8f, LayerMask::GetMask("Ant")),
+              (std::vector<Collider*>{c->GetComponent<Collider>()}));
     EXPECT_EQ(Physics::OverlapSphere(Vector3(0), 0.6f), (std::vector<Collider*>{a->GetComponent<Collider>()}));
 }
 
-} // namespace
-} // namespace EngineTests
+}  // namespace
+}  // namespace EngineTests
+
+namespace EngineTests {
+namespace {
+
+TEST_F(WorldTest, EachEngineQueriesOnlyItsOwnColliders) {
+    Box("Mine", Vector3(0));
+    RaycastHit hit;
+    {
+        Engine other;  // current while alive
+        EXPECT_FALSE(Physics::Raycast(kAlongZ, hit));
+        GameObject* theirs = Box("Theirs", Vector3(0, 0, 3));
+        ASSERT_TRUE(Physics::Raycast(kAlongZ, hit));
+        EXPECT_EQ(hit.gameObject(), theirs);
+        other.Step(0.02f);
+    }
+    ASSERT_TRUE(Physics::Raycast(kAlongZ, hit));
+    EXPECT_EQ(hit.gameObject()->name(), "Mine");
+    engine->Step(0.02f);
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
+}  // namespace EngineTests

@@ -1,5 +1,4 @@
 #include "WorldTestSupport.h"
-
 #include "engine/GameObject.h"
 #include "engine/TriggerReceiver.h"
 
@@ -120,5 +119,5 @@ TEST_F(TriggerTest, RotatedBoxesTouchOnlyWhereTheyReallyOverlap) {
     EXPECT_EQ(TakeCalls(), Seq{"Enter Chunk 10"});
 }
 
-} // namespace
-} // namespace EngineTests
+}  // namespace
+}  // namespace EngineTests
