@@ -85,12 +85,16 @@ TEST_F(TriggerTest, DeactivatedOrDestroyedPartnersLeaveSafely) {
 }
 
 TEST_F(TriggerTest, ReceiverMayDestroyThingsFromItsCall) {
-    GameObject* second = Box("Second", Vector3(0.2f, 0, 0), Vector3(0.5f), kStone);
-    log->onEnter = [&](Collider&) { Object::DestroyImmediate(chest); };
+    ObjectRef<GameObject> second = Box("Second", Vector3(0.2f, 0, 0), Vector3(0.5f), kStone);
+    ObjectRef<GameObject> chestRef = chest;
+    log->onEnter = [&](Collider&) {
+        if (chestRef) Object::DestroyImmediate(chestRef.get());
+    };
     chunk->transform()->SetPosition(Vector3(0));
     FixedStep();
-    EXPECT_FALSE(chest->IsAlive());
-    EXPECT_TRUE(second->IsAlive());
+    EXPECT_FALSE(chestRef);
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(chunkLog->calls.empty());  // its partner was gone before its turn: no call with a dead collider
     FixedStep();
     EXPECT_TRUE(errors.empty());
 }
