@@ -2,6 +2,7 @@
 // The engine instance: owns the scenes, runs the frame loop and keeps the clocks. One engine
 // is "current" at a time (the last constructed one still alive); the static facades Time and
 // SceneManager, and GameObject::Create/Find, act on it. Tests make their own and step it.
+// Everything here runs on the main thread.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,8 +20,8 @@ class SceneCollection;
 class Engine {
 public:
     Engine();
-    // Destroys every scene's objects (with their OnDisable/OnDestroy) and hands "current" back
-    // to the engine that was current before this one.
+    // Destroys every scene's objects (with their OnDisable/OnDestroy); if it was current, the
+    // most recently constructed engine still alive becomes current.
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -34,7 +35,8 @@ public:
     // One frame in which `dt` seconds of real time have passed. While suspended only the real
     // clock advances and no frame runs. Negative or non-finite dt counts as 0.
     void Step(float dt);
-    // Steps frames of `dt` until `seconds` more of game time have passed (deterministic).
+    // Steps ceil(seconds / dt) frames of `dt` (deterministic; at time scale 1 that is `seconds`
+    // of game time). A zero time scale or a suspension cannot make it hang.
     void RunFor(float seconds, float dt = 1.0f / 60.0f);
     // The program's loop: steps by measured real time, paced to `targetFps`, until
     // shouldStop() returns true or Quit() is called. Not for tests.
@@ -54,7 +56,8 @@ public:
 
     // --- hooks for other systems ---
     // Called at the given point of every frame, in the order added. Returns a handle.
-    // Hooks added or removed while hooks run take effect from the next call of that phase.
+    // A hook added while hooks run is first called at the next run of its phase; a removed
+    // hook is not called again, even later in the same run.
     int AddPhaseHook(FramePhase phase, std::function<void()> hook);
     void RemovePhaseHook(int handle);
     // Called when a behaviour's object goes inactive in hierarchy or the behaviour is destroyed
@@ -83,13 +86,16 @@ public:
     // Behaviours currently receiving Update (for diagnostics and tests).
     size_t updatingBehaviourCount() const { return updating_.size() - updateHoles_; }
 
-    // --- used by the object model ---
+private:
+    friend class Object;
+    friend class Behaviour;
+
+    // Called by the object model.
     void ScheduleDestroy(Object* obj, float delay);
     void OnBehaviourEnabled(Behaviour& b);
     void OnBehaviourDisabled(Behaviour& b);
     void NotifyDeactivated(Behaviour& b);
 
-private:
     struct Hook {
         int handle;
         FramePhase phase;
@@ -137,4 +143,4 @@ private:
     std::vector<PendingDestroy> pendingDestroys_;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

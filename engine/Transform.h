@@ -44,6 +44,7 @@ public:
         Touch();
     }
     const Quaternion& localRotation() const { return localRotation_; }
+    // Normalised on the way in; a zero quaternion counts as identity.
     void SetLocalRotation(const Quaternion& q);
     const Vector3& localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s) {
@@ -87,7 +88,7 @@ public:
     // colliders that moved.
     static std::vector<Transform*> TakeChanged();
 
-    // Reads {"position": [x,y,z], "rotation": [euler degrees], "scale": [x,y,z] or number}.
+    // Reads {"position": [x,y,z], "rotation": [euler degrees] or [x,y,z,w], "scale": [x,y,z] or number}.
     void ReadProperties(const nlohmann::json& props) override;
     // Copies the local values (and, in derived transforms, their layout) of another transform.
     virtual void CopyFrom(const Transform& other);
@@ -114,4 +115,4 @@ private:
     Vector3 localScale_{1.0f};
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

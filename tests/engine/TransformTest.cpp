@@ -1,6 +1,7 @@
-#include "EngineTestSupport.h"
-
 #include <glm/gtc/epsilon.hpp>
+#include <nlohmann/json.hpp>
+
+#include "EngineTestSupport.h"
 
 namespace EngineTests {
 namespace {
@@ -166,5 +167,56 @@ TEST_F(TransformTest, TagsAndLayers) {
     EXPECT_EQ(g->layer(), 8);
 }
 
-} // namespace
-} // namespace EngineTests
+}  // namespace
+}  // namespace EngineTests
+
+namespace EngineTests {
+namespace {
+
+struct ReadCase {
+    const char* json;
+    bool throws;
+    Vector3 position;
+    Vector3 forward;
+    Vector3 scale;
+};
+
+class TransformRead : public EngineTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(TransformRead, ReadsPoseOrRefusesIt) {
+    const ReadCase& c = GetParam();
+    Transform* t = GameObject::Create("T")->transform();
+    const auto props = nlohmann::json::parse(c.json);
+    if (c.throws) {
+        EXPECT_ANY_THROW(t->ReadProperties(props));
+        return;
+    }
+    t->ReadProperties(props);
+    EXPECT_TRUE(Near(t->localPosition(), c.position));
+    EXPECT_TRUE(Near(t->forward(), c.forward));
+    EXPECT_TRUE(Near(t->localScale(), c.scale));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TransformRead,
+    ::testing::Values(
+        ReadCase{R"({})", false, {0, 0, 0}, {0, 0, 1}, {1, 1, 1}},
+        ReadCase{R"({"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [1, 2, 3]})",
+                 false,
+                 {1, 2, 3},
+                 {1, 0, 0},
+                 {1, 2, 3}},
+        ReadCase{R"({"rotation": [0, 0.7071068, 0, 0.7071068], "scale": 3})", false, {0, 0, 0}, {1, 0, 0}, {3, 3, 3}},
+        ReadCase{R"({"rotation": [0, 0, 0, 0]})", false, {0, 0, 0}, {0, 0, 1}, {1, 1, 1}},
+        ReadCase{R"({"position": [1, "a", 3]})", true, {}, {}, {}},
+        ReadCase{R"({"position": [1e39, 0, 0]})", true, {}, {}, {}}, ReadCase{R"({"scale": [1, 2]})", true, {}, {}, {}},
+        ReadCase{R"([1, 2, 3])", true, {}, {}, {}}));
+
+TEST_F(TransformTest, ZeroQuaternionBecomesIdentity) {
+    Transform* t = GameObject::Create("T")->transform();
+    t->SetRotation(Quaternion(0, 0, 0, 0));
+    EXPECT_TRUE(Near(t->forward(), {0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace EngineTests
