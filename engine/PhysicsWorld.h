@@ -55,6 +55,14 @@ private:
         float mn[3], mx[3];
         bool valid;
     };
+    // Broad phase: a uniform grid over the x-y plane (the picture plane). A collider is listed
+    // in every cell its world box covers; very large boxes sit in one list tested always.
+    static constexpr float kCellSize = 2.0f;
+    static constexpr long long kMaxCellsPerCollider = 64;
+    struct GridEntry {
+        long long x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+        int state = 0;  // 0 not listed, 1 in cells, 2 in the large list
+    };
     struct Contact {
         std::uint64_t key;
         ObjectRef<Collider> a, b;
@@ -64,12 +72,22 @@ private:
     // Hands the colliders under changed transforms to their worlds as dirty.
     static void DrainTransformChanges();
     template <typename Fn>
-    void ForEachRayCandidate(const Ray& ray, float maxDistance, LayerMask mask, bool hitTriggers, Fn&& fn);
+    void ForEachRayCandidate(const Ray& ray, float maxDistance, LayerMask mask, bool hitTriggers, const float* best,
+                             Fn&& fn);
+    void GridInsert(Collider& c);
+    void GridRemove(Collider& c);
+    std::vector<Collider*>* Cell(long long x, long long y);
 
     Engine* engine_;
     int hook_ = 0;
     std::vector<Collider*> colliders_;
-    std::vector<Box> boxes_;        // parallel to colliders_
+    std::vector<Box> boxes_;            // parallel to colliders_
+    std::vector<GridEntry> grid_;       // parallel to colliders_
+    std::vector<std::uint32_t> marks_;  // parallel to colliders_: last query that looked at it
+    std::uint32_t query_ = 0;
+    std::unordered_map<std::uint64_t, std::vector<Collider*>> cells_;
+    std::vector<Collider*> large_;
+    long long minCellX_ = 0, minCellY_ = 0, maxCellX_ = -1, maxCellY_ = -1;  // cells ever used
     std::vector<Collider*> dirty_;  // colliders whose cached box must be refreshed
     int triggerCount_ = 0;
     std::vector<Contact> contacts_;

@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "WorldTestSupport.h"
 #include "engine/MeshCollider.h"
@@ -211,6 +212,55 @@ TEST_F(WorldTest, EachEngineQueriesOnlyItsOwnColliders) {
     EXPECT_EQ(hit.gameObject()->name(), "Mine");
     engine->Step(0.02f);
     EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
+}  // namespace EngineTests
+
+namespace EngineTests {
+namespace {
+
+// The grid must find exactly what testing every collider one by one finds.
+TEST_F(WorldTest, RaysAgreeWithTestingEveryCollider) {
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> pos(-30, 30), size(0.2f, 3.0f), ang(0, 360), dir(-1, 1);
+    std::vector<Collider*> all;
+    for (int i = 0; i < 300; ++i) {
+        GameObject* g = i % 3 ? Box("B" + std::to_string(i), Vector3(pos(rng), pos(rng), pos(rng) * 0.1f),
+                                    Vector3(size(rng), size(rng), size(rng)))
+                              : Sphere("S" + std::to_string(i), Vector3(pos(rng), pos(rng), 0), size(rng) * 0.5f);
+        g->transform()->SetEulerAngles(Vector3(ang(rng), ang(rng), ang(rng)));
+        all.push_back(g->GetComponent<Collider>());
+    }
+    all.push_back(Box("Ground", Vector3(0, -40, 0), Vector3(500, 2, 500))->GetComponent<Collider>());  // many cells
+    auto check = [&](int rounds) {
+        for (int r = 0; r < rounds; ++r) {
+            const bool alongZ = r % 4 == 0;
+            const Ray ray(Vector3(pos(rng), pos(rng), alongZ ? -20.0f : pos(rng) * 0.1f),
+                          alongZ ? Vector3(0, 0, 1) : Vector3(dir(rng), dir(rng), dir(rng) * 0.2f));
+            const float maxDist = r % 3 == 0 ? 1.5f : (r % 3 == 1 ? 25.0f : Physics::kInfinity);
+            float best = Physics::kInfinity;
+            Collider* bestC = nullptr;
+            int count = 0;
+            for (Collider* c : all) {
+                RaycastHit h;
+                if (c->Raycast(ray, h, maxDist)) {
+                    ++count;
+                    if (h.distance < best) best = h.distance, bestC = c;
+                }
+            }
+            RaycastHit hit;
+            const bool got = Physics::Raycast(ray, hit, maxDist);
+            ASSERT_EQ(got, bestC != nullptr) << "round " << r;
+            if (got) {
+                EXPECT_FLOAT_EQ(hit.distance, best) << "round " << r;
+            }
+            EXPECT_EQ(static_cast<int>(Physics::RaycastAll(ray, maxDist).size()), count) << "round " << r;
+        }
+    };
+    check(400);
+    for (size_t i = 0; i < all.size(); i += 7) all[i]->transform()->SetPosition(Vector3(pos(rng), pos(rng), 0));
+    check(200);
 }
 
 }  // namespace
