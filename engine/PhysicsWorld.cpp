@@ -164,6 +164,43 @@ void PhysicsWorld::Sync() {
     dirty_.clear();
 }
 
+void PhysicsWorld::BoxCandidates(const Bounds& box, std::vector<Collider*>& out) {
+    out.clear();
+    constexpr float kLimit = 1e9f;
+    const Vector3 mn = box.min(), mx = box.max();
+    long long x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    bool everything = !(mn.x > -kLimit && mn.y > -kLimit && mx.x < kLimit && mx.y < kLimit);
+    if (!everything) {
+        x0 = std::max(minCellX_, static_cast<long long>(std::floor(mn.x / kCellSize)));
+        y0 = std::max(minCellY_, static_cast<long long>(std::floor(mn.y / kCellSize)));
+        x1 = std::min(maxCellX_, static_cast<long long>(std::floor(mx.x / kCellSize)));
+        y1 = std::min(maxCellY_, static_cast<long long>(std::floor(mx.y / kCellSize)));
+        // A box over more cells than there are colliders is cheaper to answer by listing all.
+        everything =
+            x1 >= x0 && y1 >= y0 && (x1 - x0 + 1) * (y1 - y0 + 1) > static_cast<long long>(colliders_.size()) + 16;
+    }
+    if (everything) {
+        out = colliders_;
+        return;
+    }
+    if (++query_ == 0) {
+        std::fill(marks_.begin(), marks_.end(), 0u);
+        query_ = 1;
+    }
+    auto take = [&](Collider* c) {
+        const size_t i = static_cast<size_t>(c->slot_);
+        if (marks_[i] == query_) return;
+        marks_[i] = query_;
+        out.push_back(c);
+    };
+    for (Collider* c : large_) take(c);
+    for (long long x = x0; x <= x1; ++x)
+        for (long long y = y0; y <= y1; ++y)
+            if (auto* list = Cell(x, y))
+                for (Collider* c : *list) take(c);
+    std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->slot_ < b->slot_; });
+}
+
 std::vector<Collider*>* PhysicsWorld::Cell(long long x, long long y) {
     auto it = cells_.find((static_cast<std::uint64_t>(x) << 32) ^ (static_cast<std::uint64_t>(y) & 0xFFFFFFFFu));
     return it == cells_.end() ? nullptr : &it->second;
@@ -342,7 +379,10 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
     if (!std::isfinite(radius) || radius < 0.0f) return out;
     Sync();
     const ColliderShape probe = ColliderShape::MakeSphere(Matrix4x4(1.0f), center, radius);
-    for (Collider* c : colliders_) {
+    if (!probe.valid) return out;
+    std::vector<Collider*> candidates;
+    BoxCandidates(probe.aabb, candidates);
+    for (Collider* c : candidates) {
         if (!hitTriggers && c->isTrigger()) continue;
         if (!c->gameObject() || !mask.Contains(c->gameObject()->layer())) continue;
         if (ColliderShape::Overlap(probe, c->worldShape())) out.push_back(c);
@@ -357,11 +397,14 @@ void PhysicsWorld::RunTriggerPass() {
     std::vector<Contact> now;
     std::unordered_set<std::uint64_t> nowKeys;
     if (triggerCount_ > 0) {
-        for (Collider* t : colliders_) {
-            if (!t->isTrigger()) continue;
+        std::vector<Collider*> triggers, candidates;
+        for (Collider* t : colliders_)
+            if (t->isTrigger()) triggers.push_back(t);
+        for (Collider* t : triggers) {
             const ColliderShape& ts = t->worldShape();
             if (!ts.valid) continue;
-            for (Collider* o : colliders_) {
+            BoxCandidates(ts.aabb, candidates);
+            for (Collider* o : candidates) {
                 if (o == t || o->gameObject() == t->gameObject()) continue;
                 if (!ColliderShape::Overlap(ts, o->worldShape())) continue;
                 const std::uint64_t key = pairKey(*t, *o);

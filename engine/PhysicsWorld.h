@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Bounds.h"
 #include "engine/LayerMask.h"
 #include "engine/Math3D.h"
 #include "engine/ObjectRef.h"
@@ -74,6 +75,8 @@ private:
     template <typename Fn>
     void ForEachRayCandidate(const Ray& ray, float maxDistance, LayerMask mask, bool hitTriggers, const float* best,
                              Fn&& fn);
+    // Colliders whose cells meet the world box (a superset of those that touch it), in enable order.
+    void BoxCandidates(const Bounds& box, std::vector<Collider*>& out);
     void GridInsert(Collider& c);
     void GridRemove(Collider& c);
     std::vector<Collider*>* Cell(long long x, long long y);

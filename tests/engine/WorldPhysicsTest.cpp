@@ -221,7 +221,7 @@ namespace EngineTests {
 namespace {
 
 // The grid must find exactly what testing every collider one by one finds.
-TEST_F(WorldTest, RaysAgreeWithTestingEveryCollider) {
+TEST_F(WorldTest, QueriesAgreeWithTestingEveryCollider) {
     std::mt19937 rng(3);
     std::uniform_real_distribution<float> pos(-30, 30), size(0.2f, 3.0f), ang(0, 360), dir(-1, 1);
     std::vector<Collider*> all;
@@ -258,9 +258,22 @@ TEST_F(WorldTest, RaysAgreeWithTestingEveryCollider) {
             EXPECT_EQ(static_cast<int>(Physics::RaycastAll(ray, maxDist).size()), count) << "round " << r;
         }
     };
+    auto checkOverlaps = [&](int rounds) {
+        for (int r = 0; r < rounds; ++r) {
+            const Vector3 c(pos(rng), pos(rng), 0);
+            const float radius = size(rng) * (r % 5 == 0 ? 10.0f : 1.0f);
+            const ColliderShape probe = ColliderShape::MakeSphere(Matrix4x4(1.0f), c, radius);
+            std::vector<Collider*> expected;
+            for (Collider* col : all)
+                if (ColliderShape::Overlap(probe, col->worldShape())) expected.push_back(col);
+            EXPECT_EQ(Physics::OverlapSphere(c, radius), expected) << "round " << r;
+        }
+    };
     check(400);
+    checkOverlaps(100);
     for (size_t i = 0; i < all.size(); i += 7) all[i]->transform()->SetPosition(Vector3(pos(rng), pos(rng), 0));
     check(200);
+    checkOverlaps(50);
 }
 
 }  // namespace
