@@ -53,7 +53,9 @@ TEST_F(AnimatorTest, ParametersByNameAndHash) {
     EXPECT_TRUE(warnings.empty());
     anim->SetInteger("Nope", 1);     // unknown: warned, nothing changes
     anim->SetBool("StatuId", true);  // wrong type
-    EXPECT_EQ(warnings.size(), 2u);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("parameter 'Nope' does not exist"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("'StatuId' has another type"), std::string::npos) << warnings[1];
     EXPECT_EQ(anim->GetInteger("StatuId"), 3);
     EXPECT_TRUE(anim->HasParameter("Hit"));
     EXPECT_FALSE(anim->HasParameter("Nope"));
