@@ -53,10 +53,14 @@ Quaternion safeNormalize(const Quaternion& q) {
 Transform::Transform() = default;
 
 Transform::~Transform() {
+    // Leave the list of changed transforms (swap with the last, so it never fills with holes).
     auto& changed = ChangedList();
-    if (changedIndex_ >= 0 && static_cast<size_t>(changedIndex_) < changed.size() &&
-        changed[static_cast<size_t>(changedIndex_)] == this)
-        changed[static_cast<size_t>(changedIndex_)] = nullptr;
+    const auto at = static_cast<size_t>(changedIndex_);
+    if (changedIndex_ >= 0 && at < changed.size() && changed[at] == this) {
+        changed[at] = changed.back();
+        changed[at]->changedIndex_ = changedIndex_;
+        changed.pop_back();
+    }
     // Children go before the rest of the object.
     while (!children_.empty()) children_.pop_back();
 }
@@ -302,7 +306,6 @@ void Transform::Touch() {
 std::vector<Transform*> Transform::TakeChanged() {
     std::vector<Transform*> out;
     out.swap(ChangedList());
-    std::erase(out, nullptr);
     for (Transform* t : out) t->changedIndex_ = -1;
     return out;
 }

@@ -83,7 +83,7 @@ public:
     std::uint64_t changeStamp() const { return stamp_; }
     static std::uint64_t changeEpoch() { return epoch_; }
     bool ChangedSince(std::uint64_t stamp) const;
-    // The transforms changed since the last call (each once; destroyed ones are left out).
+    // The transforms changed since the last call (each once; destroyed ones leave the list).
     // Their descendants moved with them. Consumed by the physics world to refresh only the
     // colliders that moved.
     static std::vector<Transform*> TakeChanged();

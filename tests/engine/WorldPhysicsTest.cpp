@@ -278,3 +278,25 @@ TEST_F(WorldTest, QueriesAgreeWithTestingEveryCollider) {
 
 }  // namespace
 }  // namespace EngineTests
+
+namespace EngineTests {
+namespace {
+
+TEST_F(WorldTest, ChangedTransformsAreListedOnceAndLeaveWhenDestroyed) {
+    Transform::TakeChanged();
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    a->transform()->SetPosition(Vector3(1, 0, 0));
+    a->transform()->SetLocalScale(Vector3(2));
+    b->transform()->SetLocalEulerAngles(Vector3(0, 0, 10));
+    Object::DestroyImmediate(a);
+    engine->Step(0.01f);  // releases the memory
+    for (int i = 0; i < 100; ++i) Object::DestroyImmediate(GameObject::Create("Churn"));
+    engine->Step(0.01f);
+    const auto changed = Transform::TakeChanged();
+    EXPECT_EQ(changed, (std::vector<Transform*>{b->transform()}));
+    EXPECT_TRUE(Transform::TakeChanged().empty());
+}
+
+}  // namespace
+}  // namespace EngineTests
