@@ -1,7 +1,6 @@
 #include "engine/Animation.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
@@ -92,13 +91,17 @@ void Animation::Step(float deltaTime) {
             }
             time_ = elapsed_;
             break;
-        case WrapMode::Loop: time_ = len > 0.0f ? std::fmod(elapsed_, len) : 0.0f; break;
+        case WrapMode::Loop:
+            time_ = len > 0.0f ? std::fmod(elapsed_, len) : 0.0f;
+            break;
         case WrapMode::PingPong: {
             const float r = len > 0.0f ? std::fmod(elapsed_, 2.0f * len) : 0.0f;
             time_ = r > len ? 2.0f * len - r : r;
             break;
         }
-        case WrapMode::ClampForever: time_ = std::min(elapsed_, len); break;
+        case WrapMode::ClampForever:
+            time_ = std::min(elapsed_, len);
+            break;
     }
 }
 
@@ -106,7 +109,9 @@ void Animation::OnEnable() {
     if (playAutomatically_ && playing_ < 0 && clip()) Play();
 }
 
-void Animation::Update() { Step(Time::deltaTime()); }
+void Animation::Update() {
+    Step(Time::deltaTime());
+}
 
 void Animation::ReadProperties(const nlohmann::json& p) {
     if (const auto* list = JsonProps::Find(p, "clips")) {
@@ -142,6 +147,8 @@ void Animation::ReadProperties(const nlohmann::json& p) {
     if (JsonProps::Read(p, "speed", s)) SetSpeed(s);
 }
 
-std::unique_ptr<Component> Animation::Clone() const { return std::make_unique<Animation>(*this); }
+std::unique_ptr<Component> Animation::Clone() const {
+    return std::make_unique<Animation>(*this);
+}
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

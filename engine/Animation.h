@@ -61,4 +61,4 @@ private:
     bool playAutomatically_ = false;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

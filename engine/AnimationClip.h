@@ -19,4 +19,4 @@ struct AnimationClip {
     bool isLooping() const { return wrapMode == WrapMode::Loop || wrapMode == WrapMode::PingPong; }
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -1,7 +1,6 @@
 #include "engine/Animator.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
@@ -37,14 +36,18 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     if (!controller_->states.empty()) Enter(controller_->defaultState, 0.0f);
 }
 
-int Animator::Param(int id, PT want, const char* op) const {
+int Animator::Param(int id, PT want, const char* op, std::string_view label) const {
     if (!controller_) {
         Debug::LogFormat(LogKind::Warning, "Animator on '{0}': {1} without a controller", name(), op);
         return -1;
     }
     const int i = controller_->FindParameter(id);
     if (i < 0) {
-        Debug::LogFormat(LogKind::Warning, "Animator on '{0}': {1}: parameter {2} does not exist", name(), op, id);
+        if (label.empty())
+            Debug::LogFormat(LogKind::Warning, "Animator on '{0}': {1}: no parameter with hash {2}", name(), op, id);
+        else
+            Debug::LogFormat(LogKind::Warning, "Animator on '{0}': {1}: parameter '{2}' does not exist", name(), op,
+                             label);
         return -1;
     }
     if (controller_->parameters[static_cast<size_t>(i)].type != want) {
@@ -56,47 +59,59 @@ int Animator::Param(int id, PT want, const char* op) const {
 }
 
 void Animator::SetInteger(int id, int value) {
-    const int i = Param(id, PT::Int, "SetInteger");
-    if (i >= 0) values_[static_cast<size_t>(i)] = static_cast<float>(value);
+    Write(Param(id, PT::Int, "SetInteger"), static_cast<float>(value));
 }
-
+void Animator::SetInteger(std::string_view n, int value) {
+    Write(Param(StringToHash(n), PT::Int, "SetInteger", n), static_cast<float>(value));
+}
 int Animator::GetInteger(int id) const {
-    const int i = Param(id, PT::Int, "GetInteger");
-    return i >= 0 ? static_cast<int>(values_[static_cast<size_t>(i)]) : 0;
+    return static_cast<int>(Read(Param(id, PT::Int, "GetInteger")));
+}
+int Animator::GetInteger(std::string_view n) const {
+    return static_cast<int>(Read(Param(StringToHash(n), PT::Int, "GetInteger", n)));
 }
 
 void Animator::SetFloat(int id, float value) {
-    const int i = Param(id, PT::Float, "SetFloat");
-    if (i >= 0 && std::isfinite(value)) values_[static_cast<size_t>(i)] = value;
+    if (std::isfinite(value)) Write(Param(id, PT::Float, "SetFloat"), value);
 }
-
+void Animator::SetFloat(std::string_view n, float value) {
+    if (std::isfinite(value)) Write(Param(StringToHash(n), PT::Float, "SetFloat", n), value);
+}
 float Animator::GetFloat(int id) const {
-    const int i = Param(id, PT::Float, "GetFloat");
-    return i >= 0 ? values_[static_cast<size_t>(i)] : 0.0f;
+    return Read(Param(id, PT::Float, "GetFloat"));
+}
+float Animator::GetFloat(std::string_view n) const {
+    return Read(Param(StringToHash(n), PT::Float, "GetFloat", n));
 }
 
 void Animator::SetBool(int id, bool value) {
-    const int i = Param(id, PT::Bool, "SetBool");
-    if (i >= 0) values_[static_cast<size_t>(i)] = value ? 1.0f : 0.0f;
+    Write(Param(id, PT::Bool, "SetBool"), value ? 1.0f : 0.0f);
 }
-
+void Animator::SetBool(std::string_view n, bool value) {
+    Write(Param(StringToHash(n), PT::Bool, "SetBool", n), value ? 1.0f : 0.0f);
+}
 bool Animator::GetBool(int id) const {
-    const int i = Param(id, PT::Bool, "GetBool");
-    return i >= 0 && values_[static_cast<size_t>(i)] != 0.0f;
+    return Read(Param(id, PT::Bool, "GetBool")) != 0.0f;
+}
+bool Animator::GetBool(std::string_view n) const {
+    return Read(Param(StringToHash(n), PT::Bool, "GetBool", n)) != 0.0f;
 }
 
 void Animator::SetTrigger(int id) {
-    const int i = Param(id, PT::Trigger, "SetTrigger");
-    if (i >= 0) values_[static_cast<size_t>(i)] = 1.0f;
+    Write(Param(id, PT::Trigger, "SetTrigger"), 1.0f);
 }
-
+void Animator::SetTrigger(std::string_view n) {
+    Write(Param(StringToHash(n), PT::Trigger, "SetTrigger", n), 1.0f);
+}
 void Animator::ResetTrigger(int id) {
-    const int i = Param(id, PT::Trigger, "ResetTrigger");
-    if (i >= 0) values_[static_cast<size_t>(i)] = 0.0f;
+    Write(Param(id, PT::Trigger, "ResetTrigger"), 0.0f);
+}
+void Animator::ResetTrigger(std::string_view n) {
+    Write(Param(StringToHash(n), PT::Trigger, "ResetTrigger", n), 0.0f);
 }
 
 bool Animator::IsTriggerSet(std::string_view n) const {
-    const int i = Param(StringToHash(n), PT::Trigger, "IsTriggerSet");
+    const int i = Param(StringToHash(n), PT::Trigger, "IsTriggerSet", n);
     return i >= 0 && values_[static_cast<size_t>(i)] != 0.0f;
 }
 
@@ -156,12 +171,18 @@ bool Animator::ConditionHolds(const AnimatorController::Condition& c) const {
     if (c.parameter < 0 || static_cast<size_t>(c.parameter) >= values_.size()) return false;
     const float v = values_[static_cast<size_t>(c.parameter)];
     switch (c.mode) {
-        case CM::If: return v != 0.0f;
-        case CM::IfNot: return v == 0.0f;
-        case CM::Greater: return v > c.threshold;
-        case CM::Less: return v < c.threshold;
-        case CM::Equals: return v == c.threshold;
-        case CM::NotEqual: return v != c.threshold;
+        case CM::If:
+            return v != 0.0f;
+        case CM::IfNot:
+            return v == 0.0f;
+        case CM::Greater:
+            return v > c.threshold;
+        case CM::Less:
+            return v < c.threshold;
+        case CM::Equals:
+            return v == c.threshold;
+        case CM::NotEqual:
+            return v != c.threshold;
     }
     return false;
 }
@@ -199,7 +220,9 @@ void Animator::Step(float deltaTime) {
     TryTransitions();
 }
 
-void Animator::Update() { Step(Time::deltaTime()); }
+void Animator::Update() {
+    Step(Time::deltaTime());
+}
 
 void Animator::ReadProperties(const nlohmann::json& p) {
     if (const auto* c = JsonProps::Find(p, "controller")) {
@@ -217,6 +240,8 @@ void Animator::ReadProperties(const nlohmann::json& p) {
     if (JsonProps::Read(p, "speed", s)) SetSpeed(s);
 }
 
-std::unique_ptr<Component> Animator::Clone() const { return std::make_unique<Animator>(*this); }
+std::unique_ptr<Component> Animator::Clone() const {
+    return std::make_unique<Animator>(*this);
+}
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

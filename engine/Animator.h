@@ -25,21 +25,21 @@ public:
     // Starts in the controller's default state with default parameter values.
     void SetController(std::shared_ptr<const AnimatorController> controller);
 
-    void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
+    void SetInteger(std::string_view name, int value);
     void SetInteger(int id, int value);
-    int GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
+    int GetInteger(std::string_view name) const;
     int GetInteger(int id) const;
-    void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
+    void SetFloat(std::string_view name, float value);
     void SetFloat(int id, float value);
-    float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+    float GetFloat(std::string_view name) const;
     float GetFloat(int id) const;
-    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+    void SetBool(std::string_view name, bool value);
     void SetBool(int id, bool value);
-    bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+    bool GetBool(std::string_view name) const;
     bool GetBool(int id) const;
-    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+    void SetTrigger(std::string_view name);
     void SetTrigger(int id);
-    void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+    void ResetTrigger(std::string_view name);
     void ResetTrigger(int id);
     // Whether a trigger is set and not yet consumed.
     bool IsTriggerSet(std::string_view name) const;
@@ -66,7 +66,13 @@ protected:
     void Update() override;
 
 private:
-    int Param(int id, AnimatorController::ParameterType want, const char* op) const;
+    // Index of the parameter, or -1 (warned) when missing or of another type. `label` names it
+    // in the warning when the caller had a name.
+    int Param(int id, AnimatorController::ParameterType want, const char* op, std::string_view label = {}) const;
+    void Write(int index, float value) {
+        if (index >= 0) values_[static_cast<size_t>(index)] = value;
+    }
+    float Read(int index) const { return index >= 0 ? values_[static_cast<size_t>(index)] : 0.0f; }
     bool ConditionHolds(const AnimatorController::Condition& c) const;
     bool TryTransitions();
     float StateLength(int state) const;
@@ -79,4 +85,4 @@ private:
     float speed_ = 1.0f;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <map>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/Animator.h"
 #include "engine/Assets.h"
@@ -18,7 +17,9 @@ std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>>& c
     return c;
 }
 
-[[noreturn]] void bad(const std::string& what) { throw std::invalid_argument(what); }
+[[noreturn]] void bad(const std::string& what) {
+    throw std::invalid_argument(what);
+}
 
 std::string str(const nlohmann::json& j, const char* key, const char* where) {
     auto it = j.find(key);
@@ -50,7 +51,7 @@ const nlohmann::json& list(const nlohmann::json& j, const char* key) {
     return *it;
 }
 
-} // namespace
+}  // namespace
 
 const AnimationClip* AnimatorController::FindClip(std::string_view clipName) const {
     for (auto& c : clips)
@@ -76,7 +77,8 @@ int AnimatorController::FindParameter(int nameHash) const {
     return -1;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlohmann::json& j, std::string_view source) {
+std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlohmann::json& j,
+                                                                       std::string_view source) {
     try {
         if (!j.is_object()) bad("must be a JSON object");
         auto c = std::make_shared<AnimatorController>();
@@ -193,6 +195,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
     return ctl;
 }
 
-void AnimatorController::ClearCache() { cache().clear(); }
+void AnimatorController::ClearCache() {
+    cache().clear();
+}
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -10,11 +10,10 @@
 // Condition modes: "If" / "IfNot" (bools and triggers), "Greater", "Less", "Equals", "NotEqual".
 // Transitions from "Any" are checked before the current state's own, each list in order.
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/AnimationClip.h"
 
@@ -72,4 +71,4 @@ public:
     static void ClearCache();
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -16,4 +16,4 @@ struct AnimatorStateInfo {
     bool IsName(std::string_view name) const;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/JsonProps.h"
@@ -26,7 +25,9 @@ Vector3 bezierDerivative(const Vector3 p[4], float u) {
     return (p[1] - p[0]) * (3.0f * v * v) + (p[2] - p[1]) * (6.0f * v * u) + (p[3] - p[2]) * (3.0f * u * u);
 }
 
-bool finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 std::vector<Vector3> readPoints(const nlohmann::json& j, const char* key) {
     if (!j.is_array()) JsonProps::Bad(key, "an array of points");
@@ -39,7 +40,7 @@ std::vector<Vector3> readPoints(const nlohmann::json& j, const char* key) {
     return out;
 }
 
-} // namespace
+}  // namespace
 
 void BezierPath::SetControlPoints(std::vector<Vector3> points, bool closed, Space space) {
     points_ = std::move(points);
@@ -57,7 +58,9 @@ void BezierPath::SetAnchors(const std::vector<Vector3>& anchors, bool closed, Sp
         return;
     }
     auto at = [&](long i) -> const Vector3& {
-        if (closed) return anchors[static_cast<size_t>((i % static_cast<long>(n) + static_cast<long>(n)) % static_cast<long>(n))];
+        if (closed)
+            return anchors[static_cast<size_t>((i % static_cast<long>(n) + static_cast<long>(n)) %
+                                               static_cast<long>(n))];
         return anchors[static_cast<size_t>(std::clamp(i, 0L, static_cast<long>(n) - 1))];
     };
     const long segs = closed ? static_cast<long>(n) : static_cast<long>(n) - 1;
@@ -169,13 +172,14 @@ float BezierPath::WrapDistance(float d, EndOfPathInstruction end) const {
             return r > len ? 2.0f * len - r : r;
         }
         case EndOfPathInstruction::Stop:
-        default: return std::clamp(d, 0.0f, len);
+        default:
+            return std::clamp(d, 0.0f, len);
     }
 }
 
 float BezierPath::ParamAtDistance(float d) const {
-    auto it = std::upper_bound(table_.begin(), table_.end(), d,
-                               [](float v, const Sample& s) { return v < s.distance; });
+    auto it =
+        std::upper_bound(table_.begin(), table_.end(), d, [](float v, const Sample& s) { return v < s.distance; });
     if (it == table_.begin()) return table_.front().param;
     if (it == table_.end()) return table_.back().param;
     const Sample& b = *it;
@@ -293,4 +297,4 @@ std::unique_ptr<Component> BezierPath::Clone() const {
     return c;
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

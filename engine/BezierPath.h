@@ -81,4 +81,4 @@ private:
     mutable std::uint64_t builtAt_ = 0;  // transform epoch of the table
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -45,7 +45,9 @@ bool Bounds::IntersectRay(const Ray& ray, float& distance) const {
     return true;
 }
 
-void Bounds::Encapsulate(const Vector3& p) { *this = FromMinMax(glm::min(min(), p), glm::max(max(), p)); }
+void Bounds::Encapsulate(const Vector3& p) {
+    *this = FromMinMax(glm::min(min(), p), glm::max(max(), p));
+}
 
 void Bounds::Encapsulate(const Bounds& o) {
     *this = FromMinMax(glm::min(min(), o.min()), glm::max(max(), o.max()));
@@ -63,4 +65,4 @@ Bounds Bounds::Transformed(const Bounds& local, const Matrix4x4& m) {
     return b;
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

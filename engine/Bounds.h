@@ -29,4 +29,4 @@ struct Bounds {
     static Bounds Transformed(const Bounds& local, const Matrix4x4& m);
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -14,4 +14,4 @@ void BoxCollider::ReadProperties(const nlohmann::json& p) {
     if (JsonProps::Read(p, "size", size_)) MarkShapeChanged();
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -22,4 +22,4 @@ private:
     Vector3 size_{1.0f};
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

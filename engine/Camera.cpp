@@ -13,7 +13,9 @@
 namespace TesselEngine {
 namespace {
 
-float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+float finiteOr(float v, float fallback) {
+    return std::isfinite(v) ? v : fallback;
+}
 
 // Keeps divisions by a depth away from zero (a point in the camera's own plane).
 float safeDepth(float z) {
@@ -22,17 +24,23 @@ float safeDepth(float z) {
     return z < 0.0f ? -kMin : kMin;
 }
 
-} // namespace
+}  // namespace
 
-void Camera::SetOrthographicSize(float s) { orthographicSize_ = finiteOr(s, orthographicSize_); }
+void Camera::SetOrthographicSize(float s) {
+    orthographicSize_ = finiteOr(s, orthographicSize_);
+}
 
 void Camera::SetFieldOfView(float degrees) {
     fieldOfView_ = std::clamp(finiteOr(degrees, fieldOfView_), 0.01f, 179.0f);
 }
 
-void Camera::SetNearClipPlane(float d) { nearClip_ = std::max(finiteOr(d, nearClip_), 0.0f); }
+void Camera::SetNearClipPlane(float d) {
+    nearClip_ = std::max(finiteOr(d, nearClip_), 0.0f);
+}
 
-void Camera::SetFarClipPlane(float d) { farClip_ = finiteOr(d, farClip_); }
+void Camera::SetFarClipPlane(float d) {
+    farClip_ = finiteOr(d, farClip_);
+}
 
 void Camera::SetRect(const Vector4& r) {
     Vector4 c = r;
@@ -109,9 +117,13 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     return Vector3(local.x / safeHalf.x * 0.5f + 0.5f, local.y / safeHalf.y * 0.5f + 0.5f, local.z);
 }
 
-Vector3 Camera::ScreenToWorldPoint(const Vector3& s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+Vector3 Camera::ScreenToWorldPoint(const Vector3& s) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(s));
+}
 
-Vector3 Camera::WorldToScreenPoint(const Vector3& w) const { return ViewportToScreenPoint(WorldToViewportPoint(w)); }
+Vector3 Camera::WorldToScreenPoint(const Vector3& w) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(w));
+}
 
 Ray Camera::ViewportPointToRay(const Vector3& v) const {
     const Vector3 nearPoint = ViewportToWorldPoint(Vector3(v.x, v.y, nearClip_));
@@ -123,7 +135,9 @@ Ray Camera::ViewportPointToRay(const Vector3& v) const {
     return Ray(nearPoint, farPoint - nearPoint);
 }
 
-Ray Camera::ScreenPointToRay(const Vector3& s) const { return ViewportPointToRay(ScreenToViewportPoint(s)); }
+Ray Camera::ScreenPointToRay(const Vector3& s) const {
+    return ViewportPointToRay(ScreenToViewportPoint(s));
+}
 
 bool Camera::IsVisible(const Bounds& b) const {
     // Test the box's bounding sphere against the view's slab at its depth.
@@ -220,4 +234,4 @@ std::unique_ptr<Component> Camera::Clone() const {
     return c;
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -122,4 +122,4 @@ private:
     Engine* registeredWith_ = nullptr;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

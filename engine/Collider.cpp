@@ -36,6 +36,7 @@ void Collider::SetCenter(const Vector3& c) {
 void Collider::MarkShapeChanged() {
     ++shapeEpoch_;
     shapeVersion_ = 0;
+    if (PhysicsWorld* w = PhysicsWorld::Of(registeredWith_)) w->MarkDirty(*this);
 }
 
 const ColliderShape& Collider::worldShape() const {
@@ -68,7 +69,7 @@ void Collider::OnEnable() {
     Engine* e = engine();
     if (!e) return;
     registeredWith_ = e;
-    MarkShapeChanged();
+    shapeVersion_ = 0;
     PhysicsWorld::Obtain(*e).Add(*this);
 }
 
@@ -78,4 +79,4 @@ void Collider::OnDisable() {
     registeredWith_ = nullptr;
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

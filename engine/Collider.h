@@ -62,10 +62,11 @@ private:
     bool isTrigger_ = false;
     Vector3 center_{0.0f};
     mutable ColliderShape shape_;
-    mutable std::uint64_t shapeStamp_ = 0;   // transform epoch of the cached shape
+    mutable std::uint64_t shapeStamp_ = 0;    // transform epoch of the cached shape
     mutable std::uint64_t shapeVersion_ = 0;  // shape epoch of the cached shape
     Engine* registeredWith_ = nullptr;
     int slot_ = -1;
+    bool worldDirty_ = false;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

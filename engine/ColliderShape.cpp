@@ -9,7 +9,9 @@
 namespace TesselEngine {
 namespace {
 
-bool finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 bool finite(const Matrix4x4& m) {
     for (int c = 0; c < 4; ++c)
@@ -51,7 +53,7 @@ bool boxOverlap(const ColliderShape& a, const ColliderShape& b) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 ColliderShape ColliderShape::MakeBox(const Matrix4x4& toWorld, const Vector3& center, const Vector3& size) {
     ColliderShape s;
@@ -90,8 +92,7 @@ ColliderShape ColliderShape::MakeSphere(const Matrix4x4& toWorld, const Vector3&
     return s;
 }
 
-bool ColliderShape::Raycast(const Ray& ray, float maxDistance, float& distance, Vector3& point,
-                            Vector3& normal) const {
+bool ColliderShape::Raycast(const Ray& ray, float maxDistance, float& distance, Vector3& point, Vector3& normal) const {
     if (!valid || !(maxDistance >= 0.0f)) return false;
     if (kind == Kind::Sphere) {
         const Vector3 oc = ray.origin - sphereCenter;
@@ -170,4 +171,4 @@ bool ColliderShape::Overlap(const ColliderShape& a, const ColliderShape& b) {
     return boxOverlap(a, b);
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

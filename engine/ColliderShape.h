@@ -38,4 +38,4 @@ struct ColliderShape {
     Vector3 ClosestPoint(const Vector3& p) const;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -1,7 +1,6 @@
 #include "engine/Color.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 namespace TesselEngine {
@@ -39,4 +38,4 @@ bool Color::FromJson(const nlohmann::json& j, Color& out) {
     return true;
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -1,8 +1,7 @@
 #pragma once
 // An RGBA colour, components 0..1 (values outside are kept; HDR tints are allowed).
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 namespace TesselEngine {
 
@@ -27,4 +26,4 @@ struct Color {
     static bool ParseHex(const std::string& text, Color& out);
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <deque>
-#include <unordered_set>
-
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "engine/Collider.h"
 #include "engine/FracturedChunk.h"
@@ -35,7 +34,9 @@ FracturedChunk* DigModel::FindChunk(std::string_view chunkName) const {
     return nullptr;
 }
 
-FracturedChunk* DigModel::startChunk() const { return startChunk_.empty() ? nullptr : FindChunk(startChunk_); }
+FracturedChunk* DigModel::startChunk() const {
+    return startChunk_.empty() ? nullptr : FindChunk(startChunk_);
+}
 
 const std::vector<std::string>* DigModel::AdjacencyOverride(std::string_view chunkName) const {
     auto it = adjacency_.find(chunkName);
@@ -117,4 +118,4 @@ void DigModel::ReadProperties(const nlohmann::json& p) {
     }
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -59,4 +59,4 @@ private:
     std::map<std::string, std::vector<std::string>, std::less<>> adjacency_;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -36,4 +36,4 @@ private:
     std::vector<std::pair<const Engine*, std::shared_ptr<T>>> items_;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

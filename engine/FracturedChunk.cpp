@@ -15,9 +15,15 @@ std::vector<FracturedChunk*> FracturedChunk::adjacentChunks() const {
     return m ? m->GetAdjacent(*this) : std::vector<FracturedChunk*>{};
 }
 
-Collider* FracturedChunk::collider() const { return GetComponent<Collider>(); }
-Renderer* FracturedChunk::renderer() const { return GetComponent<Renderer>(); }
-DigModel* FracturedChunk::model() const { return GetComponentInParent<DigModel>(true); }
+Collider* FracturedChunk::collider() const {
+    return GetComponent<Collider>();
+}
+Renderer* FracturedChunk::renderer() const {
+    return GetComponent<Renderer>();
+}
+DigModel* FracturedChunk::model() const {
+    return GetComponentInParent<DigModel>(true);
+}
 
 bool FracturedChunk::isShown() const {
     const Renderer* r = renderer();
@@ -43,4 +49,4 @@ void FracturedChunk::ReadProperties(const nlohmann::json& p) {
     }
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -37,4 +37,4 @@ private:
     std::vector<std::string> adjacent_;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -2,10 +2,9 @@
 // Readers for component properties in templates. An absent member keeps the default; a member
 // of the wrong type throws std::invalid_argument naming it (the template builder logs it).
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/Math3D.h"
 
@@ -82,4 +81,4 @@ public:
     }
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

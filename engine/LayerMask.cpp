@@ -1,7 +1,6 @@
 #include "engine/LayerMask.h"
 
 #include <array>
-
 #include <nlohmann/json.hpp>
 
 namespace TesselEngine {
@@ -24,7 +23,7 @@ Names& names() {
     return n;
 }
 
-} // namespace
+}  // namespace
 
 int LayerMask::NameToLayer(std::string_view name) {
     if (name.empty()) return -1;
@@ -51,7 +50,9 @@ bool LayerMask::SetLayerName(int layer, std::string name) {
     return true;
 }
 
-void LayerMask::ResetLayerNames() { names() = builtInNames(); }
+void LayerMask::ResetLayerNames() {
+    names() = builtInNames();
+}
 
 int LayerMask::LayerFromJson(const nlohmann::json& j) {
     if (j.is_number_integer()) {
@@ -89,4 +90,4 @@ LayerMask LayerMask::FromJson(const nlohmann::json& j, bool* ok) {
     return m;
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -4,10 +4,9 @@
 // Layer 2, "Ignore Raycast", is left out of the default ray mask.
 #include <cstdint>
 #include <initializer_list>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace TesselEngine {
 
@@ -27,9 +26,7 @@ public:
         return layer >= 0 && layer < kLayerCount ? LayerMask(1u << layer) : LayerMask();
     }
 
-    constexpr bool Contains(int layer) const {
-        return layer >= 0 && layer < kLayerCount && (value >> layer & 1u) != 0;
-    }
+    constexpr bool Contains(int layer) const { return layer >= 0 && layer < kLayerCount && (value >> layer & 1u) != 0; }
     constexpr LayerMask operator|(LayerMask o) const { return LayerMask(value | o.value); }
     constexpr LayerMask operator&(LayerMask o) const { return LayerMask(value & o.value); }
     constexpr LayerMask operator~() const { return LayerMask(~value); }
@@ -58,4 +55,4 @@ public:
     static int LayerFromJson(const nlohmann::json& j);
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

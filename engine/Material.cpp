@@ -1,7 +1,6 @@
 #include "engine/Material.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/Assets.h"
@@ -15,7 +14,7 @@ std::map<std::string, std::shared_ptr<Material>, std::less<>>& cache() {
     return c;
 }
 
-} // namespace
+}  // namespace
 
 void Material::SetFloat(std::string_view property, float value) {
     auto it = floats_.find(property);
@@ -49,11 +48,19 @@ Color Material::GetColor(std::string_view property) const {
     return it == colors_.end() ? Color::clear() : it->second;
 }
 
-bool Material::HasFloat(std::string_view property) const { return floats_.find(property) != floats_.end(); }
-bool Material::HasColor(std::string_view property) const { return colors_.find(property) != colors_.end(); }
-bool Material::HasProperty(std::string_view property) const { return HasFloat(property) || HasColor(property); }
+bool Material::HasFloat(std::string_view property) const {
+    return floats_.find(property) != floats_.end();
+}
+bool Material::HasColor(std::string_view property) const {
+    return colors_.find(property) != colors_.end();
+}
+bool Material::HasProperty(std::string_view property) const {
+    return HasFloat(property) || HasColor(property);
+}
 
-Color Material::color() const { return HasColor(kColorProperty) ? GetColor(kColorProperty) : Color::white(); }
+Color Material::color() const {
+    return HasColor(kColorProperty) ? GetColor(kColorProperty) : Color::white();
+}
 
 std::shared_ptr<Material> Material::MakeInstance() const {
     auto m = std::make_shared<Material>(*this);
@@ -108,6 +115,8 @@ std::shared_ptr<Material> Material::Load(std::string_view path) {
     return m;
 }
 
-void Material::ClearCache() { cache().clear(); }
+void Material::ClearCache() {
+    cache().clear();
+}
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -4,11 +4,10 @@
 // out its own copy (an instance) when asked for `material()` rather than `sharedMaterial()`.
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Color.h"
 
@@ -69,4 +68,4 @@ private:
     bool isInstance_ = false;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -31,4 +31,4 @@ void MeshCollider::ReadProperties(const nlohmann::json& p) {
     JsonProps::Read(p, "convex", convex_);
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

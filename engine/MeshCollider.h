@@ -28,4 +28,4 @@ private:
     bool convex_ = false;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

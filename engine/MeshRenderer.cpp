@@ -26,4 +26,4 @@ void MeshRenderer::ReadProperties(const nlohmann::json& p) {
         if (!Color::FromJson(*c, color_)) JsonProps::Bad("color", "[r, g, b(, a)] or \"#RRGGBB(AA)\"");
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

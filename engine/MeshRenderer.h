@@ -35,4 +35,4 @@ private:
     Color color_ = Color::white();
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

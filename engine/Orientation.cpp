@@ -10,7 +10,7 @@ bool usable(const Vector3& v) {
     return l > 1e-12f && std::isfinite(l);
 }
 
-} // namespace
+}  // namespace
 
 Quaternion Orientation::LookRotation(const Vector3& forward, const Vector3& up) {
     if (!usable(forward)) return Math3D::Identity();
@@ -41,4 +41,4 @@ Quaternion Orientation::FromToRotation(const Vector3& from, const Vector3& to) {
     return glm::normalize(Quaternion(1.0f + d, c.x, c.y, c.z));
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -14,4 +14,4 @@ public:
     static Quaternion FromToRotation(const Vector3& from, const Vector3& to);
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -9,10 +9,14 @@ namespace {
 
 bool g_queriesHitTriggers = true;
 
-} // namespace
+}  // namespace
 
-bool Physics::queriesHitTriggers() { return g_queriesHitTriggers; }
-void Physics::SetQueriesHitTriggers(bool hit) { g_queriesHitTriggers = hit; }
+bool Physics::queriesHitTriggers() {
+    return g_queriesHitTriggers;
+}
+void Physics::SetQueriesHitTriggers(bool hit) {
+    g_queriesHitTriggers = hit;
+}
 
 bool Physics::HitTriggers(QueryTriggerInteraction q) {
     return q == QueryTriggerInteraction::UseGlobal ? g_queriesHitTriggers : q == QueryTriggerInteraction::Collide;
@@ -51,4 +55,4 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
     return w ? w->OverlapSphere(center, radius, mask, HitTriggers(triggers)) : std::vector<Collider*>{};
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -30,8 +30,8 @@ public:
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
                         LayerMask mask = DefaultRaycastLayers(),
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
-                        float maxDistance = kInfinity, LayerMask mask = DefaultRaycastLayers(),
+    static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance = kInfinity,
+                        LayerMask mask = DefaultRaycastLayers(),
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Whether anything is hit.
     static bool Raycast(const Ray& ray, float maxDistance = kInfinity, LayerMask mask = DefaultRaycastLayers());
@@ -43,12 +43,11 @@ public:
     static bool RaycastFromScreen(const Camera& camera, const Vector2& screenPoint, RaycastHit& hit,
                                   LayerMask mask = DefaultRaycastLayers(), float maxDistance = kInfinity);
     // Colliders touching a sphere, in enable order.
-    static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
-                                                LayerMask mask = AllLayers(),
+    static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, LayerMask mask = AllLayers(),
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
 private:
     static bool HitTriggers(QueryTriggerInteraction q);
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -20,4 +20,4 @@ struct Ray {
     }
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -22,4 +22,4 @@ struct RaycastHit {
     Transform* transform() const;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -23,7 +23,7 @@ std::shared_ptr<Material> readMaterial(const nlohmann::json& j) {
     throw std::invalid_argument("a material must be an asset path or an object");
 }
 
-} // namespace
+}  // namespace
 
 Renderer::Renderer(const Renderer& other)
     : Behaviour(other), materials_(other.materials_), sortingOrder_(other.sortingOrder_) {
@@ -34,7 +34,9 @@ Renderer::Renderer(const Renderer& other)
 
 Renderer::~Renderer() = default;
 
-std::shared_ptr<Material> Renderer::sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }
+std::shared_ptr<Material> Renderer::sharedMaterial() const {
+    return materials_.empty() ? nullptr : materials_[0];
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
     if (materials_.empty())
@@ -43,7 +45,9 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
         materials_[0] = std::move(m);
 }
 
-void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> list) { materials_ = std::move(list); }
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> list) {
+    materials_ = std::move(list);
+}
 
 Material* Renderer::material() {
     if (materials_.empty() || !materials_[0]) SetSharedMaterial(std::make_shared<Material>("Default"));
@@ -91,4 +95,4 @@ void Renderer::OnDisable() {
     registeredWith_ = nullptr;
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

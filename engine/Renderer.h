@@ -59,4 +59,4 @@ private:
     std::uint64_t serial_ = 0;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -14,4 +14,4 @@ void SphereCollider::ReadProperties(const nlohmann::json& p) {
     if (JsonProps::Read(p, "radius", radius_)) MarkShapeChanged();
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -22,4 +22,4 @@ private:
     float radius_ = 0.5f;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -28,4 +28,4 @@ void SpriteRenderer::ReadProperties(const nlohmann::json& p) {
     JsonProps::Read(p, "size", size_);
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -42,4 +42,4 @@ private:
     Vector2 size_{1.0f, 1.0f};
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -52,6 +52,14 @@ Quaternion safeNormalize(const Quaternion& q) {
 Transform::Transform() = default;
 
 Transform::~Transform() {
+    // Leave the list of changed transforms (swap with the last, so it never fills with holes).
+    auto& changed = ChangedList();
+    const auto at = static_cast<size_t>(changedIndex_);
+    if (changedIndex_ >= 0 && at < changed.size() && changed[at] == this) {
+        changed[at] = changed.back();
+        changed[at]->changedIndex_ = changedIndex_;
+        changed.pop_back();
+    }
     // Children go before the rest of the object.
     while (!children_.empty()) children_.pop_back();
 }
@@ -253,6 +261,27 @@ void Transform::CopyFrom(const Transform& other) {
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
     Touch();
+}
+
+std::vector<Transform*>& Transform::ChangedList() {
+    static auto* list = new std::vector<Transform*>();
+    return *list;
+}
+
+void Transform::Touch() {
+    stamp_ = ++epoch_;
+    if (changedIndex_ < 0) {
+        auto& changed = ChangedList();
+        changedIndex_ = static_cast<int>(changed.size());
+        changed.push_back(this);
+    }
+}
+
+std::vector<Transform*> Transform::TakeChanged() {
+    std::vector<Transform*> out;
+    out.swap(ChangedList());
+    for (Transform* t : out) t->changedIndex_ = -1;
+    return out;
 }
 
 bool Transform::ChangedSince(std::uint64_t stamp) const {

@@ -83,6 +83,10 @@ public:
     std::uint64_t changeStamp() const { return stamp_; }
     static std::uint64_t changeEpoch() { return epoch_; }
     bool ChangedSince(std::uint64_t stamp) const;
+    // The transforms changed since the last call (each once; destroyed ones leave the list).
+    // Their descendants moved with them. Consumed by the physics world to refresh only the
+    // colliders that moved.
+    static std::vector<Transform*> TakeChanged();
 
     // Reads {"position": [x,y,z], "rotation": [euler degrees] or [x,y,z,w], "scale": [x,y,z] or number}.
     void ReadProperties(const nlohmann::json& props) override;
@@ -97,10 +101,13 @@ private:
     friend class Scene;
     friend class TemplateBuilder;
 
-    void Touch() { stamp_ = ++epoch_; }
+    void Touch();
+    // Never destroyed, so transforms released late at exit can still leave it.
+    static std::vector<Transform*>& ChangedList();
 
     static inline std::uint64_t epoch_ = 0;
     std::uint64_t stamp_ = 0;
+    int changedIndex_ = -1;
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     Vector3 localPosition_{0.0f};

@@ -16,4 +16,4 @@ public:
     virtual void OnTriggerExit(Collider& /*other*/) {}
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

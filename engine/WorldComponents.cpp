@@ -4,10 +4,10 @@
 #include "engine/Animator.h"
 #include "engine/BezierPath.h"
 #include "engine/BoxCollider.h"
-#include "engine/DigModel.h"
-#include "engine/FracturedChunk.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/DigModel.h"
+#include "engine/FracturedChunk.h"
 #include "engine/MeshCollider.h"
 #include "engine/MeshRenderer.h"
 #include "engine/SphereCollider.h"
@@ -29,4 +29,4 @@ void WorldComponents::RegisterAll() {
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

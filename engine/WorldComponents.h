@@ -9,4 +9,4 @@ public:
     static void RegisterAll();
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -14,11 +14,15 @@ EngineLocal<WorldRegistry>& registries() {
     return r;
 }
 
-} // namespace
+}  // namespace
 
-WorldRegistry* WorldRegistry::Of(const Engine* engine) { return registries().Find(engine).get(); }
+WorldRegistry* WorldRegistry::Of(const Engine* engine) {
+    return registries().Find(engine).get();
+}
 
-WorldRegistry& WorldRegistry::Obtain(Engine& engine) { return registries().Obtain(engine); }
+WorldRegistry& WorldRegistry::Obtain(Engine& engine) {
+    return registries().Obtain(engine);
+}
 
 void WorldRegistry::AddCamera(Camera& c) {
     if (std::find(cameras_.begin(), cameras_.end(), &c) == cameras_.end()) cameras_.push_back(&c);
@@ -52,4 +56,4 @@ void WorldRegistry::DropIfEmpty() {
     if (cameras_.empty() && renderers_.empty()) registries().Drop(engine_);  // may free `this`: last statement
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

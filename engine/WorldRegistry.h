@@ -39,4 +39,4 @@ private:
     std::uint64_t nextSerial_ = 1;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

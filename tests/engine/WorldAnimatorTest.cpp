@@ -1,7 +1,6 @@
-#include "WorldTestSupport.h"
-
 #include <nlohmann/json.hpp>
 
+#include "WorldTestSupport.h"
 #include "engine/Animation.h"
 #include "engine/Animator.h"
 
@@ -29,9 +28,9 @@ class AnimatorTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        auto tpl = Template::FromJson("Test/Ant", nlohmann::json{
-                                                      {"name", "Ant"},
-                                                      {"components", {{{"type", "Animator"}, {"controller", kAntController}}}}});
+        auto tpl = Template::FromJson(
+            "Test/Ant",
+            nlohmann::json{{"name", "Ant"}, {"components", {{{"type", "Animator"}, {"controller", kAntController}}}}});
         ant = Object::Instantiate(tpl);
         ASSERT_NE(ant, nullptr);
         anim = ant->GetComponent<Animator>();
@@ -52,9 +51,11 @@ TEST_F(AnimatorTest, ParametersByNameAndHash) {
     anim->SetFloat("Blend", 2.5f);
     EXPECT_FLOAT_EQ(anim->GetFloat("Blend"), 2.5f);
     EXPECT_TRUE(warnings.empty());
-    anim->SetInteger("Nope", 1);  // unknown: warned, nothing changes
+    anim->SetInteger("Nope", 1);     // unknown: warned, nothing changes
     anim->SetBool("StatuId", true);  // wrong type
-    EXPECT_EQ(warnings.size(), 2u);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("parameter 'Nope' does not exist"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("'StatuId' has another type"), std::string::npos) << warnings[1];
     EXPECT_EQ(anim->GetInteger("StatuId"), 3);
     EXPECT_TRUE(anim->HasParameter("Hit"));
     EXPECT_FALSE(anim->HasParameter("Nope"));
@@ -105,7 +106,8 @@ TEST_F(AnimatorTest, SpeedScalesTimeAndClipLengthsAreFoundByName) {
     EXPECT_NEAR(anim->GetCurrentAnimatorStateInfo().normalizedTime, 0.25f, 1e-4f);  // 0.5 s of a 2 s clip
     std::map<std::string, float> lengths;
     for (const AnimationClip& c : anim->runtimeAnimatorController()->animationClips()) lengths[c.name] = c.length;
-    EXPECT_EQ(lengths, (std::map<std::string, float>{{"Idle", 2}, {"Move", 1}, {"Work_WT", 1.5f}, {"Get_Tools", 0.8f}}));
+    EXPECT_EQ(lengths,
+              (std::map<std::string, float>{{"Idle", 2}, {"Move", 1}, {"Work_WT", 1.5f}, {"Get_Tools", 0.8f}}));
     EXPECT_FLOAT_EQ(anim->GetClipLength("Get_Tools"), 0.8f);
     EXPECT_FLOAT_EQ(anim->GetClipLength("Nope"), 0.0f);
     EXPECT_TRUE(anim->Play("Dig", 0.5f));
@@ -118,13 +120,15 @@ TEST_F(AnimatorTest, BrokenControllersAreReported) {
         const char* json;
         const char* mention;
     };
-    for (const Case& c : {Case{R"({"states": []})", "at least one state"},
-                          Case{R"({"states": [{"name": "A", "clip": "X"}]})", "unknown clip"},
-                          Case{R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B"}]})", "unknown state"},
-                          Case{R"({"parameters": [{"name": "p"}], "states": [{"name": "A"}]})", "type"},
-                          Case{R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A",
-                                 "conditions": [{"parameter": "q", "mode": "If"}]}]})", "unknown parameter"},
-                          Case{"[1, 2]", "JSON object"}}) {
+    for (const Case& c :
+         {Case{R"({"states": []})", "at least one state"},
+          Case{R"({"states": [{"name": "A", "clip": "X"}]})", "unknown clip"},
+          Case{R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B"}]})", "unknown state"},
+          Case{R"({"parameters": [{"name": "p"}], "states": [{"name": "A"}]})", "type"},
+          Case{R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A",
+                                 "conditions": [{"parameter": "q", "mode": "If"}]}]})",
+               "unknown parameter"},
+          Case{"[1, 2]", "JSON object"}}) {
         SCOPED_TRACE(c.json);
         errors.clear();
         EXPECT_EQ(AnimatorController::FromJson(nlohmann::json::parse(c.json), "Test"), nullptr);
@@ -138,16 +142,16 @@ TEST_F(AnimatorTest, BrokenControllersAreReported) {
 }
 
 TEST_F(WorldTest, AnimationPlaysOneClipAtATime) {
-    auto tpl = Template::FromJson("Test/Car", nlohmann::json{
-                                                  {"name", "Car"},
-                                                  {"components",
-                                                   {{{"type", "Animation"},
-                                                     {"clips",
-                                                      {{{"name", "Idle"}, {"length", 1}, {"wrapMode", "Loop"}},
-                                                       {{"name", "Open"}, {"length", 0.5}},
-                                                       {{"name", "Hold"}, {"length", 0.5}, {"wrapMode", "ClampForever"}}}},
-                                                     {"clip", "Idle"},
-                                                     {"playAutomatically", true}}}}});
+    auto tpl = Template::FromJson(
+        "Test/Car", nlohmann::json{{"name", "Car"},
+                                   {"components",
+                                    {{{"type", "Animation"},
+                                      {"clips",
+                                       {{{"name", "Idle"}, {"length", 1}, {"wrapMode", "Loop"}},
+                                        {{"name", "Open"}, {"length", 0.5}},
+                                        {{"name", "Hold"}, {"length", 0.5}, {"wrapMode", "ClampForever"}}}},
+                                      {"clip", "Idle"},
+                                      {"playAutomatically", true}}}}});
     GameObject* g = Object::Instantiate(tpl);
     ASSERT_NE(g, nullptr);
     auto* a = g->GetComponent<Animation>();
@@ -174,5 +178,5 @@ TEST_F(WorldTest, AnimationPlaysOneClipAtATime) {
     EXPECT_EQ(warnings.size(), 1u);
 }
 
-} // namespace
-} // namespace EngineTests
+}  // namespace
+}  // namespace EngineTests

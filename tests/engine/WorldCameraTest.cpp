@@ -1,6 +1,6 @@
-#include "WorldTestSupport.h"
-
 #include <nlohmann/json.hpp>
+
+#include "WorldTestSupport.h"
 
 namespace EngineTests {
 namespace {
@@ -104,15 +104,15 @@ TEST_F(WorldTest, MainIsTheTaggedCameraAndAllAreByDepth) {
 }
 
 TEST_F(WorldTest, CameraReadsItsTemplateEntry) {
-    auto tpl = Template::FromJson("Test/Cam", nlohmann::json{
-                                                  {"name", "MapCamera"},
-                                                  {"tag", "MainCamera"},
-                                                  {"components", {{{"type", "Camera"},
-                                                                   {"orthographic", true},
-                                                                   {"orthographicSize", 20},
-                                                                   {"depth", -1},
-                                                                   {"cullingMask", {"Default", "Stone"}},
-                                                                   {"rect", {0, 0, 1, 0.5}}}}}});
+    auto tpl = Template::FromJson("Test/Cam", nlohmann::json{{"name", "MapCamera"},
+                                                             {"tag", "MainCamera"},
+                                                             {"components",
+                                                              {{{"type", "Camera"},
+                                                                {"orthographic", true},
+                                                                {"orthographicSize", 20},
+                                                                {"depth", -1},
+                                                                {"cullingMask", {"Default", "Stone"}},
+                                                                {"rect", {0, 0, 1, 0.5}}}}}});
     GameObject* g = Object::Instantiate(tpl);
     ASSERT_NE(g, nullptr);
     Camera* c = g->GetComponent<Camera>();
@@ -151,5 +151,5 @@ TEST_F(WorldTest, LayerNamesAndMasks) {
     EXPECT_EQ(g->layer(), kCompObj);
 }
 
-} // namespace
-} // namespace EngineTests
+}  // namespace
+}  // namespace EngineTests

@@ -1,7 +1,6 @@
-#include "WorldTestSupport.h"
-
 #include <nlohmann/json.hpp>
 
+#include "WorldTestSupport.h"
 #include "engine/DigModel.h"
 #include "engine/FracturedChunk.h"
 #include "engine/MeshCollider.h"
@@ -97,5 +96,5 @@ TEST_F(DigModelTest, ChunksShareTheModelsMaterials) {
     }
 }
 
-} // namespace
-} // namespace EngineTests
+}  // namespace
+}  // namespace EngineTests

@@ -1,7 +1,6 @@
-#include "WorldTestSupport.h"
-
 #include <nlohmann/json.hpp>
 
+#include "WorldTestSupport.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
 #include "engine/SpriteRenderer.h"
@@ -53,40 +52,39 @@ TEST_F(WorldTest, MaterialAssetsAreSharedAndRenderersMakeInstancesOnRequest) {
     EXPECT_FLOAT_EQ(shared->GetFloat("_Progress"), 1.0f);
     EXPECT_EQ(rb->sharedMaterial(), shared);
     shared->SetColor(Color::red());
-    EXPECT_EQ(rb->color(), Color::red());                    // sharers see the asset's change
-    EXPECT_EQ(ra->color(), Color(0.5f, 0.4f, 0.3f, 1));       // the instance does not
+    EXPECT_EQ(rb->color(), Color::red());                // sharers see the asset's change
+    EXPECT_EQ(ra->color(), Color(0.5f, 0.4f, 0.3f, 1));  // the instance does not
     Material::ClearCache();
 }
 
 TEST_F(WorldTest, RenderersReadTemplatesAndCamerasGatherWhatTheyShow) {
-    auto tpl = Template::FromJson(
-        "Test/Scene",
-        nlohmann::json{{"name", "World"},
-                       {"children",
-                        {{{"name", "Ant"},
-                          {"layer", "Ant"},
-                          {"transform", {{"position", {0, 0, 0}}}},
-                          {"components",
-                           {{{"type", "SpriteRenderer"},
-                             {"sprite", "Textures/Ant/ant_01"},
-                             {"color", "#FF000080"},
-                             {"flipX", true},
-                             {"size", {2, 1}},
-                             {"sortingOrder", 5}}}}},
-                         {{"name", "Rock"},
-                          {"layer", "Stone"},
-                          {"transform", {{"position", {1, 0, 2}}}},
-                          {"components",
-                           {{{"type", "MeshRenderer"},
-                             {"shape", "Circle"},
-                             {"color", {0, 0, 1}},
-                             {"material", {{"floats", {{"_Progress", 0.5}}}}}}}}},
-                         {{"name", "Near"},
-                          {"transform", {{"position", {0, 1, -1}}}},
-                          {"components", {{{"type", "MeshRenderer"}}}}},
-                         {{"name", "Far away"},
-                          {"transform", {{"position", {500, 0, 0}}}},
-                          {"components", {{{"type", "MeshRenderer"}}}}}}}});
+    auto tpl =
+        Template::FromJson("Test/Scene", nlohmann::json{{"name", "World"},
+                                                        {"children",
+                                                         {{{"name", "Ant"},
+                                                           {"layer", "Ant"},
+                                                           {"transform", {{"position", {0, 0, 0}}}},
+                                                           {"components",
+                                                            {{{"type", "SpriteRenderer"},
+                                                              {"sprite", "Textures/Ant/ant_01"},
+                                                              {"color", "#FF000080"},
+                                                              {"flipX", true},
+                                                              {"size", {2, 1}},
+                                                              {"sortingOrder", 5}}}}},
+                                                          {{"name", "Rock"},
+                                                           {"layer", "Stone"},
+                                                           {"transform", {{"position", {1, 0, 2}}}},
+                                                           {"components",
+                                                            {{{"type", "MeshRenderer"},
+                                                              {"shape", "Circle"},
+                                                              {"color", {0, 0, 1}},
+                                                              {"material", {{"floats", {{"_Progress", 0.5}}}}}}}}},
+                                                          {{"name", "Near"},
+                                                           {"transform", {{"position", {0, 1, -1}}}},
+                                                           {"components", {{{"type", "MeshRenderer"}}}}},
+                                                          {{"name", "Far away"},
+                                                           {"transform", {{"position", {500, 0, 0}}}},
+                                                           {"components", {{{"type", "MeshRenderer"}}}}}}}});
     GameObject* world = Object::Instantiate(tpl);
     ASSERT_NE(world, nullptr);
     ASSERT_TRUE(errors.empty()) << errors.front();
@@ -119,14 +117,14 @@ TEST_F(WorldTest, RenderersReadTemplatesAndCamerasGatherWhatTheyShow) {
 }
 
 TEST_F(WorldTest, BadRendererEntriesAreLogged) {
-    auto tpl = Template::FromJson(
-        "Test/Bad", nlohmann::json{{"name", "Bad"},
-                                   {"components",
-                                    {{{"type", "MeshRenderer"}, {"shape", "Star"}},
-                                     {{"type", "SpriteRenderer"}, {"color", "red"}},
-                                     {{"type", "MeshRenderer"}, {"material", "Prefab/Material/Nope"}},
-                                     {{"type", "BoxCollider"}, {"size", "big"}},
-                                     {{"type", "Camera"}, {"cullingMask", {"NoLayer"}}}}}});
+    auto tpl = Template::FromJson("Test/Bad",
+                                  nlohmann::json{{"name", "Bad"},
+                                                 {"components",
+                                                  {{{"type", "MeshRenderer"}, {"shape", "Star"}},
+                                                   {{"type", "SpriteRenderer"}, {"color", "red"}},
+                                                   {{"type", "MeshRenderer"}, {"material", "Prefab/Material/Nope"}},
+                                                   {{"type", "BoxCollider"}, {"size", "big"}},
+                                                   {{"type", "Camera"}, {"cullingMask", {"NoLayer"}}}}}});
     GameObject* g = Object::Instantiate(tpl);
     ASSERT_NE(g, nullptr);
     EXPECT_TRUE(ErrorMentions("'shape'"));
@@ -136,5 +134,5 @@ TEST_F(WorldTest, BadRendererEntriesAreLogged) {
     EXPECT_TRUE(ErrorMentions("'cullingMask'"));
 }
 
-} // namespace
-} // namespace EngineTests
+}  // namespace
+}  // namespace EngineTests

@@ -1,7 +1,6 @@
-#include "WorldTestSupport.h"
-
 #include <nlohmann/json.hpp>
 
+#include "WorldTestSupport.h"
 #include "engine/BezierPath.h"
 
 namespace EngineTests {
@@ -109,5 +108,5 @@ TEST_F(PathTest, TemplatePathsFromAnchorsAndCheapTables) {
     EXPECT_GE(p->sampleCount(), 40u);
 }
 
-} // namespace
-} // namespace EngineTests
+}  // namespace
+}  // namespace EngineTests

@@ -1,7 +1,7 @@
-#include "WorldTestSupport.h"
-
 #include <nlohmann/json.hpp>
+#include <random>
 
+#include "WorldTestSupport.h"
 #include "engine/MeshCollider.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Physics.h"
@@ -91,7 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"from_left_high", {0, 0, 90}, {4, 1, 1}, Ray({-10, 1.5f, 0}, {1, 0, 0}), true, 9.5f, {-1, 0, 0}},
         ShapeCase{"passes_above", {0, 0, 90}, {4, 1, 1}, Ray({-10, 2.5f, 0}, {1, 0, 0}), false, 0, {}},
         // Turned 45 degrees about z: the corner points down the y axis at -sqrt(0.5).
-        ShapeCase{"diamond_corner", {0, 0, 45}, {1, 1, 1}, Ray({0, -10, 0}, {0, 1, 0}), true, 10.0f - 0.70710677f,
+        ShapeCase{"diamond_corner",
+                  {0, 0, 45},
+                  {1, 1, 1},
+                  Ray({0, -10, 0}, {0, 1, 0}),
+                  true,
+                  10.0f - 0.70710677f,
                   glm::normalize(Vector3(-1, -1, 0))},
         ShapeCase{"diamond_side_miss", {0, 0, 45}, {1, 1, 1}, Ray({0.8f, -10, 0}, {0, 1, 0}), false, 0, {}},
         ShapeCase{"starts_inside", {}, {1, 1, 1}, Ray({0, 0, 0}, {0, 0, 1}), false, 0, {}},
@@ -181,9 +186,117 @@ TEST_F(WorldTest, OverlapSphereFindsTouchingColliders) {
     Sphere("B", Vector3(-3, 0, 0), 0.5f);
     GameObject* c = Sphere("C", Vector3(0, 1.2f, 0), 0.5f, kAnt);
     EXPECT_EQ(Physics::OverlapSphere(Vector3(0), 0.8f).size(), 2u);
-    EXPECT_EQ(Physics::OverlapSphere(Vector3(0), 0.8f, LayerMask::GetMask("Ant")), (std::vector<Collider*>{c->GetComponent<Collider>()}));
+    EXPECT_EQ(Physics::OverlapSphere(Vector3(0), 0.8f, LayerMask::GetMask("Ant")),
+              (std::vector<Collider*>{c->GetComponent<Collider>()}));
     EXPECT_EQ(Physics::OverlapSphere(Vector3(0), 0.6f), (std::vector<Collider*>{a->GetComponent<Collider>()}));
 }
 
-} // namespace
-} // namespace EngineTests
+}  // namespace
+}  // namespace EngineTests
+
+namespace EngineTests {
+namespace {
+
+TEST_F(WorldTest, EachEngineQueriesOnlyItsOwnColliders) {
+    Box("Mine", Vector3(0));
+    RaycastHit hit;
+    {
+        Engine other;  // current while alive
+        EXPECT_FALSE(Physics::Raycast(kAlongZ, hit));
+        GameObject* theirs = Box("Theirs", Vector3(0, 0, 3));
+        ASSERT_TRUE(Physics::Raycast(kAlongZ, hit));
+        EXPECT_EQ(hit.gameObject(), theirs);
+        other.Step(0.02f);
+    }
+    ASSERT_TRUE(Physics::Raycast(kAlongZ, hit));
+    EXPECT_EQ(hit.gameObject()->name(), "Mine");
+    engine->Step(0.02f);
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
+}  // namespace EngineTests
+
+namespace EngineTests {
+namespace {
+
+// The grid must find exactly what testing every collider one by one finds.
+TEST_F(WorldTest, QueriesAgreeWithTestingEveryCollider) {
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> pos(-30, 30), size(0.2f, 3.0f), ang(0, 360), dir(-1, 1);
+    std::vector<Collider*> all;
+    for (int i = 0; i < 300; ++i) {
+        GameObject* g = i % 3 ? Box("B" + std::to_string(i), Vector3(pos(rng), pos(rng), pos(rng) * 0.1f),
+                                    Vector3(size(rng), size(rng), size(rng)))
+                              : Sphere("S" + std::to_string(i), Vector3(pos(rng), pos(rng), 0), size(rng) * 0.5f);
+        g->transform()->SetEulerAngles(Vector3(ang(rng), ang(rng), ang(rng)));
+        all.push_back(g->GetComponent<Collider>());
+    }
+    all.push_back(Box("Ground", Vector3(0, -40, 0), Vector3(500, 2, 500))->GetComponent<Collider>());  // many cells
+    auto check = [&](int rounds) {
+        for (int r = 0; r < rounds; ++r) {
+            const bool alongZ = r % 4 == 0;
+            const Ray ray(Vector3(pos(rng), pos(rng), alongZ ? -20.0f : pos(rng) * 0.1f),
+                          alongZ ? Vector3(0, 0, 1) : Vector3(dir(rng), dir(rng), dir(rng) * 0.2f));
+            const float maxDist = r % 3 == 0 ? 1.5f : (r % 3 == 1 ? 25.0f : Physics::kInfinity);
+            float best = Physics::kInfinity;
+            Collider* bestC = nullptr;
+            int count = 0;
+            for (Collider* c : all) {
+                RaycastHit h;
+                if (c->Raycast(ray, h, maxDist)) {
+                    ++count;
+                    if (h.distance < best) best = h.distance, bestC = c;
+                }
+            }
+            RaycastHit hit;
+            const bool got = Physics::Raycast(ray, hit, maxDist);
+            ASSERT_EQ(got, bestC != nullptr) << "round " << r;
+            if (got) {
+                EXPECT_FLOAT_EQ(hit.distance, best) << "round " << r;
+            }
+            EXPECT_EQ(static_cast<int>(Physics::RaycastAll(ray, maxDist).size()), count) << "round " << r;
+        }
+    };
+    auto checkOverlaps = [&](int rounds) {
+        for (int r = 0; r < rounds; ++r) {
+            const Vector3 c(pos(rng), pos(rng), 0);
+            const float radius = size(rng) * (r % 5 == 0 ? 10.0f : 1.0f);
+            const ColliderShape probe = ColliderShape::MakeSphere(Matrix4x4(1.0f), c, radius);
+            std::vector<Collider*> expected;
+            for (Collider* col : all)
+                if (ColliderShape::Overlap(probe, col->worldShape())) expected.push_back(col);
+            EXPECT_EQ(Physics::OverlapSphere(c, radius), expected) << "round " << r;
+        }
+    };
+    check(400);
+    checkOverlaps(100);
+    for (size_t i = 0; i < all.size(); i += 7) all[i]->transform()->SetPosition(Vector3(pos(rng), pos(rng), 0));
+    check(200);
+    checkOverlaps(50);
+}
+
+}  // namespace
+}  // namespace EngineTests
+
+namespace EngineTests {
+namespace {
+
+TEST_F(WorldTest, ChangedTransformsAreListedOnceAndLeaveWhenDestroyed) {
+    Transform::TakeChanged();
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    a->transform()->SetPosition(Vector3(1, 0, 0));
+    a->transform()->SetLocalScale(Vector3(2));
+    b->transform()->SetLocalEulerAngles(Vector3(0, 0, 10));
+    Object::DestroyImmediate(a);
+    engine->Step(0.01f);  // releases the memory
+    for (int i = 0; i < 100; ++i) Object::DestroyImmediate(GameObject::Create("Churn"));
+    engine->Step(0.01f);
+    const auto changed = Transform::TakeChanged();
+    EXPECT_EQ(changed, (std::vector<Transform*>{b->transform()}));
+    EXPECT_TRUE(Transform::TakeChanged().empty());
+}
+
+}  // namespace
+}  // namespace EngineTests

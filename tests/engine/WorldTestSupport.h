@@ -2,7 +2,6 @@
 // Fixture of the world tests: an engine, the world components registered, a 1000x500 screen
 // and a few game layer names.
 #include "EngineTestSupport.h"
-
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/LayerMask.h"
@@ -63,4 +62,4 @@ inline void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
     EXPECT_NEAR(a.z, b.z, eps);
 }
 
-} // namespace EngineTests
+}  // namespace EngineTests

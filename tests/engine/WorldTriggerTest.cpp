@@ -1,5 +1,4 @@
 #include "WorldTestSupport.h"
-
 #include "engine/GameObject.h"
 #include "engine/TriggerReceiver.h"
 
@@ -86,13 +85,16 @@ TEST_F(TriggerTest, DeactivatedOrDestroyedPartnersLeaveSafely) {
 }
 
 TEST_F(TriggerTest, ReceiverMayDestroyThingsFromItsCall) {
-    GameObject* second = Box("Second", Vector3(0.2f, 0, 0), Vector3(0.5f), kStone);
-    const auto chestWatch = chest->Watch();  // its memory may be gone once destroyed
-    log->onEnter = [&](Collider&) { Object::DestroyImmediate(chest); };
+    ObjectRef<GameObject> second = Box("Second", Vector3(0.2f, 0, 0), Vector3(0.5f), kStone);
+    ObjectRef<GameObject> chestRef = chest;
+    log->onEnter = [&](Collider&) {
+        if (chestRef) Object::DestroyImmediate(chestRef.get());
+    };
     chunk->transform()->SetPosition(Vector3(0));
     FixedStep();
-    EXPECT_FALSE(chestWatch.Alive());
-    EXPECT_TRUE(second->IsAlive());
+    EXPECT_FALSE(chestRef);
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(chunkLog->calls.empty());  // its partner was gone before its turn: no call with a dead collider
     FixedStep();
     EXPECT_TRUE(errors.empty());
 }
@@ -121,5 +123,5 @@ TEST_F(TriggerTest, RotatedBoxesTouchOnlyWhereTheyReallyOverlap) {
     EXPECT_EQ(TakeCalls(), Seq{"Enter Chunk 10"});
 }
 
-} // namespace
-} // namespace EngineTests
+}  // namespace
+}  // namespace EngineTests
