@@ -59,7 +59,7 @@ public:
     float minWidth() const override { return 0.0f; }
     float minHeight() const override { return 0.0f; }
 
-    // {"sprite": "Folder/Name", "type", "fillMethod", "fillOrigin", "fillAmount",
+    // {"sprite": "Folder/Name", "imageType" ("type" names the component), "fillMethod", "fillOrigin", "fillAmount",
     //  "fillClockwise", "preserveAspect"} besides the graphic's members.
     void ReadProperties(const nlohmann::json& props) override;
 
