@@ -16,6 +16,8 @@ namespace TesselEngine {
 
 class Image : public Graphic, public ILayoutElement {
 public:
+    ILayoutElement* layoutElement() override { return this; }
+
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
     // fillOrigin values per method.

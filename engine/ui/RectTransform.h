@@ -65,6 +65,9 @@ public:
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
     RectTransform* parentRect() const;
+    // The transform as a RectTransform, or null (cheap for the plain and the UI transform).
+    static RectTransform* From(Transform* t);
+    static const RectTransform* From(const Transform* t);
     // Brings the local position in line with the current parent rectangle, anchors and pivot.
     // Queries call it themselves; the canvas update runs it for whole trees.
     void SyncLayout() const;
