@@ -64,10 +64,12 @@ void RectTransform::SyncLayoutWithParentRect(const Rect& pr) const {
     if (!synced_) {
         synced_ = true;
         syncedParent_ = parent();
+        const Vector3 lp = localPosition();
         if (hasPending_) {
-            Vector3 lp = localPosition();
             self->SetLocalPosition(Vector3(ref + pendingAnchored_, lp.z));
             self->hasPending_ = false;
+        } else if (lp.x == 0.0f && lp.y == 0.0f) {
+            self->SetLocalPosition(Vector3(ref, lp.z));
         }
         anchorRef_ = ref;
         return;
