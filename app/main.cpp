@@ -1,8 +1,7 @@
 // The desktop program: parses the command line, then runs the game headless or in a window.
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
-
-#include <CLI/CLI.hpp>
 
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -29,7 +28,7 @@ int runStepped(double seconds) {
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Tunnelwork - an underground ant colony idle game"};
@@ -42,7 +41,12 @@ int main(int argc, char** argv) {
     app.add_option("--run-for", runFor, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", dataDir, "Folder for saves and logs (default $XDG_DATA_HOME/tunnelwork)");
     app.add_option_function<unsigned long long>(
-        "--seed", [&](unsigned long long v) { seed = v; seedGiven = true; }, "Seed of the random source");
+        "--seed",
+        [&](unsigned long long v) {
+            seed = v;
+            seedGiven = true;
+        },
+        "Seed of the random source");
     CLI11_PARSE(app, argc, argv);
 
     (void)seed;

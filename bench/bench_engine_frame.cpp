@@ -30,4 +30,4 @@ void BM_EngineFrame10kObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrame10kObjects)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -26,9 +26,11 @@ bool isRegularFile(const std::string& p) {
     return std::filesystem::is_regular_file(p, ec);
 }
 
-} // namespace
+}  // namespace
 
-const std::string& Assets::Root() { return rootRef(); }
+const std::string& Assets::Root() {
+    return rootRef();
+}
 
 void Assets::SetRoot(std::string root) {
     rootRef() = std::move(root);
@@ -76,9 +78,9 @@ std::optional<std::string> Assets::LoadText(std::string_view folder, std::string
     }
     auto text = TryLoadText(folder, name);
     if (!text)
-        Debug::LogFormat(LogKind::Error, "Assets: '{0}/{1}' not found under {2} (tried .json, .txt, .bytes)", folder, name,
-                         Root());
+        Debug::LogFormat(LogKind::Error, "Assets: '{0}/{1}' not found under {2} (tried .json, .txt, .bytes)", folder,
+                         name, Root());
     return text;
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -26,4 +26,4 @@ public:
     static bool IsSafeRelativePath(std::string_view path);
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

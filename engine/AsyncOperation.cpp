@@ -22,4 +22,4 @@ void AsyncOperation::Complete() {
     for (auto& l : listeners) l(*this);
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

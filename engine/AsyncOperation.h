@@ -36,4 +36,4 @@ private:
     std::vector<std::function<void(AsyncOperation&)>> completed_;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

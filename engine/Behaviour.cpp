@@ -4,6 +4,18 @@
 #include "engine/GameObject.h"
 
 namespace TesselEngine {
+namespace {
+
+Behaviour::DeactivationObserver& observer() {
+    static Behaviour::DeactivationObserver o;
+    return o;
+}
+
+}  // namespace
+
+void Behaviour::SetDeactivationObserver(DeactivationObserver o) {
+    observer() = std::move(o);
+}
 
 Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
 
@@ -31,8 +43,13 @@ void Behaviour::OnEnableStateChanged(bool enabled) {
 }
 
 void Behaviour::OnObjectDeactivated() {
+    const LifeWatch self = Watch();
     Engine* e = registeredEngine_ ? registeredEngine_ : engine();
     if (e) e->NotifyDeactivated(*this);
+    if (self.Alive() && observer()) {
+        auto copy = observer();  // the observer may replace itself
+        copy(*this);
+    }
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

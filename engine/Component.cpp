@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/ComponentRegistry.h"
@@ -18,9 +17,13 @@ Component::Component(const Component& other) : Object(other), templateData_(othe
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
-const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : Object::name(); }
+const std::string& Component::name() const {
+    return gameObject_ ? gameObject_->name() : Object::name();
+}
 
 void Component::SetName(std::string name) {
     if (gameObject_)
@@ -34,7 +37,9 @@ const std::string& Component::tag() const {
     return gameObject_ ? gameObject_->tag() : none;
 }
 
-bool Component::CompareTag(std::string_view tag) const { return gameObject_ && gameObject_->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject_ && gameObject_->CompareTag(tag);
+}
 
 Engine* Component::engine() const {
     return gameObject_ && gameObject_->scene() ? gameObject_->scene()->engine() : nullptr;
@@ -107,4 +112,4 @@ void Component::DestroyNow() {
     Bury(std::move(own));
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -4,10 +4,9 @@
 // every activation, OnDisable at every deactivation (and before destruction), OnDestroy at
 // destruction if it had awoken. Behaviour adds the enabled flag and the per-frame calls.
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Object.h"
 
@@ -48,8 +47,7 @@ public:
     }
     template <typename T, typename G = GameObject>
     T* GetComponentInParent(bool includeInactive = false) const {
-        return gameObject_ ? static_cast<G*>(gameObject_)->template GetComponentInParent<T>(includeInactive)
-                           : nullptr;
+        return gameObject_ ? static_cast<G*>(gameObject_)->template GetComponentInParent<T>(includeInactive) : nullptr;
     }
 
     // Reads the component's own members from its template entry ({"type": "X", ...}).
@@ -108,4 +106,4 @@ private:
     bool destroying_ = false;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -31,7 +31,7 @@ Tables& tables() {
     return t;
 }
 
-} // namespace
+}  // namespace
 
 void ComponentRegistry::Register(const std::string& name, std::type_index type, Factory factory) {
     if (!factory) return;
@@ -74,4 +74,4 @@ std::string ComponentRegistry::NameOf(const Component& c) {
     return it == t.byType.end() ? std::string() : it->second;
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

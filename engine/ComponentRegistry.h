@@ -33,4 +33,4 @@ public:
     static std::string NameOf(const Component& c);
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -43,7 +43,7 @@ void collectBehaviours(GameObject& g, std::vector<std::pair<Behaviour*, LifeWatc
     for (int i = 0; i < t->childCount(); ++i) collectBehaviours(*t->GetChild(i)->gameObject(), out);
 }
 
-} // namespace
+}  // namespace
 
 Engine::Engine() {
     liveEngines().push_back(this);
@@ -63,11 +63,17 @@ Engine::~Engine() {
     if (g_current == this) g_current = live.empty() ? nullptr : live.back();
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
-void Engine::MakeCurrent() { g_current = this; }
+void Engine::MakeCurrent() {
+    g_current = this;
+}
 
-bool Engine::AnyFrameRunning() { return g_framesRunning > 0; }
+bool Engine::AnyFrameRunning() {
+    return g_framesRunning > 0;
+}
 
 void Engine::Step(float dt) {
     if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;
@@ -165,7 +171,8 @@ void Engine::RemovePhaseHook(int handle) {
 
 int Engine::AddDeactivationListener(std::function<void(Behaviour&)> listener) {
     const int h = nextHandle_++;
-    deactivationListeners_.push_back(Listener{h, std::make_shared<std::function<void(Behaviour&)>>(std::move(listener))});
+    deactivationListeners_.push_back(
+        Listener{h, std::make_shared<std::function<void(Behaviour&)>>(std::move(listener))});
     return h;
 }
 
@@ -313,4 +320,4 @@ void Engine::SendApplicationEvent(const std::function<void(Behaviour&)>& send) {
         if (w.Alive() && b->isActiveAndEnabled()) send(*b);
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

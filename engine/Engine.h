@@ -20,8 +20,8 @@ class SceneCollection;
 class Engine {
 public:
     Engine();
-    // Destroys every scene's objects (with their OnDisable/OnDestroy) and hands "current" back
-    // to the engine that was current before this one.
+    // Destroys every scene's objects (with their OnDisable/OnDestroy); if it was current, the
+    // most recently constructed engine still alive becomes current.
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -35,7 +35,8 @@ public:
     // One frame in which `dt` seconds of real time have passed. While suspended only the real
     // clock advances and no frame runs. Negative or non-finite dt counts as 0.
     void Step(float dt);
-    // Steps frames of `dt` until `seconds` more of game time have passed (deterministic).
+    // Steps ceil(seconds / dt) frames of `dt` (deterministic; at time scale 1 that is `seconds`
+    // of game time). A zero time scale or a suspension cannot make it hang.
     void RunFor(float seconds, float dt = 1.0f / 60.0f);
     // The program's loop: steps by measured real time, paced to `targetFps`, until
     // shouldStop() returns true or Quit() is called. Not for tests.
@@ -55,7 +56,8 @@ public:
 
     // --- hooks for other systems ---
     // Called at the given point of every frame, in the order added. Returns a handle.
-    // Hooks added or removed while hooks run take effect from the next call of that phase.
+    // A hook added while hooks run is first called at the next run of its phase; a removed
+    // hook is not called again, even later in the same run.
     int AddPhaseHook(FramePhase phase, std::function<void()> hook);
     void RemovePhaseHook(int handle);
     // Called when a behaviour's object goes inactive in hierarchy or the behaviour is destroyed
@@ -141,4 +143,4 @@ private:
     std::vector<PendingDestroy> pendingDestroys_;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -5,14 +5,6 @@
 // deferred destroys -> scene loads.
 namespace TesselEngine {
 
-enum class FramePhase : int {
-    Input = 0,
-    AfterFixedStep,
-    Routines,
-    Tweens,
-    Render,
-    EndOfFrame,
-    Count
-};
+enum class FramePhase : int { Input = 0, AfterFixedStep, Routines, Tweens, Render, EndOfFrame, Count };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -38,7 +39,7 @@ std::vector<Scene*> loadedScenes() {
     return e ? e->scenes().allLoaded() : std::vector<Scene*>{};
 }
 
-} // namespace
+}  // namespace
 
 GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) : Object(std::move(name)) {
     if (!transform) transform = std::make_unique<Transform>();
@@ -59,6 +60,20 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
         return nullptr;
     }
     return Adopt(CreateDetached(std::move(name)), parent, nullptr, {});
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+    if (!parent && !Engine::Current()) {
+        Debug::LogFormat(LogKind::Error, "GameObject::Create('{0}'): no engine is running", name);
+        return nullptr;
+    }
+    return Adopt(CreateDetached(std::move(name), std::move(transform)), parent, nullptr, {});
+}
+
+Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
+    for (auto& c : components_)
+        if (!c->destroying() && ComponentRegistry::NameOf(*c) == typeName) return c.get();
+    return nullptr;
 }
 
 std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name, std::unique_ptr<Transform> transform) {
@@ -288,4 +303,4 @@ void GameObject::DestroyNow() {
     if (own) Bury(std::move(own));
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

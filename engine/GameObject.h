@@ -23,6 +23,8 @@ public:
     // New active object under `parent`, or at the root of the current engine's active scene
     // (the scene being built while a scene loads). Null, with an error logged, without an engine.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    // The same with a derived transform (for example a UI layout transform).
+    static GameObject* Create(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
     // Object by path from the scene roots ("Root/Child/Leaf", a leading '/' is allowed), or,
     // for a plain name, the first object with that name anywhere. Active objects only.
     static GameObject* Find(std::string_view path);
@@ -71,6 +73,8 @@ public:
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
+    // First component whose registered type name is `typeName` (see ComponentRegistry).
+    Component* GetComponentByTypeName(std::string_view typeName) const;
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -85,8 +89,7 @@ public:
         if (!includeInactive && !activeInHierarchy_) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
         for (int i = 0; i < transform_->childCount(); ++i)
-            if (auto* t = transform_->GetChild(i)->gameObject()->GetComponentInChildren<T>(includeInactive))
-                return t;
+            if (auto* t = transform_->GetChild(i)->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
     template <typename T>
@@ -175,4 +178,4 @@ private:
     bool destroying_ = false;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -6,4 +6,4 @@ namespace TesselEngine {
 // Additive loads beside them.
 enum class LoadSceneMode : int { Single = 0, Additive = 1 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -47,4 +47,4 @@ float Math3D::Repeat360(float degrees) {
     return r;
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

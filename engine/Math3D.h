@@ -28,4 +28,4 @@ public:
     static float Repeat360(float degrees);
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

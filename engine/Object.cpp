@@ -36,16 +36,19 @@ void visitTree(GameObject& g, bool includeInactive, const std::function<bool(Com
         if (!c->destroying()) go = visit(*c);
     }
     Transform* t = g.transform();
-    for (int i = 0; go && i < t->childCount(); ++i) visitTree(*t->GetChild(i)->gameObject(), includeInactive, visit, go);
+    for (int i = 0; go && i < t->childCount(); ++i)
+        visitTree(*t->GetChild(i)->gameObject(), includeInactive, visit, go);
 }
 
-} // namespace
+}  // namespace
 
 Object::Object(std::string name) : name_(std::move(name)), instanceId_(nextInstanceId()) {}
 
 Object::Object(const Object& other) : name_(other.name_), instanceId_(nextInstanceId()) {}
 
-Object::~Object() { life_.Kill(); }
+Object::~Object() {
+    life_.Kill();
+}
 
 void Object::Destroy(Object* obj, float delay) {
     if (!obj || !obj->IsAlive()) return;
@@ -155,4 +158,4 @@ void Object::VisitLoadedComponents(bool includeInactive, const std::function<boo
     }
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

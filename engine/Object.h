@@ -96,4 +96,4 @@ private:
     LifeToken life_;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -26,7 +26,9 @@ public:
 
     // Two handles are equal when they refer to the same live object (dead handles are all null).
     template <typename U>
-    bool operator==(const ObjectRef<U>& o) const { return get() == o.get(); }
+    bool operator==(const ObjectRef<U>& o) const {
+        return get() == o.get();
+    }
     bool operator==(const T* p) const { return get() == p; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
@@ -35,4 +37,4 @@ private:
     LifeWatch watch_;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -12,7 +12,7 @@ size_t countTree(const GameObject& g) {
     return n;
 }
 
-} // namespace
+}  // namespace
 
 Scene::Scene(Engine* engine, std::string name, int handle) : engine_(engine), name_(std::move(name)), handle_(handle) {}
 
@@ -56,4 +56,4 @@ void Scene::DestroyAllRoots() {
     roots_.clear();
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -1,5 +1,6 @@
 #pragma once
-// A loaded scene: a name and the root objects it owns.
+// A loaded scene: a name and the root objects it owns. A Scene pointer is valid while the
+// scene is loaded; keep the name or handle across loads.
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,4 +45,4 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -18,7 +18,7 @@ constexpr const char* kScenesFolder = "Scenes/";
 // Frames an asynchronous load spends before it reaches 0.9.
 constexpr int kLoadingFrames = 3;
 
-} // namespace
+}  // namespace
 
 SceneCollection::SceneCollection(Engine& engine) : engine_(engine) {
     scenes_.push_back(std::make_unique<Scene>(&engine_, "Untitled", nextHandle_++));
@@ -36,7 +36,9 @@ bool SceneCollection::SetActive(Scene* scene) {
     return false;
 }
 
-Scene* SceneCollection::defaultScene() const { return building_ ? building_ : active_; }
+Scene* SceneCollection::defaultScene() const {
+    return building_ ? building_ : active_;
+}
 
 Scene* SceneCollection::dontDestroyOnLoadScene() {
     if (!ddol_) ddol_ = std::make_unique<Scene>(&engine_, "DontDestroyOnLoad", nextHandle_++);
@@ -149,7 +151,8 @@ void SceneCollection::LoadNow(const std::string& name, LoadSceneMode mode) {
         auto roots = root.is_object() ? root.find("roots") : root.end();
         if (roots != root.end() && roots->is_array()) {
             for (const auto& node : *roots)
-                if (auto obj = TemplateBuilder::BuildNode(*tpl, node)) GameObject::Adopt(std::move(obj), nullptr, scene, {});
+                if (auto obj = TemplateBuilder::BuildNode(*tpl, node))
+                    GameObject::Adopt(std::move(obj), nullptr, scene, {});
         } else if (roots != root.end()) {
             Debug::LogFormat(LogKind::Error, "Scene '{0}': 'roots' must be an array", name);
         } else if (auto obj = TemplateBuilder::Build(*tpl)) {
@@ -194,4 +197,4 @@ void SceneCollection::DestroyAll() {
     ddol_.reset();
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

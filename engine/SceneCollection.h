@@ -63,4 +63,4 @@ private:
     int nextListener_ = 1;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

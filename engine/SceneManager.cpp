@@ -24,7 +24,7 @@ SceneCollection* current(const char* what) {
     return &e->scenes();
 }
 
-} // namespace
+}  // namespace
 
 void SceneManager::RegisterSceneBuilder(const std::string& name, Builder builder) {
     if (builder)
@@ -33,7 +33,9 @@ void SceneManager::RegisterSceneBuilder(const std::string& name, Builder builder
         builders().erase(name);
 }
 
-void SceneManager::UnregisterSceneBuilder(const std::string& name) { builders().erase(name); }
+void SceneManager::UnregisterSceneBuilder(const std::string& name) {
+    builders().erase(name);
+}
 
 const SceneManager::Builder* SceneManager::FindBuilder(const std::string& name) {
     auto it = builders().find(name);
@@ -94,4 +96,4 @@ void SceneManager::RemoveSceneLoadedListener(int handle) {
     if (Engine* e = Engine::Current()) e->scenes().RemoveLoadedListener(handle);
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -47,4 +47,4 @@ public:
     static const Builder* FindBuilder(const std::string& name);
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

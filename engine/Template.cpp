@@ -19,7 +19,7 @@ std::string_view trimSlashes(std::string_view p) {
     return p;
 }
 
-} // namespace
+}  // namespace
 
 Template::Template(std::string path, std::shared_ptr<const nlohmann::json> root)
     : path_(std::move(path)), root_(std::move(root)) {
@@ -38,13 +38,13 @@ std::shared_ptr<const Template> Template::Load(std::string_view rawPath) {
     if (auto it = cache().find(key); it != cache().end()) return it->second;
 
     const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string_view::npos ? std::string("Prefab")
-                                                               : "Prefab/" + std::string(path.substr(0, slash));
+    const std::string folder =
+        slash == std::string_view::npos ? std::string("Prefab") : "Prefab/" + std::string(path.substr(0, slash));
     const std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
     auto text = Assets::TryLoadText(folder, name);
     if (!text) {
-        Debug::LogFormat(LogKind::Error, "Template '{0}' not found: no file {1}/{2}/{3}.json", key, Assets::Root(), folder,
-                         name);
+        Debug::LogFormat(LogKind::Error, "Template '{0}' not found: no file {1}/{2}/{3}.json", key, Assets::Root(),
+                         folder, name);
         return nullptr;
     }
     nlohmann::json root;
@@ -64,6 +64,8 @@ std::shared_ptr<const Template> Template::FromJson(std::string path, nlohmann::j
     return std::make_shared<const Template>(std::move(path), std::make_shared<const nlohmann::json>(std::move(root)));
 }
 
-void Template::ClearCache() { cache().clear(); }
+void Template::ClearCache() {
+    cache().clear();
+}
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -6,10 +6,9 @@
 // another template: {"prefab": "Folder/Name", optional "name", "active", "tag", "layer",
 // "transform" overrides}. Templates are immutable once loaded and cached by path.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace TesselEngine {
 
@@ -37,4 +36,4 @@ private:
     std::shared_ptr<const nlohmann::json> root_;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/Behaviour.h"
@@ -40,20 +39,24 @@ std::unique_ptr<GameObject> cloneTree(const GameObject& src) {
         if (c->destroying()) continue;
         auto copy = c->Clone();
         if (!copy) {
-            Debug::LogFormat(LogKind::Warning, "Instantiate: a component of '{0}' was not copied (type {1} is not registered)",
+            Debug::LogFormat(LogKind::Warning,
+                             "Instantiate: a component of '{0}' was not copied (type {1} is not registered)",
                              src.name(), typeid(*c).name());
             continue;
         }
         dst->AttachComponent(std::move(copy), false);
     }
     const Transform* st = src.transform();
-    for (int i = 0; i < st->childCount(); ++i) GameObject::AddDetachedChild(*dst, cloneTree(*st->GetChild(i)->gameObject()));
+    for (int i = 0; i < st->childCount(); ++i)
+        GameObject::AddDetachedChild(*dst, cloneTree(*st->GetChild(i)->gameObject()));
     return dst;
 }
 
-} // namespace
+}  // namespace
 
-TemplateBuilder::TemplateBuilder(const Template& tpl) { stack_.push_back(tpl.path()); }
+TemplateBuilder::TemplateBuilder(const Template& tpl) {
+    stack_.push_back(tpl.path());
+}
 
 std::unique_ptr<GameObject> TemplateBuilder::Build(const Template& tpl) {
     TemplateBuilder b(tpl);
@@ -65,13 +68,15 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildNode(const Template& tpl, cons
     return b.Node(tpl, node, 0, "GameObject");
 }
 
-std::unique_ptr<GameObject> TemplateBuilder::Clone(const GameObject& original) { return cloneTree(original); }
+std::unique_ptr<GameObject> TemplateBuilder::Clone(const GameObject& original) {
+    return cloneTree(original);
+}
 
 std::unique_ptr<GameObject> TemplateBuilder::Node(const Template& tpl, const nlohmann::json& node, int depth,
                                                   const std::string& defaultName) {
     if (depth > kMaxDepth) {
-        Debug::LogFormat(LogKind::Error, "Template '{0}': nodes nested deeper than {1}; the rest is left out", tpl.path(),
-                         kMaxDepth);
+        Debug::LogFormat(LogKind::Error, "Template '{0}': nodes nested deeper than {1}; the rest is left out",
+                         tpl.path(), kMaxDepth);
         return nullptr;
     }
     if (!node.is_object()) {
@@ -112,12 +117,13 @@ std::unique_ptr<GameObject> TemplateBuilder::Node(const Template& tpl, const nlo
                 const std::string type = ty->get<std::string>();
                 auto c = ComponentRegistry::Create(type);
                 if (!c) {
-                    Debug::LogFormat(LogKind::Error, "Template '{0}': unknown component type '{1}' on '{2}'", tpl.path(),
-                                     type, obj->name());
+                    Debug::LogFormat(LogKind::Error, "Template '{0}': unknown component type '{1}' on '{2}'",
+                                     tpl.path(), type, obj->name());
                     continue;
                 }
                 if (dynamic_cast<Transform*>(c.get())) {
-                    Debug::LogFormat(LogKind::Error, "Template '{0}': '{1}' sets its transform in \"transform\", not as a component",
+                    Debug::LogFormat(LogKind::Error,
+                                     "Template '{0}': '{1}' sets its transform in \"transform\", not as a component",
                                      tpl.path(), obj->name());
                     continue;
                 }
@@ -139,10 +145,12 @@ std::unique_ptr<GameObject> TemplateBuilder::Node(const Template& tpl, const nlo
 
     if (auto kids = node.find("children"); kids != node.end()) {
         if (!kids->is_array()) {
-            Debug::LogFormat(LogKind::Error, "Template '{0}': 'children' of '{1}' must be an array", tpl.path(), obj->name());
+            Debug::LogFormat(LogKind::Error, "Template '{0}': 'children' of '{1}' must be an array", tpl.path(),
+                             obj->name());
         } else {
             for (const auto& child : *kids)
-                if (auto built = Node(tpl, child, depth + 1, "GameObject")) GameObject::AddDetachedChild(*obj, std::move(built));
+                if (auto built = Node(tpl, child, depth + 1, "GameObject"))
+                    GameObject::AddDetachedChild(*obj, std::move(built));
         }
     }
     return obj;
@@ -174,7 +182,8 @@ std::unique_ptr<GameObject> TemplateBuilder::Reference(const Template& from, con
 
 void TemplateBuilder::ApplyCommon(const Template& tpl, const nlohmann::json& node, GameObject& obj, bool overrides) {
     auto bad = [&](const char* key, const char* want) {
-        Debug::LogFormat(LogKind::Error, "Template '{0}': '{1}' of '{2}' must be {3}", tpl.path(), key, obj.name(), want);
+        Debug::LogFormat(LogKind::Error, "Template '{0}': '{1}' of '{2}' must be {3}", tpl.path(), key, obj.name(),
+                         want);
     };
     if (auto it = node.find("name"); it != node.end()) {
         if (it->is_string())
@@ -211,9 +220,10 @@ void TemplateBuilder::ApplyCommon(const Template& tpl, const nlohmann::json& nod
                 obj.transform()->ReadProperties(*it);
             }
         } catch (const std::exception& e) {
-            Debug::LogFormat(LogKind::Error, "Template '{0}': transform of '{1}': {2}", tpl.path(), obj.name(), e.what());
+            Debug::LogFormat(LogKind::Error, "Template '{0}': transform of '{1}': {2}", tpl.path(), obj.name(),
+                             e.what());
         }
     }
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -3,10 +3,9 @@
 // the tree into a scene). Nested template references are followed with cycle detection and a
 // depth limit. Problems are logged with the template's path and skipped, never thrown.
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace TesselEngine {
 
@@ -35,4 +34,4 @@ private:
     std::vector<std::string> stack_;  // template paths being expanded, outermost first
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -4,7 +4,9 @@
 
 namespace TesselEngine {
 
-float Time::time() { return static_cast<float>(timeAsDouble()); }
+float Time::time() {
+    return static_cast<float>(timeAsDouble());
+}
 
 double Time::timeAsDouble() {
     Engine* e = Engine::Current();
@@ -66,4 +68,4 @@ bool Time::inFixedTimeStep() {
     return e && e->inFixedStep();
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

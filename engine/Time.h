@@ -26,4 +26,4 @@ public:
     static bool inFixedTimeStep();
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

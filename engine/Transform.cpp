@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -14,7 +13,9 @@
 namespace TesselEngine {
 namespace {
 
-float safeDiv(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
+float safeDiv(float a, float b) {
+    return b != 0.0f ? a / b : 0.0f;
+}
 
 Vector3 safeDiv(const Vector3& a, const Vector3& b) {
     return Vector3(safeDiv(a.x, b.x), safeDiv(a.y, b.y), safeDiv(a.z, b.z));
@@ -47,7 +48,7 @@ Quaternion safeNormalize(const Quaternion& q) {
     return len > 0.0f && std::isfinite(len) ? q / len : Math3D::Identity();
 }
 
-} // namespace
+}  // namespace
 
 Transform::Transform() = default;
 
@@ -162,19 +163,29 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(cur);
 }
 
-void Transform::SetLocalRotation(const Quaternion& q) { localRotation_ = safeNormalize(q); }
+void Transform::SetLocalRotation(const Quaternion& q) {
+    localRotation_ = safeNormalize(q);
+}
 
-Vector3 Transform::localEulerAngles() const { return Math3D::ToEuler(localRotation_); }
+Vector3 Transform::localEulerAngles() const {
+    return Math3D::ToEuler(localRotation_);
+}
 
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Math3D::Euler(degrees); }
+void Transform::SetLocalEulerAngles(const Vector3& degrees) {
+    localRotation_ = Math3D::Euler(degrees);
+}
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = safeNormalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
@@ -185,22 +196,36 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetRotation(q);
 }
 
-Vector3 Transform::eulerAngles() const { return Math3D::ToEuler(rotation()); }
+Vector3 Transform::eulerAngles() const {
+    return Math3D::ToEuler(rotation());
+}
 
-void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Math3D::Euler(degrees)); }
+void Transform::SetEulerAngles(const Vector3& degrees) {
+    SetRotation(Math3D::Euler(degrees));
+}
 
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vector3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
-Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
-Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
-Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
+Vector3 Transform::forward() const {
+    return rotation() * Vector3(0, 0, 1);
+}
+Vector3 Transform::up() const {
+    return rotation() * Vector3(0, 1, 0);
+}
+Vector3 Transform::right() const {
+    return rotation() * Vector3(1, 0, 0);
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
     const Matrix4x4 local = Math3D::TRS(localPosition_, localRotation_, localScale_);
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
     const Vector3 inParent = localPosition_ + localRotation_ * (localScale_ * p);
@@ -212,9 +237,13 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     return safeDiv(glm::inverse(localRotation_) * (inParent - localPosition_), localScale_);
 }
 
-Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }
+Vector3 Transform::TransformDirection(const Vector3& d) const {
+    return rotation() * d;
+}
 
-Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
+    return glm::inverse(rotation()) * d;
+}
 
 Vector3 Transform::TransformVector(const Vector3& v) const {
     const Vector3 inParent = localRotation_ * (localScale_ * v);
@@ -230,8 +259,9 @@ void Transform::ReadProperties(const nlohmann::json& props) {
     if (readVector(props, "position", v, false)) localPosition_ = v;
     // Rotation as Euler degrees [x, y, z] or as a quaternion [x, y, z, w].
     if (auto r = props.find("rotation"); r != props.end() && r->is_array() && r->size() == 4) {
-        localRotation_ = safeNormalize(Quaternion(finiteNumber((*r)[3], "rotation"), finiteNumber((*r)[0], "rotation"),
-                                                  finiteNumber((*r)[1], "rotation"), finiteNumber((*r)[2], "rotation")));
+        localRotation_ =
+            safeNormalize(Quaternion(finiteNumber((*r)[3], "rotation"), finiteNumber((*r)[0], "rotation"),
+                                     finiteNumber((*r)[1], "rotation"), finiteNumber((*r)[2], "rotation")));
     } else if (readVector(props, "rotation", v, false)) {
         localRotation_ = Math3D::Euler(v);
     }
@@ -245,8 +275,8 @@ void Transform::CopyFrom(const Transform& other) {
 }
 
 void Transform::DestroyNow() {
-    Debug::LogFormat(LogKind::Error, "Destroy: the Transform of '{0}' cannot be destroyed on its own; destroy the object",
-                     name());
+    Debug::LogFormat(LogKind::Error,
+                     "Destroy: the Transform of '{0}' cannot be destroyed on its own; destroy the object", name());
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

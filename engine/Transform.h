@@ -90,4 +90,4 @@ private:
     Vector3 localScale_{1.0f};
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -1,9 +1,8 @@
 // Object templates from arbitrary JSON: building, copying and destroying must never crash.
 #include <cstddef>
 #include <cstdint>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/Behaviour.h"
 #include "engine/ComponentRegistry.h"
@@ -24,7 +23,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace TesselEngine;

@@ -1,5 +1,4 @@
 #include "EngineTestSupport.h"
-
 #include "engine/Time.h"
 
 namespace EngineTests {
@@ -33,17 +32,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, FixedSteps,
                                            FixedCase{0.1f, 2, 3, 6}, FixedCase{0.0f, 5, 16, 0}));
 
 TEST_F(EngineLoop, FrameRunsItsPhasesInOrder) {
-    for (auto [phase, label] : {std::pair{FramePhase::Input, "Input"}, std::pair{FramePhase::AfterFixedStep, "Fixed"},
-                                std::pair{FramePhase::Routines, "Routines"}, std::pair{FramePhase::Tweens, "Tweens"},
-                                std::pair{FramePhase::Render, "Render"}, std::pair{FramePhase::EndOfFrame, "EndOfFrame"}})
+    for (auto [phase, label] :
+         {std::pair{FramePhase::Input, "Input"}, std::pair{FramePhase::AfterFixedStep, "Fixed"},
+          std::pair{FramePhase::Routines, "Routines"}, std::pair{FramePhase::Tweens, "Tweens"},
+          std::pair{FramePhase::Render, "Render"}, std::pair{FramePhase::EndOfFrame, "EndOfFrame"}})
         engine->AddPhaseHook(phase, [l = std::string(label)] { Events().push_back(l); });
     GameObject* g = GameObject::Create("A");
     g->AddComponent<Probe>();
     engine->Step(0.02f);
     Take();
     engine->Step(0.02f);
-    EXPECT_EQ(Take(), (Seq{"Input", "A.FixedUpdate", "Fixed", "A.Update", "Routines", "Tweens", "A.LateUpdate", "Render",
-                           "EndOfFrame"}));
+    EXPECT_EQ(Take(), (Seq{"Input", "A.FixedUpdate", "Fixed", "A.Update", "Routines", "Tweens", "A.LateUpdate",
+                           "Render", "EndOfFrame"}));
 }
 
 TEST_F(EngineLoop, HooksAddedOrRemovedWhileRunningApplyFromTheNextCall) {
@@ -149,6 +149,31 @@ TEST_F(EngineLoop, ManyObjectsAddedAndRemovedKeepTheUpdateListSound) {
     Take();
     engine->Step(0.01f);
     EXPECT_EQ(Take().size(), 50u);  // Update and LateUpdate of each
+}
+
+}  // namespace
+}  // namespace EngineTests
+
+namespace EngineTests {
+namespace {
+
+TEST_F(EngineLoop, StepFromInsideAFrameIsRefused) {
+    GameObject* g = GameObject::Create("A");
+    Probe* p = g->AddComponent<Probe>();
+    p->on["Update"] = [this](Probe&) { engine->Step(1.0f); };
+    engine->Step(0.1f);
+    EXPECT_EQ(Time::frameCount(), 1);
+    EXPECT_NEAR(Time::time(), 0.1f, 1e-6f);
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(EngineLoop, InstanceIdsAreUniqueAndCopiesGetFreshOnes) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    EXPECT_NE(a->GetInstanceID(), b->GetInstanceID());
+    EXPECT_NE(a->GetInstanceID(), a->transform()->GetInstanceID());
+    GameObject* c = Object::Instantiate(*a);
+    EXPECT_NE(c->GetInstanceID(), a->GetInstanceID());
 }
 
 } // namespace

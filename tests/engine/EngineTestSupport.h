@@ -100,4 +100,4 @@ private:
 
 using Seq = std::vector<std::string>;
 
-} // namespace EngineTests
+}  // namespace EngineTests

@@ -1,5 +1,4 @@
 #include "EngineTestSupport.h"
-
 #include "engine/ObjectRef.h"
 
 namespace EngineTests {
@@ -65,7 +64,9 @@ TEST_P(TreeActivation, FollowsHierarchyOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TreeActivation,
     ::testing::Values(
-        TreeCase{"parent first, then children depth-first", "P", false,
+        TreeCase{"parent first, then children depth-first",
+                 "P",
+                 false,
                  {"P.OnDisable", "C.OnDisable", "G.OnDisable", "S.OnDisable"},
                  {"P.OnEnable", "C.OnEnable", "G.OnEnable", "S.OnEnable"}},
         TreeCase{"a subtree only", "C", false, {"C.OnDisable", "G.OnDisable"}, {"C.OnEnable", "G.OnEnable"}},
@@ -137,7 +138,8 @@ TEST_F(Lifecycle, DestroyImmediateDuringUpdateStopsFurtherCallsAtOnce) {
     ObjectRef<GameObject> rb(b);
     pa->on["Update"] = [b](Probe&) { Object::DestroyImmediate(b); };
     engine->Step(kFrame);
-    EXPECT_EQ(Take(), (Seq{"A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.OnDisable", "B.OnDestroy", "A.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Seq{"A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.OnDisable", "B.OnDestroy", "A.LateUpdate"}));
     EXPECT_FALSE(rb);
 }
 
@@ -212,7 +214,9 @@ TEST_F(Lifecycle, DestroyComponentAloneLeavesTheObject) {
 
 TEST_F(Lifecycle, DeactivationListenerHearsObjectDeactivationAndDestroyButNotDisable) {
     std::vector<std::string> heard;
+    int observed = 0;
     engine->AddDeactivationListener([&](Behaviour& b) { heard.push_back(b.name()); });
+    Behaviour::SetDeactivationObserver([&](Behaviour&) { ++observed; });
     GameObject* a = GameObject::Create("A");
     Probe* p = a->AddComponent<Probe>();
     p->SetEnabled(false);
@@ -222,6 +226,8 @@ TEST_F(Lifecycle, DeactivationListenerHearsObjectDeactivationAndDestroyButNotDis
     a->SetActive(true);
     Object::DestroyImmediate(a);
     EXPECT_EQ(heard, (std::vector<std::string>{"A", "A"}));
+    EXPECT_EQ(observed, 2);
+    Behaviour::SetDeactivationObserver({});
 }
 
 TEST_F(Lifecycle, ReactivationInsideOnDisableIsDeliveredInOrder) {
@@ -272,5 +278,5 @@ TEST_F(Lifecycle, EngineShutdownDeliversDisableAndDestroy) {
     EXPECT_EQ(Engine::Current(), nullptr);
 }
 
-} // namespace
-} // namespace EngineTests
+}  // namespace
+}  // namespace EngineTests

@@ -1,5 +1,4 @@
 #include "EngineTestSupport.h"
-
 #include "engine/ObjectRef.h"
 
 namespace EngineTests {
@@ -57,5 +56,5 @@ TEST_F(ObjectRefTest, TransformCannotBeDestroyedAlone) {
     EXPECT_EQ(errors.size(), 1u);
 }
 
-} // namespace
-} // namespace EngineTests
+}  // namespace
+}  // namespace EngineTests

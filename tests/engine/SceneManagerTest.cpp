@@ -1,5 +1,4 @@
 #include "EngineTestSupport.h"
-
 #include "engine/ComponentRegistry.h"
 #include "engine/ObjectRef.h"
 #include "engine/Scene.h"
@@ -26,8 +25,9 @@ protected:
 
 TEST_F(SceneManagerTest, LoadsSceneFileAndAnnouncesIt) {
     std::vector<std::string> loaded;
-    SceneManager::AddSceneLoadedListener(
-        [&](Scene& s, LoadSceneMode m) { loaded.push_back(s.name() + (m == LoadSceneMode::Single ? ":single" : ":add")); });
+    SceneManager::AddSceneLoadedListener([&](Scene& s, LoadSceneMode m) {
+        loaded.push_back(s.name() + (m == LoadSceneMode::Single ? ":single" : ":add"));
+    });
     ASSERT_TRUE(SceneManager::LoadScene("TestScene"));
     EXPECT_EQ(loaded, (std::vector<std::string>{"TestScene:single"}));
     Scene* s = SceneManager::GetActiveScene();
@@ -44,8 +44,8 @@ TEST_F(SceneManagerTest, BuilderObjectsWakeBeforeTheEventAndStartAfterIt) {
     SceneManager::AddSceneLoadedListener([](Scene& s, LoadSceneMode) { Events().push_back("loaded " + s.name()); });
     SceneManager::LoadScene("Built");
     engine->Step(0.01f);
-    EXPECT_EQ(Take(), (Seq{"BuiltRoot.Awake", "BuiltRoot.OnEnable", "loaded Built", "BuiltRoot.Start", "BuiltRoot.Update",
-                           "BuiltRoot.LateUpdate"}));
+    EXPECT_EQ(Take(), (Seq{"BuiltRoot.Awake", "BuiltRoot.OnEnable", "loaded Built", "BuiltRoot.Start",
+                           "BuiltRoot.Update", "BuiltRoot.LateUpdate"}));
     EXPECT_EQ(GameObject::Find("BuiltRoot")->scene()->name(), "Built");
 }
 
@@ -136,5 +136,5 @@ TEST_F(SceneManagerTest, UnloadAdditiveScene) {
     EXPECT_FALSE(SceneManager::UnloadScene("Untitled"));  // the last scene stays
 }
 
-} // namespace
-} // namespace EngineTests
+}  // namespace
+}  // namespace EngineTests

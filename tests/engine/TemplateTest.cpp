@@ -1,7 +1,6 @@
-#include "EngineTestSupport.h"
-
 #include <nlohmann/json.hpp>
 
+#include "EngineTestSupport.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -66,8 +65,8 @@ TEST_F(TemplateTest, InstanceIsNamedCloneAndCarriesTheWholeTree) {
 TEST_F(TemplateTest, InstantiateUnderParentAtWorldPose) {
     GameObject* holder = GameObject::Create("Holder");
     holder->transform()->SetPosition({0, 10, 0});
-    GameObject* ant = Object::Instantiate(Template::Load("Test/Ant"), Vector3(5, 5, 5), Math3D::Identity(),
-                                          holder->transform());
+    GameObject* ant =
+        Object::Instantiate(Template::Load("Test/Ant"), Vector3(5, 5, 5), Math3D::Identity(), holder->transform());
     ASSERT_NE(ant, nullptr);
     EXPECT_EQ(ant->transform()->parent(), holder->transform());
     EXPECT_NEAR(ant->transform()->position().y, 5.0f, 1e-5f);
@@ -138,6 +137,37 @@ TEST_F(TemplateTest, DeepNestingIsCutNotOverflowed) {
     EXPECT_TRUE(ErrorMentions("nested deeper"));
 }
 
+class WideTransform : public Transform {
+public:
+    float width = 0;
+    void ReadProperties(const nlohmann::json& p) override {
+        Transform::ReadProperties(p);
+        width = p.value("width", width);
+    }
+    void CopyFrom(const Transform& other) override {
+        Transform::CopyFrom(other);
+        if (auto* w = dynamic_cast<const WideTransform*>(&other)) width = w->width;
+    }
+};
+
+TEST_F(TemplateTest, DerivedTransformsComeFromTheTransformType) {
+    ComponentRegistry::Register<WideTransform>("WideTransform");
+    auto tpl = Template::FromJson(
+        "Gen/Wide", {{"name", "W"}, {"transform", {{"type", "WideTransform"}, {"width", 5}, {"position", {1, 0, 0}}}}});
+    GameObject* g = Object::Instantiate(tpl);
+    auto* wt = dynamic_cast<WideTransform*>(g->transform());
+    ASSERT_NE(wt, nullptr);
+    EXPECT_EQ(wt->width, 5.0f);
+    EXPECT_EQ(g->GetComponentByTypeName("WideTransform"), wt);
+    auto* copied = dynamic_cast<WideTransform*>(Object::Instantiate(*g)->transform());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->width, 5.0f);
+    GameObject* made = GameObject::Create("M", nullptr, std::make_unique<WideTransform>());
+    EXPECT_NE(dynamic_cast<WideTransform*>(made->transform()), nullptr);
+    EXPECT_EQ(made->GetComponentByTypeName("Counter"), nullptr);
+    ComponentRegistry::Unregister("WideTransform");
+}
+
 TEST_F(TemplateTest, TemplatesAreCachedUntilCleared) {
     auto a = Template::Load("Test/Ant");
     EXPECT_EQ(Template::Load("/Test/Ant/"), a);
@@ -175,5 +205,5 @@ TEST_F(TemplateTest, AssetsLoadTextByFolderAndName) {
     EXPECT_EQ(errors.size(), 3u);
 }
 
-} // namespace
-} // namespace EngineTests
+}  // namespace
+}  // namespace EngineTests

@@ -1,7 +1,7 @@
-#include "EngineTestSupport.h"
-
 #include <glm/gtc/epsilon.hpp>
 #include <nlohmann/json.hpp>
+
+#include "EngineTestSupport.h"
 
 namespace EngineTests {
 namespace {
@@ -167,8 +167,8 @@ TEST_F(TransformTest, TagsAndLayers) {
     EXPECT_EQ(g->layer(), 8);
 }
 
-} // namespace
-} // namespace EngineTests
+}  // namespace
+}  // namespace EngineTests
 
 namespace EngineTests {
 namespace {
@@ -199,15 +199,18 @@ TEST_P(TransformRead, ReadsPoseOrRefusesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TransformRead,
-    ::testing::Values(ReadCase{R"({})", false, {0, 0, 0}, {0, 0, 1}, {1, 1, 1}},
-                      ReadCase{R"({"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [1, 2, 3]})", false,
-                               {1, 2, 3}, {1, 0, 0}, {1, 2, 3}},
-                      ReadCase{R"({"rotation": [0, 0.7071068, 0, 0.7071068], "scale": 3})", false, {0, 0, 0},
-                               {1, 0, 0}, {3, 3, 3}},
-                      ReadCase{R"({"rotation": [0, 0, 0, 0]})", false, {0, 0, 0}, {0, 0, 1}, {1, 1, 1}},
-                      ReadCase{R"({"position": [1, "a", 3]})", true, {}, {}, {}},
-                      ReadCase{R"({"position": [1e39, 0, 0]})", true, {}, {}, {}},
-                      ReadCase{R"({"scale": [1, 2]})", true, {}, {}, {}}, ReadCase{R"([1, 2, 3])", true, {}, {}, {}}));
+    ::testing::Values(
+        ReadCase{R"({})", false, {0, 0, 0}, {0, 0, 1}, {1, 1, 1}},
+        ReadCase{R"({"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [1, 2, 3]})",
+                 false,
+                 {1, 2, 3},
+                 {1, 0, 0},
+                 {1, 2, 3}},
+        ReadCase{R"({"rotation": [0, 0.7071068, 0, 0.7071068], "scale": 3})", false, {0, 0, 0}, {1, 0, 0}, {3, 3, 3}},
+        ReadCase{R"({"rotation": [0, 0, 0, 0]})", false, {0, 0, 0}, {0, 0, 1}, {1, 1, 1}},
+        ReadCase{R"({"position": [1, "a", 3]})", true, {}, {}, {}},
+        ReadCase{R"({"position": [1e39, 0, 0]})", true, {}, {}, {}}, ReadCase{R"({"scale": [1, 2]})", true, {}, {}, {}},
+        ReadCase{R"([1, 2, 3])", true, {}, {}, {}}));
 
 TEST_F(TransformTest, ZeroQuaternionBecomesIdentity) {
     Transform* t = GameObject::Create("T")->transform();
@@ -215,5 +218,5 @@ TEST_F(TransformTest, ZeroQuaternionBecomesIdentity) {
     EXPECT_TRUE(Near(t->forward(), {0, 0, 1}));
 }
 
-} // namespace
-} // namespace EngineTests
+}  // namespace
+}  // namespace EngineTests
