@@ -14,8 +14,7 @@ RectTransform::RectTransform() = default;
 RectTransform::~RectTransform() = default;
 
 GameObject* RectTransform::Create(std::string name, Transform* parent) {
-    return GameObject::Adopt(GameObject::CreateDetached(std::move(name), std::make_unique<RectTransform>()), parent,
-                             nullptr, {});
+    return GameObject::Create(std::move(name), parent, std::make_unique<RectTransform>());
 }
 
 RectTransform* RectTransform::From(Transform* t) {
