@@ -9,9 +9,8 @@ using namespace TesselEngine;
 TEST(Debug, ListenersReceiveKindAndTraceUntilRemoved) {
     Debug::SetConsoleEnabled(false);
     std::vector<std::pair<LogKind, std::string>> seen;
-    int h = Debug::AddLogListener([&](const std::string& c, const std::string& st, LogKind k) {
-        seen.emplace_back(k, c + "|" + st);
-    });
+    int h = Debug::AddLogListener(
+        [&](const std::string& c, const std::string& st, LogKind k) { seen.emplace_back(k, c + "|" + st); });
     Debug::LogWarning("no room");
     Debug::LogException("boom", "at frame 1");
     Debug::LogFormat(LogKind::Error, "count {0}", 3);

@@ -1,0 +1,4 @@
+#pragma once
+
+// Which transport delivered a reply.
+enum class NetworkType : int { Http = 0, Socket = 1 };
