@@ -26,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (json.is_discarded()) return 0;
     Input::Reset();
     Engine engine;
-    const int hook = engine.AddPhaseHook(FramePhase::Input, [] { Input::BeginFrame(0.0); });
     GameObject* view = Object::Instantiate(Template::FromJson("Fuzz/View", std::move(json)));
     if (view) {
         std::vector<RaycastResult> hits;
@@ -41,7 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Object::Destroy(view);
         engine.Step(0.02f);
     }
-    engine.RemovePhaseHook(hook);
     Input::Reset();
     return 0;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Fixture of the UI tests: an engine whose input phase applies the injected input, a
+// Fixture of the UI tests: an engine (its input phase applies the injected input), a
 // 1080 x 1920 screen, the UI components registered, and builders for small UI trees.
 #include <gtest/gtest.h>
 
@@ -30,7 +30,6 @@ protected:
         Screen::Reset();
         Screen::SetResolution(1080, 1920);
         UIComponents::RegisterAll();
-        engine->AddPhaseHook(FramePhase::Input, [] { Input::BeginFrame(Time::unscaledTime()); });
     }
     void TearDown() override {
         EngineTest::TearDown();
