@@ -23,7 +23,7 @@ void SyncTree(const Transform& node, const Rect& nodeRect) {
     for (int i = 0; i < node.childCount(); ++i) {
         Transform* child = node.GetChild(i);
         if (!child->gameObject()->activeInHierarchy()) continue;
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) {
+        if (auto* rt = RectTransform::From(child)) {
             rt->SyncLayoutWithParentRect(nodeRect);
             SyncTree(*rt, rt->RectInParent(nodeRect));
         } else {
@@ -34,7 +34,7 @@ void SyncTree(const Transform& node, const Rect& nodeRect) {
 
 } // namespace
 
-Canvas::Canvas() = default;
+Canvas::Canvas() : UIBehaviour(Kind::Canvas) {}
 
 Canvas::~Canvas() {
     auto& r = Registry();
@@ -44,17 +44,19 @@ Canvas::~Canvas() {
 void Canvas::SetScaleFactor(float s) { scaleFactor_ = s > 0.0f ? s : 1.0f; }
 
 float Canvas::scaleFactor() const {
-    if (auto* sc = GetComponent<CanvasScaler>(); sc && sc->enabled() && isRootCanvas()) return sc->CurrentScaleFactor();
+    if (scaler_ && isRootCanvas()) return scaler_->CurrentScaleFactor();
     return scaleFactor_;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return RectTransform::From(transform()); }
 
 Canvas* Canvas::parentCanvas() const {
     const GameObject* g = gameObject();
     for (g = g ? g->parentObject() : nullptr; g; g = g->parentObject())
-        for (auto* c : g->GetComponents<Canvas>())
-            if (c->enabled()) return c;
+        for (size_t i = 0; i < g->componentCount(); ++i) {
+            UIBehaviour* u = UIBehaviour::From(g->GetComponentAt(i));
+            if (u && u->uiKind() == Kind::Canvas && u->enabled()) return static_cast<Canvas*>(u);
+        }
     return nullptr;
 }
 
@@ -123,9 +125,10 @@ void Canvas::DriveRect(RectTransform& rt) {
         const Vector3 ps = p->lossyScale();
         rt.SetLocalScale(Vector3(ps.x != 0.0f ? s / ps.x : s, ps.y != 0.0f ? s / ps.y : s, 1.0f));
     } else {
-        rt.SetLocalPosition(centre);
-        rt.SetLocalRotation(Math3D::Identity());
-        rt.SetLocalScale(Vector3(s, s, 1.0f));
+        // Only what changed is written: this runs for every rectangle query below the canvas.
+        if (rt.localPosition() != centre) rt.SetLocalPosition(centre);
+        if (rt.localRotation() != Math3D::Identity()) rt.SetLocalRotation(Math3D::Identity());
+        if (rt.localScale() != Vector3(s, s, 1.0f)) rt.SetLocalScale(Vector3(s, s, 1.0f));
     }
     rt.synced_ = true;
     rt.syncedParent_ = rt.parent();
@@ -137,6 +140,12 @@ void Canvas::OnEnable() {
     auto& r = Registry();
     if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
     if (auto* rt = rectTransform()) rt->SetDrivingCanvas(this);
+    scaler_ = nullptr;
+    if (const GameObject* g = gameObject())
+        for (size_t i = 0; i < g->componentCount(); ++i) {
+            UIBehaviour* u = UIBehaviour::From(g->GetComponentAt(i));
+            if (u && u->uiKind() == Kind::CanvasScaler && u->isActiveAndEnabled()) scaler_ = static_cast<CanvasScaler*>(u);
+        }
 }
 
 void Canvas::OnDisable() {

@@ -13,16 +13,17 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "engine/ui/UIBehaviour.h"
 #include "engine/Math3D.h"
 
 namespace TesselEngine {
 
+class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
-class Canvas : public Behaviour {
+class Canvas : public UIBehaviour {
 public:
     Canvas();
     ~Canvas() override;
@@ -72,6 +73,7 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class CanvasScaler;
     friend class RectTransform;
     // Sets the root screen-space rectangle on `rt` (its own RectTransform).
     void DriveRect(RectTransform& rt);
@@ -82,6 +84,8 @@ private:
     float planeDistance_ = 100.0f;
     float scaleFactor_ = 1.0f;
     std::function<Vector2(const Vector3&)> worldToScreen_;
+    // The enabled scaler on the same object (it tells the canvas when it comes and goes).
+    CanvasScaler* scaler_ = nullptr;
 };
 
 } // namespace TesselEngine

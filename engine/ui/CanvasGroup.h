@@ -2,14 +2,16 @@
 // Fades and gates a whole subtree: alpha multiplies into every graphic below, interactable
 // off makes every selectable below non-interactable, blocksRaycasts off lets pointers pass
 // through every graphic below. Nested groups combine down to one with ignoreParentGroups.
-#include "engine/Behaviour.h"
+#include "engine/ui/UIBehaviour.h"
 
 namespace TesselEngine {
 
 class GameObject;
 
-class CanvasGroup : public Behaviour {
+class CanvasGroup : public UIBehaviour {
 public:
+    CanvasGroup() : UIBehaviour(Kind::CanvasGroup) {}
+
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

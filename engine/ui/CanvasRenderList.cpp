@@ -35,25 +35,38 @@ struct Walker {
         Mask* mask = nullptr;
         bool rectMask = false;
         const size_t n = g.componentCount();
+        UIBehaviour* graphics[8];
+        size_t graphicCount = 0;
         for (size_t i = 0; i < n; ++i) {
             Component* c = g.GetComponentAt(i);
-            if (!c || c->destroying()) continue;
-            if (auto* cv = dynamic_cast<Canvas*>(c)) {
+            UIBehaviour* u = UIBehaviour::From(c);
+            if (!u || u->destroying()) continue;
+            switch (u->uiKind()) {
+            case UIBehaviour::Kind::Canvas:
                 hasCanvas = true;
-                if (cv->enabled() && !ownCanvas) {
-                    ownCanvas = cv;
-                    overriding = cv->overrideSorting();
+                if (u->enabled() && !ownCanvas) {
+                    ownCanvas = static_cast<Canvas*>(u);
+                    overriding = ownCanvas->overrideSorting();
                 }
-            } else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
-                if (!cg->enabled()) continue;
+                break;
+            case UIBehaviour::Kind::CanvasGroup: {
+                auto* cg = static_cast<CanvasGroup*>(u);
+                if (!cg->enabled()) break;
                 if (cg->ignoreParentGroups) state = CanvasGroup::State{};
                 state.alpha *= std::clamp(cg->alpha, 0.0f, 1.0f);
                 state.interactable = state.interactable && cg->interactable;
                 state.blocksRaycasts = state.blocksRaycasts && cg->blocksRaycasts;
-            } else if (auto* m = dynamic_cast<Mask*>(c)) {
-                if (m->enabled()) mask = m;
-            } else if (auto* rm = dynamic_cast<RectMask2D*>(c)) {
-                rectMask = rectMask || rm->enabled();
+                break;
+            }
+            case UIBehaviour::Kind::Mask:
+                if (u->enabled()) mask = static_cast<Mask*>(u);
+                break;
+            case UIBehaviour::Kind::RectMask2D: rectMask = rectMask || u->enabled(); break;
+            case UIBehaviour::Kind::Graphic:
+                if (graphicCount < 8) graphics[graphicCount++] = u;
+                break;
+            case UIBehaviour::Kind::Other:
+            case UIBehaviour::Kind::CanvasScaler: break;
             }
         }
         if (&g != groupRoot) {
@@ -62,9 +75,9 @@ struct Walker {
         }
         if (ownCanvas) owner = ownCanvas;
         bool maskHasGraphic = false;
-        for (size_t i = 0; i < n; ++i) {
-            auto* gr = dynamic_cast<Graphic*>(g.GetComponentAt(i));
-            if (!gr || !gr->isActiveAndEnabled()) continue;
+        for (size_t i = 0; i < graphicCount; ++i) {
+            auto* gr = static_cast<Graphic*>(graphics[i]);
+            if (!gr->isActiveAndEnabled()) continue;
             maskHasGraphic = true;
             CanvasRenderList::Entry e;
             e.graphic = gr;
@@ -77,7 +90,7 @@ struct Walker {
             out.entries.push_back(e);
         }
         if ((mask && maskHasGraphic) || rectMask) {
-            if (auto* rt = dynamic_cast<RectTransform*>(g.transform())) {
+            if (auto* rt = RectTransform::From(g.transform())) {
                 CanvasRenderList::Clip cl;
                 cl.parent = clip;
                 cl.mapped = CanvasRenderList::ScreenQuad(owner, rt->GetWorldCorners(), cl.quad);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiJson.h"
 
 namespace TesselEngine {
@@ -25,6 +27,14 @@ float CanvasScaler::ComputeScaleFactor(int w, int h) const {
         return std::pow(2.0f, lw + (lh - lw) * match);
     }
     }
+}
+
+void CanvasScaler::OnEnable() {
+    if (auto* c = GetComponent<Canvas>()) c->scaler_ = this;
+}
+
+void CanvasScaler::OnDisable() {
+    if (auto* c = GetComponent<Canvas>(); c && c->scaler_ == this) c->scaler_ = nullptr;
 }
 
 float CanvasScaler::CurrentScaleFactor() const { return ComputeScaleFactor(Screen::width(), Screen::height()); }

@@ -2,13 +2,15 @@
 // Scales a root canvas with the screen. The default fits a 1080 x 1920 reference layout by
 // matching the screen height (match 1): the factor is the geometric blend
 // 2^lerp(log2(W / refW), log2(H / refH), match).
-#include "engine/Behaviour.h"
+#include "engine/ui/UIBehaviour.h"
 #include "engine/Math3D.h"
 
 namespace TesselEngine {
 
-class CanvasScaler : public Behaviour {
+class CanvasScaler : public UIBehaviour {
 public:
+    CanvasScaler() : UIBehaviour(Kind::CanvasScaler) {}
+
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
     enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 
@@ -28,6 +30,10 @@ public:
     // {"uiScaleMode", "scaleFactor", "referenceResolution", "screenMatchMode",
     //  "matchWidthOrHeight", "referencePixelsPerUnit"}
     void ReadProperties(const nlohmann::json& props) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace TesselEngine

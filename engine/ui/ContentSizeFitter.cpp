@@ -8,7 +8,7 @@ namespace TesselEngine {
 
 void ContentSizeFitter::Fit(int axis) {
     const FitMode mode = axis == 0 ? horizontalFit : verticalFit;
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = RectTransform::From(transform());
     if (!rt || mode == FitMode::Unconstrained) return;
     const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis)
                                                 : LayoutUtility::GetPreferredSize(*rt, axis);

@@ -1,13 +1,15 @@
 #pragma once
 // Sizes its own rectangle to the min or preferred size of its content (a layout group or a
 // text on the same object), per axis. Keeps the anchors; sets the size along each fitted axis.
-#include "engine/Behaviour.h"
+#include "engine/ui/UIBehaviour.h"
 #include "engine/ui/ILayoutController.h"
 
 namespace TesselEngine {
 
-class ContentSizeFitter : public Behaviour, public ILayoutController {
+class ContentSizeFitter : public UIBehaviour, public ILayoutController {
 public:
+    ILayoutController* layoutController() override { return this; }
+
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
     FitMode horizontalFit = FitMode::Unconstrained;

@@ -61,13 +61,15 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() {
     // Pointers in flight get their up/exit so no widget stays pressed.
-    for (auto& [id, d] : pointers_) {
-        if (d->pointerPress) ExecuteEvents::Execute<IPointerUpHandler>(d->pointerPress.get(), [&](auto& h) { h.OnPointerUp(*d); });
-        if (d->pointerDrag && d->dragging)
-            ExecuteEvents::Execute<IEndDragHandler>(d->pointerDrag.get(), [&](auto& h) { h.OnEndDrag(*d); });
-        HandlePointerExitAndEnter(*d, nullptr);
-    }
+    auto pointers = std::move(pointers_);
     pointers_.clear();
+    for (auto& entry : pointers) {
+        PointerEventData& d = *entry.second;
+        if (d.pointerPress) ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress.get(), [&](auto& h) { h.OnPointerUp(d); });
+        if (d.pointerDrag && d.dragging)
+            ExecuteEvents::Execute<IEndDragHandler>(d.pointerDrag.get(), [&](auto& h) { h.OnEndDrag(d); });
+        HandlePointerExitAndEnter(d, nullptr);
+    }
     Unregister(this);
 }
 

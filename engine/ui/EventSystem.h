@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "engine/ui/UIBehaviour.h"
 #include "engine/ObjectRef.h"
 #include "engine/Touch.h"
 #include "engine/ui/PointerEventData.h"
@@ -21,7 +21,7 @@
 
 namespace TesselEngine {
 
-class EventSystem : public Behaviour {
+class EventSystem : public UIBehaviour {
 public:
     static constexpr int kMousePointerId = -1;
 

@@ -13,12 +13,21 @@ void Graphic::CrossFadeColor(const Color& c, bool useAlpha) {
     if (!useAlpha) rendererColor_.a = a;
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const {
+    // An object keeps its transform for life.
+    if (!rectTransformKnown_ && gameObject()) {
+        rectTransform_ = RectTransform::From(gameObject()->transform());
+        rectTransformKnown_ = true;
+    }
+    return rectTransform_;
+}
 
 Canvas* Graphic::canvas() const {
     for (const GameObject* g = gameObject(); g; g = g->parentObject())
-        for (auto* c : g->GetComponents<Canvas>())
-            if (c->enabled()) return c;
+        for (size_t i = 0; i < g->componentCount(); ++i) {
+            UIBehaviour* u = UIBehaviour::From(g->GetComponentAt(i));
+            if (u && u->uiKind() == Kind::Canvas && u->enabled()) return static_cast<Canvas*>(u);
+        }
     return nullptr;
 }
 

@@ -4,7 +4,7 @@
 // (canvasRendererColor) x the alpha of the canvas groups above.
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "engine/ui/UIBehaviour.h"
 #include "engine/Math3D.h"
 #include "engine/ui/Color.h"
 
@@ -13,8 +13,10 @@ namespace TesselEngine {
 class Canvas;
 class RectTransform;
 
-class Graphic : public Behaviour {
+class Graphic : public UIBehaviour {
 public:
+    Graphic() : UIBehaviour(Kind::Graphic) {}
+
     static constexpr const char* kDefaultMaterial = "Default UI Material";
 
     const Color& color() const { return color_; }
@@ -45,6 +47,10 @@ protected:
     Color rendererColor_{1.0f, 1.0f, 1.0f, 1.0f};
     bool raycastTarget_ = true;
     std::string material_ = kDefaultMaterial;
+
+private:
+    mutable RectTransform* rectTransform_ = nullptr;
+    mutable bool rectTransformKnown_ = false;
 };
 
 } // namespace TesselEngine

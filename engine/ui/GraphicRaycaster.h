@@ -4,12 +4,12 @@
 // mask above holds the point, and its nearest canvas has an enabled raycaster.
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "engine/ui/UIBehaviour.h"
 #include "engine/ui/RaycastResult.h"
 
 namespace TesselEngine {
 
-class GraphicRaycaster : public Behaviour {
+class GraphicRaycaster : public UIBehaviour {
 public:
     // Every hit under `screenPoint`, topmost first. With updateLayout the canvases are laid
     // out first (the event system does that once per frame and passes false).

@@ -155,7 +155,7 @@ void Image::ReadProperties(const nlohmann::json& props) {
     if (!props.is_object()) return;
     std::string s;
     if (UiJson::Read(props, "sprite", s)) SetSprite(s);
-    UiJson::ReadEnum(props, "type", type_,
+    UiJson::ReadEnum(props, "imageType", type_,
                      {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Tiled", Type::Tiled}, {"Filled", Type::Filled}});
     UiJson::ReadEnum(props, "fillMethod", fillMethod_,
                      {{"Horizontal", FillMethod::Horizontal},

@@ -16,6 +16,8 @@ namespace TesselEngine {
 
 class Image : public Graphic, public ILayoutElement {
 public:
+    ILayoutElement* layoutElement() override { return this; }
+
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
     // fillOrigin values per method.
@@ -59,7 +61,7 @@ public:
     float minWidth() const override { return 0.0f; }
     float minHeight() const override { return 0.0f; }
 
-    // {"sprite": "Folder/Name", "type", "fillMethod", "fillOrigin", "fillAmount",
+    // {"sprite": "Folder/Name", "imageType" ("type" names the component), "fillMethod", "fillOrigin", "fillAmount",
     //  "fillClockwise", "preserveAspect"} besides the graphic's members.
     void ReadProperties(const nlohmann::json& props) override;
 

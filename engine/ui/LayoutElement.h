@@ -1,13 +1,15 @@
 #pragma once
 // Sizes an object asks its parent's layout group for, overriding what its graphics report
 // (-1 leaves a value to them), or ignoreLayout to be left out altogether.
-#include "engine/Behaviour.h"
+#include "engine/ui/UIBehaviour.h"
 #include "engine/ui/ILayoutElement.h"
 
 namespace TesselEngine {
 
-class LayoutElement : public Behaviour, public ILayoutElement {
+class LayoutElement : public UIBehaviour, public ILayoutElement {
 public:
+    ILayoutElement* layoutElement() override { return this; }
+
     bool ignoreLayout = false;
     float minWidthValue = -1, minHeightValue = -1;
     float preferredWidthValue = -1, preferredHeightValue = -1;

@@ -14,7 +14,7 @@ void LayoutGroup::CollectChildren() {
     rectChildren_.clear();
     Transform* t = transform();
     for (int i = 0; i < t->childCount(); ++i) {
-        auto* rt = dynamic_cast<RectTransform*>(t->GetChild(i));
+        auto* rt = RectTransform::From(t->GetChild(i));
         if (!rt || !rt->gameObject()->activeInHierarchy() || LayoutUtility::IgnoresLayout(*rt)) continue;
         rectChildren_.push_back(rt);
     }

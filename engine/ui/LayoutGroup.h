@@ -4,7 +4,7 @@
 // their anchors pinned to the upper-left corner.
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "engine/ui/UIBehaviour.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectOffset.h"
@@ -13,8 +13,11 @@
 
 namespace TesselEngine {
 
-class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutController {
+class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutController {
 public:
+    ILayoutElement* layoutElement() override { return this; }
+    ILayoutController* layoutController() override { return this; }
+
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -30,7 +33,7 @@ public:
     // Lays out this group's subtree now (the canvas update does it every frame anyway).
     void MarkLayoutForRebuild();
 
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const { return RectTransform::From(transform()); }
     const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
 
     // {"padding": {"left", "right", "top", "bottom"} | [l, r, t, b], "childAlignment"}

@@ -6,15 +6,12 @@
 #include "engine/GameObject.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/UIBehaviour.h"
 
 namespace TesselEngine {
 
 namespace {
 
-bool Usable(const Component* c) {
-    if (auto* b = dynamic_cast<const Behaviour*>(c)) return b->isActiveAndEnabled();
-    return true;
-}
 
 template <typename Fn>
 void PostOrder(Transform& node, Fn&& fn) {
@@ -33,29 +30,38 @@ void PreOrder(Transform& node, Fn&& fn) {
 // Does the tree hold any layout controller at all? Most trees have none; skip them cheaply.
 bool HasControllers(Transform& node) {
     if (!node.gameObject()->activeInHierarchy()) return false;
-    if (node.gameObject()->GetComponent<ILayoutController>()) return true;
+    GameObject* g = node.gameObject();
+    for (size_t i = 0; i < g->componentCount(); ++i)
+        if (UIBehaviour* u = UIBehaviour::From(g->GetComponentAt(i)); u && u->layoutController()) return true;
     for (int i = 0; i < node.childCount(); ++i)
         if (HasControllers(*node.GetChild(i))) return true;
     return false;
 }
 
 void Inputs(GameObject& g, bool vertical) {
-    for (auto* e : g.GetComponents<ILayoutElement>()) {
-        if (!Usable(dynamic_cast<Component*>(e))) continue;
+    for (size_t i = 0; i < g.componentCount(); ++i) {
+        UIBehaviour* u = UIBehaviour::From(g.GetComponentAt(i));
+        ILayoutElement* e = u ? u->layoutElement() : nullptr;
+        if (!e || !u->isActiveAndEnabled()) continue;
         if (vertical) e->CalculateLayoutInputVertical();
         else e->CalculateLayoutInputHorizontal();
     }
 }
 
 void Controllers(GameObject& g, bool vertical) {
-    auto list = g.GetComponents<ILayoutController>();
-    std::stable_sort(list.begin(), list.end(), [](ILayoutController* a, ILayoutController* b) {
+    ILayoutController* list[8];
+    size_t n = 0;
+    for (size_t i = 0; i < g.componentCount() && n < 8; ++i) {
+        UIBehaviour* u = UIBehaviour::From(g.GetComponentAt(i));
+        ILayoutController* c = u ? u->layoutController() : nullptr;
+        if (c && u->isActiveAndEnabled()) list[n++] = c;
+    }
+    std::stable_sort(list, list + n, [](ILayoutController* a, ILayoutController* b) {
         return a->isSelfController() && !b->isSelfController();
     });
-    for (auto* c : list) {
-        if (!Usable(dynamic_cast<Component*>(c))) continue;
-        if (vertical) c->SetLayoutVertical();
-        else c->SetLayoutHorizontal();
+    for (size_t i = 0; i < n; ++i) {
+        if (vertical) list[i]->SetLayoutVertical();
+        else list[i]->SetLayoutHorizontal();
     }
 }
 

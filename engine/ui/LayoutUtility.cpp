@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/UIBehaviour.h"
 
 namespace TesselEngine {
 
@@ -17,8 +18,10 @@ float Property(const RectTransform& rt, Get get, float fallback) {
     int bestPriority = -1 << 30;
     const GameObject* g = rt.gameObject();
     if (!g) return fallback;
-    for (auto* e : g->GetComponents<ILayoutElement>()) {
-        if (auto* b = dynamic_cast<const Behaviour*>(e); b && !b->isActiveAndEnabled()) continue;
+    for (size_t i = 0; i < g->componentCount(); ++i) {
+        UIBehaviour* u = UIBehaviour::From(g->GetComponentAt(i));
+        ILayoutElement* e = u ? u->layoutElement() : nullptr;
+        if (!e || !u->isActiveAndEnabled()) continue;
         const float v = get(*e);
         if (v < 0.0f) continue;
         const int p = e->layoutPriority();
@@ -53,8 +56,11 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rt, int axis) {
 bool LayoutUtility::IgnoresLayout(const RectTransform& rt) {
     const GameObject* g = rt.gameObject();
     if (!g) return false;
-    for (auto* le : g->GetComponents<LayoutElement>())
-        if (le->isActiveAndEnabled() && le->ignoreLayout) return true;
+    for (size_t i = 0; i < g->componentCount(); ++i) {
+        UIBehaviour* u = UIBehaviour::From(g->GetComponentAt(i));
+        if (!u || !u->layoutElement() || !u->isActiveAndEnabled()) continue;
+        if (auto* le = dynamic_cast<LayoutElement*>(u); le && le->ignoreLayout) return true;
+    }
     return false;
 }
 

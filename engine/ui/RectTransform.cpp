@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <typeinfo>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
@@ -12,11 +14,20 @@ RectTransform::RectTransform() = default;
 RectTransform::~RectTransform() = default;
 
 GameObject* RectTransform::Create(std::string name, Transform* parent) {
-    return GameObject::Adopt(GameObject::CreateDetached(std::move(name), std::make_unique<RectTransform>()), parent,
-                             nullptr, {});
+    return GameObject::Create(std::move(name), parent, std::make_unique<RectTransform>());
 }
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::From(Transform* t) {
+    if (!t) return nullptr;
+    const std::type_info& ti = typeid(*t);
+    if (ti == typeid(RectTransform)) return static_cast<RectTransform*>(t);
+    if (ti == typeid(Transform)) return nullptr;
+    return dynamic_cast<RectTransform*>(t);
+}
+
+const RectTransform* RectTransform::From(const Transform* t) { return From(const_cast<Transform*>(t)); }
+
+RectTransform* RectTransform::parentRect() const { return From(parent()); }
 
 Rect RectTransform::ParentRectOrZero() const {
     if (auto* p = parentRect()) return p->rect();
@@ -52,10 +63,12 @@ void RectTransform::SyncLayoutWithParentRect(const Rect& pr) const {
     if (!synced_) {
         synced_ = true;
         syncedParent_ = parent();
+        const Vector3 lp = localPosition();
         if (hasPending_) {
-            Vector3 lp = localPosition();
             self->SetLocalPosition(Vector3(ref + pendingAnchored_, lp.z));
             self->hasPending_ = false;
+        } else if (lp.x == 0.0f && lp.y == 0.0f) {
+            self->SetLocalPosition(Vector3(ref, lp.z));
         }
         anchorRef_ = ref;
         return;
@@ -142,10 +155,11 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     // Every ancestor's local position must be current before the world matrix is read.
-    std::vector<const RectTransform*> chain;
-    for (const Transform* t = this; t; t = t->parent())
-        if (auto* rt = dynamic_cast<const RectTransform*>(t)) chain.push_back(rt);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SyncLayout();
+    const RectTransform* chain[64];
+    size_t n = 0;
+    for (const Transform* t = this; t && n < 64; t = t->parent())
+        if (auto* rt = From(t)) chain[n++] = rt;
+    while (n > 0) chain[--n]->SyncLayout();
     auto c = GetLocalCorners();
     const Matrix4x4 m = localToWorldMatrix();
     for (auto& p : c) p = Vector3(m * Vector4(p, 1.0f));

@@ -65,6 +65,9 @@ public:
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
     RectTransform* parentRect() const;
+    // The transform as a RectTransform, or null (cheap for the plain and the UI transform).
+    static RectTransform* From(Transform* t);
+    static const RectTransform* From(const Transform* t);
     // Brings the local position in line with the current parent rectangle, anchors and pivot.
     // Queries call it themselves; the canvas update runs it for whole trees.
     void SyncLayout() const;
@@ -90,10 +93,10 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
-    // Anchored position given before the first sync (templates, detached builders); a new
-    // rectangle starts at its anchor reference point.
+    // Anchored position given before the first sync (templates, detached builders). Without
+    // one, a new rectangle that nobody has moved starts at its anchor reference point.
     Vector2 pendingAnchored_{0.0f, 0.0f};
-    bool hasPending_ = true;
+    bool hasPending_ = false;
     // State of the last sync: the anchor reference point and the parent it was taken in.
     mutable Vector2 anchorRef_{0.0f, 0.0f};
     mutable const Transform* syncedParent_ = nullptr;

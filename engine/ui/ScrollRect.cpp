@@ -39,7 +39,7 @@ float ScrollRect::SmoothDamp(float current, float target, float& velocity, float
 
 RectTransform* ScrollRect::viewRect() const {
     if (RectTransform* v = viewport_.get()) return v;
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::From(transform());
 }
 
 void ScrollRect::UpdateBounds() const {

@@ -6,7 +6,7 @@
 // LateUpdate. The drag hooks are virtual so a derived view (pinch zoom) can filter them.
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "engine/ui/UIBehaviour.h"
 #include "engine/ObjectRef.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/Rect.h"
@@ -17,7 +17,7 @@ namespace TesselEngine {
 class RectTransform;
 class Scrollbar;
 
-class ScrollRect : public Behaviour,
+class ScrollRect : public UIBehaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,

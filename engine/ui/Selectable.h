@@ -4,7 +4,7 @@
 // The hooks are virtual so derived widgets can add to them (call the base first).
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "engine/ui/UIBehaviour.h"
 #include "engine/ObjectRef.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/EventSystemHandlers.h"
@@ -13,7 +13,7 @@ namespace TesselEngine {
 
 class Graphic;
 
-class Selectable : public Behaviour,
+class Selectable : public UIBehaviour,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
                    public IPointerEnterHandler,

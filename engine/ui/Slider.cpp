@@ -95,7 +95,7 @@ void Slider::UpdateVisuals() {
 
 void Slider::UpdateDrag(const PointerEventData& e) {
     RectTransform* ref = handleRect_ ? handleRect_->parentRect() : (fillRect_ ? fillRect_->parentRect() : nullptr);
-    if (!ref) ref = dynamic_cast<RectTransform*>(transform());
+    if (!ref) ref = RectTransform::From(transform());
     if (!ref) return;
     const Rect r = ref->rect();
     const int a = axis();

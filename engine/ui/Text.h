@@ -15,6 +15,8 @@ namespace TesselEngine {
 
 class Text : public Graphic, public ILayoutElement {
 public:
+    ILayoutElement* layoutElement() override { return this; }
+
     enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
     enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
     enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "engine/ui/UIBehaviour.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextRun.h"
 
 namespace TesselEngine {
 
-class TextMesh : public Behaviour {
+class TextMesh : public UIBehaviour {
 public:
     enum class Alignment { Left = 0, Center = 1, Right = 2 };
 

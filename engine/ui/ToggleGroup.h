@@ -3,14 +3,14 @@
 // registered is switched on when none is).
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "engine/ui/UIBehaviour.h"
 #include "engine/ObjectRef.h"
 
 namespace TesselEngine {
 
 class Toggle;
 
-class ToggleGroup : public Behaviour {
+class ToggleGroup : public UIBehaviour {
 public:
     bool allowSwitchOff = false;
 

@@ -8,6 +8,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -35,6 +36,7 @@ void UIComponents::RegisterAll() {
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
     ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
     ComponentRegistry::Register<EventSystem>("EventSystem");
+    ComponentRegistry::Register<EventTrigger>("EventTrigger");
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<TextMesh>("TextMesh");

@@ -23,7 +23,7 @@ namespace TesselEngine {
 
 RectTransform* ResolveRectTransform(GameObject* from, std::string_view path) {
     GameObject* g = UIPath::Resolve(from, path);
-    return g ? dynamic_cast<RectTransform*>(g->transform()) : nullptr;
+    return g ? RectTransform::From(g->transform()) : nullptr;
 }
 
 } // namespace TesselEngine

@@ -16,7 +16,7 @@ bool UITestDriver::ScreenCenter(std::string_view path, Vector2& out) {
     Canvas::ForceUpdateCanvases();
     GameObject* g = GameObject::Find(path);
     if (!g) return false;
-    auto* rt = dynamic_cast<RectTransform*>(g->transform());
+    auto* rt = RectTransform::From(g->transform());
     if (!rt) return false;
     Canvas* canvas = g->GetComponentInParent<Canvas>();
     std::array<Vector2, 4> quad;

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystemHandlers.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UITestDriver.h"
 
@@ -175,6 +176,37 @@ TEST_F(UiEventsTest, HandlerDestroyingItsObjectMidTapIsSafe) {
     UITestDriver::Tap(*engine, centre);
     UITestDriver::Tap(*engine, centre);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiEventsTest, EventTriggerHearsClicksBesideTheButton) {
+    GameObject* g = MakeBox(canvas->transform(), "Hire", {0, 0}, {200, 80});
+    auto* b = g->AddComponent<Button>();
+    std::vector<std::string> heard;
+    b->onClick.AddListener([&] { heard.push_back("button"); });
+    auto* trigger = g->AddComponent<EventTrigger>();
+    trigger->Add(EventTriggerType::PointerClick).callback.AddListener([&](PointerEventData& e) {
+        heard.push_back("trigger " + std::to_string(e.pointerId));
+        trigger->triggers.clear();  // a step that removes its own hook while it runs
+    });
+    UITestDriver::Tap(*engine, centre, 3);
+    UITestDriver::Tap(*engine, centre, 3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"button", "trigger 3", "button"}));
+}
+
+TEST_F(UiEventsTest, WorldSpaceCanvasNeedsAScreenMapping) {
+    GameObject* g = RectTransform::Create("Sign");
+    auto* world = g->AddComponent<Canvas>();
+    world->SetRenderMode(RenderMode::WorldSpace);
+    g->AddComponent<GraphicRaycaster>();
+    RT(g)->SetSizeDelta({4, 2});
+    g->transform()->SetPosition({10, 5, 0});
+    MakeBox(g->transform(), "Board", {0, 0}, {4, 2})->AddComponent<Recorder>();
+    UITestDriver::Tap(*engine, {1000, 500});
+    EXPECT_TRUE(Take().empty()) << "no camera mapping yet";
+    // An orthographic view: 100 pixels per world unit.
+    world->SetWorldToScreen([](const Vector3& w) { return Vector2(w.x * 100.0f, w.y * 100.0f); });
+    UITestDriver::Tap(*engine, {1000, 500});
+    EXPECT_EQ(Take(), (Seq{"Board.Enter", "Board.Down", "Board.Up", "Board.Click", "Board.Exit"}));
 }
 
 TEST_F(UiEventsTest, MouseHoverAndClickWithoutTouches) {

@@ -7,6 +7,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/TextMetrics.h"
 
 namespace UiTests {
@@ -184,6 +185,20 @@ TEST(UiTextMetrics, EstimateWrapsAtSpacesAndWideCharacters) {
     r.text = "one\ntwo\n";
     EXPECT_EQ(TextMetrics::CountLines({r}, 0), 3);  // the trailing newline opens an empty line
     EXPECT_NEAR(TextMetrics::Measure({r}, 0, 2).y, 2 * 20 * 1.15f * 2, 1e-3f);
+}
+
+TEST(UiTextMesh, WorldLabelsParseMarkupAndEstimateTheirSize) {
+    TextMesh label;
+    label.text = "<color=#ff0000>+12</color> gold";
+    label.fontSize = 10;
+    label.characterSize = 1.0f;
+    const auto runs = label.GetRuns();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].color, Color(1, 0, 0, 1));
+    // 7 characters of 5.5 and a space of 3, at a tenth of a unit per font pixel.
+    EXPECT_NEAR(label.EstimatedSize().x, (7 * 5.5f + 3.0f) * 0.1f, 1e-4f);
+    label.richText = false;
+    EXPECT_EQ(label.GetRuns().front().text, label.text);
 }
 
 class UiTextTest : public UiTest {};

@@ -3,6 +3,7 @@
 #include "UiTestSupport.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRenderList.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 
 namespace UiTests {
@@ -108,6 +109,19 @@ TEST_F(UiHitTestTest, MasksClipPointerTests) {
     const auto items = CanvasRenderList::Gather();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_TRUE(items[0].clipped);
+    EXPECT_EQ(items[0].clipRect, Rect(440, 860, 200, 200));
+}
+
+TEST_F(UiHitTestTest, HiddenMaskGraphicClipsAndStillCatchesPointers) {
+    Canvas* c = MakeCanvas("C");
+    GameObject* view = MakeBox(c->transform(), "Window", {0, 0}, {200, 200});
+    view->AddComponent<Mask>()->showMaskGraphic = false;
+    MakeBox(view->transform(), "Wide", {0, 0}, {600, 50});
+    EXPECT_EQ(Top({540, 1040}), "Window");
+    EXPECT_EQ(Top({540 + 250, 960}), "-");
+    const auto items = CanvasRenderList::Gather();
+    ASSERT_EQ(items.size(), 1u) << "the mask's own graphic is not drawn";
+    EXPECT_EQ(items[0].graphic->gameObject()->name(), "Wide");
     EXPECT_EQ(items[0].clipRect, Rect(440, 860, 200, 200));
 }
 

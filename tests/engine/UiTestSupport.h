@@ -1,5 +1,5 @@
 #pragma once
-// Fixture of the UI tests: an engine whose input phase applies the injected input, a
+// Fixture of the UI tests: an engine (its input phase applies the injected input), a
 // 1080 x 1920 screen, the UI components registered, and builders for small UI trees.
 #include <gtest/gtest.h>
 
