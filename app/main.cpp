@@ -16,6 +16,8 @@
 #include "engine/render/RenderDemo.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
+#include "engine/render/UiFrameGatherer.h"
+#include "engine/render/WorldFrameGatherer.h"
 
 namespace {
 
@@ -75,7 +77,11 @@ int runWindow(double seconds, const std::string& screenshot) {
             const glm::vec4 b = marks.buttonRect;
             if (p.x >= b.x && p.x <= b.x + b.z && p.y >= b.y && p.y <= b.y + b.w && touch) out.PlayOneShot(effects, touch);
         }
-        renderer.Render(RenderDemo::Build(renderer.width(), renderer.height(), static_cast<float>(Time::time()), &marks));
+        // The demo picture underneath whatever the loaded scenes' cameras and canvases show.
+        RenderFrame frame = RenderDemo::Build(renderer.width(), renderer.height(), static_cast<float>(Time::time()), &marks);
+        WorldFrameGatherer::Gather(frame);
+        UiFrameGatherer::Gather(frame);
+        renderer.Render(frame);
     });
     const bool timed = seconds >= 0;
     engine.RunRealtime([&] {

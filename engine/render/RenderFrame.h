@@ -27,6 +27,7 @@ struct RenderFrame {
         glm::vec2 size{1.0f, 1.0f};   // world units
         float rotation = 0.0f;        // degrees, counter-clockwise about z
         glm::vec4 color{1.0f};
+        bool flipX = false, flipY = false;  // sprites only
         // Drawn in ascending order; among equals, farther (larger z) first.
         int sortingOrder = 0;
         // Shape::Polygon: outline relative to the position, in world units.

@@ -146,7 +146,9 @@ void SdlRenderer::DrawWorldItem(const RenderFrame::View& v, const RenderFrame::W
         const SDL_Color col = ToSdl(it.color);
         SDL_SetTextureColorMod(tex.texture, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(tex.texture, col.a);
-        SDL_RenderCopyExF(sdl_, tex.texture, nullptr, &dst, -static_cast<double>(it.rotation), nullptr, SDL_FLIP_NONE);
+        const int flip = (it.flipX ? SDL_FLIP_HORIZONTAL : 0) | (it.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(sdl_, tex.texture, nullptr, &dst, std::isfinite(it.rotation) ? -static_cast<double>(it.rotation) : 0.0,
+                          nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
     case RenderFrame::Shape::Rect:
