@@ -28,6 +28,9 @@ bool SdlWindow::Open(const Options& o) {
         return false;
     }
     ownsVideo_ = true;
+    // The software renderer draws into the window's own X11 framebuffer; without this SDL
+    // would put a GL texture in between, loading the GL stack for nothing.
+    if (o.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width < 1 ? 540 : o.width,
                                o.height < 1 ? 960 : o.height, flags);
