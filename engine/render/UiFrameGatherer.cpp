@@ -22,7 +22,7 @@ glm::vec2 ToScreen(const Matrix4x4& m, Vector2 local) {
     return {p.x, p.y};
 }
 
-} // namespace
+}  // namespace
 
 void UiFrameGatherer::Gather(RenderFrame& frame) {
     const auto items = CanvasRenderList::Gather();
@@ -72,4 +72,4 @@ void UiFrameGatherer::Gather(RenderFrame& frame) {
     }
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -13,4 +13,4 @@ public:
     static void Gather(RenderFrame& frame);
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -21,14 +21,16 @@ std::string SpriteKey(const std::string& folder, const std::string& name) {
     return key;
 }
 
-glm::vec4 ToVec(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+glm::vec4 ToVec(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 float RotationZ(const Transform& t) {
     const Vector3 r = t.right();
     return std::atan2(r.y, r.x) * 57.29577951308232f;
 }
 
-} // namespace
+}  // namespace
 
 void WorldFrameGatherer::Gather(RenderFrame& frame) {
     for (Camera* cam : Camera::allCameras()) {
@@ -58,7 +60,8 @@ void WorldFrameGatherer::Gather(RenderFrame& frame) {
                 w.flipX = s->flipX() != (scale.x < 0);
                 w.flipY = s->flipY() != (scale.y < 0);
             } else if (const auto* m = dynamic_cast<const MeshRenderer*>(r)) {
-                w.shape = m->shape() == MeshRenderer::Shape::Circle ? RenderFrame::Shape::Ellipse : RenderFrame::Shape::Rect;
+                w.shape =
+                    m->shape() == MeshRenderer::Shape::Circle ? RenderFrame::Shape::Ellipse : RenderFrame::Shape::Rect;
                 w.position = t->TransformPoint(m->center());
                 w.size = {m->size().x * std::abs(scale.x), m->size().y * std::abs(scale.y)};
                 w.color = ToVec(m->color());
@@ -71,4 +74,4 @@ void WorldFrameGatherer::Gather(RenderFrame& frame) {
     }
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -12,4 +12,4 @@ public:
     static void Gather(RenderFrame& frame);
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -94,4 +94,4 @@ TEST_F(UiGatherTest, GatheredCanvasesDrawWhereTheToolkitLaidThemOut) {
     window.Close();
 }
 
-} // namespace UiTests
+}  // namespace UiTests

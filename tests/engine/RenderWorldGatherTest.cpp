@@ -50,4 +50,4 @@ TEST_F(WorldTest, GathererMakesOneViewPerCameraWithItsSpritesAndShapes) {
     EXPECT_EQ(antItem.sortingOrder, 4);
 }
 
-} // namespace EngineTests
+}  // namespace EngineTests
