@@ -80,8 +80,8 @@ RenderFrame RenderDemo::Build(int width, int height, float time, Marks* marks) {
         v.items.push_back(Shape(RenderFrame::Shape::Ellipse, {px, py, 0.5f}, {0.22f, 0.16f}, Hex(0x8a6a4e), -6));
     }
     const float antY = -1.0f, antX = 0.6f + 0.4f * std::sin(time * 1.5f);
-    v.items.push_back(Sprite("Demo/ant", {antX, antY, 0}, {1.3f, 1.3f}, 10, -90));
-    v.items.push_back(Sprite("Demo/ant", {-0.2f, 1.2f, 0}, {1.1f, 1.1f}, 10, 180));
+    v.items.push_back(Sprite("Demo/ant", {antX, antY, 0}, {1.6f, 1.6f}, 10, -90));
+    v.items.push_back(Sprite("Demo/ant", {-0.2f, 1.2f, 0}, {1.4f, 1.4f}, 10, 180));
     v.items.push_back(Sprite("Demo/coin", {3.4f, 1.2f + 0.15f * std::sin(time * 3.0f), 0}, {0.7f, 0.7f}, 11));
     v.items.push_back(Sprite("Demo/coin", {-3.0f, 5.0f, 0}, {0.6f, 0.6f}, 11));
     f.views.push_back(std::move(v));
