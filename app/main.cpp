@@ -1,8 +1,7 @@
 // The desktop program: parses the command line, then runs the game headless or in a window.
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
-
-#include <CLI/CLI.hpp>
 
 #include "engine/AppEvents.h"
 #include "engine/Debug.h"
@@ -16,6 +15,8 @@
 #include "engine/render/RenderDemo.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
+#include "engine/render/UiFrameGatherer.h"
+#include "engine/render/WorldFrameGatherer.h"
 
 namespace {
 
@@ -42,12 +43,15 @@ int runStepped(double seconds) {
 int runWindow(double seconds, const std::string& screenshot) {
     using namespace TesselEngine;
     if (!SdlWindow::DisplayNamed()) {
-        std::fprintf(stderr, "tunnelwork: no display found (DISPLAY is not set); run with --headless to play without a window\n");
+        std::fprintf(
+            stderr,
+            "tunnelwork: no display found (DISPLAY is not set); run with --headless to play without a window\n");
         return 1;
     }
     SdlWindow window;
     if (!window.Open(SdlWindow::Options{})) {
-        std::fprintf(stderr, "tunnelwork: %s; run with --headless to play without a window\n", window.lastError().c_str());
+        std::fprintf(stderr, "tunnelwork: %s; run with --headless to play without a window\n",
+                     window.lastError().c_str());
         return 1;
     }
     SdlRenderer renderer(window);
@@ -72,9 +76,15 @@ int runWindow(double seconds, const std::string& screenshot) {
         if (Input::GetMouseButtonDown(0)) {
             const glm::vec3 p = Input::mousePosition();
             const glm::vec4 b = marks.buttonRect;
-            if (p.x >= b.x && p.x <= b.x + b.z && p.y >= b.y && p.y <= b.y + b.w && touch) out.PlayOneShot(effects, touch);
+            if (p.x >= b.x && p.x <= b.x + b.z && p.y >= b.y && p.y <= b.y + b.w && touch)
+                out.PlayOneShot(effects, touch);
         }
-        renderer.Render(RenderDemo::Build(renderer.width(), renderer.height(), static_cast<float>(Time::time()), &marks));
+        // The demo picture underneath whatever the loaded scenes' cameras and canvases show.
+        RenderFrame frame =
+            RenderDemo::Build(renderer.width(), renderer.height(), static_cast<float>(Time::time()), &marks);
+        WorldFrameGatherer::Gather(frame);
+        UiFrameGatherer::Gather(frame);
+        renderer.Render(frame);
     });
     const bool timed = seconds >= 0;
     engine.RunRealtime([&] {
@@ -94,7 +104,7 @@ int runWindow(double seconds, const std::string& screenshot) {
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Tunnelwork - an underground ant colony idle game"};
@@ -108,7 +118,12 @@ int main(int argc, char** argv) {
     app.add_option("--run-for", runFor, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", dataDir, "Folder for saves and logs (default $XDG_DATA_HOME/tunnelwork)");
     app.add_option_function<unsigned long long>(
-        "--seed", [&](unsigned long long v) { seed = v; seedGiven = true; }, "Seed of the random source");
+        "--seed",
+        [&](unsigned long long v) {
+            seed = v;
+            seedGiven = true;
+        },
+        "Seed of the random source");
     app.add_option("--screenshot", screenshot, "With --run-for in a window: write the last frame to this PNG file");
     CLI11_PARSE(app, argc, argv);
 

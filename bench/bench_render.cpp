@@ -40,32 +40,33 @@ RenderFrame BuildFrame(int w, int h) {
         const float x = static_cast<float>((i % 10) * (w / 10)), y = static_cast<float>((i / 10) * (h / 30));
         it.rect = {x, y, static_cast<float>(w / 10 - 4), static_cast<float>(h / 30 - 4)};
         switch (i % 4) {
-        case 0:
-            it.sprite = "UI/panel";
-            it.sliceBorder = glm::vec4(30);
-            it.sliceScale = 0.3f;
-            break;
-        case 1:
-            it.sprite = "UI/button";
-            it.sliceBorder = glm::vec4(32);
-            it.sliceScale = 0.3f;
-            break;
-        case 2: {
-            it.usePolygon = true;
-            const glm::vec2 c{x + it.rect.z / 2, y + it.rect.w / 2};
-            it.polygon.push_back(c);
-            for (int k = 0; k <= 24; ++k) {
-                const float a = 6.2831853f * 0.7f * static_cast<float>(k) / 24.0f;
-                it.polygon.push_back({c.x + 12 * std::cos(a), c.y + 12 * std::sin(a)});
+            case 0:
+                it.sprite = "UI/panel";
+                it.sliceBorder = glm::vec4(30);
+                it.sliceScale = 0.3f;
+                break;
+            case 1:
+                it.sprite = "UI/button";
+                it.sliceBorder = glm::vec4(32);
+                it.sliceScale = 0.3f;
+                break;
+            case 2: {
+                it.usePolygon = true;
+                const glm::vec2 c{x + it.rect.z / 2, y + it.rect.w / 2};
+                it.polygon.push_back(c);
+                for (int k = 0; k <= 24; ++k) {
+                    const float a = 6.2831853f * 0.7f * static_cast<float>(k) / 24.0f;
+                    it.polygon.push_back({c.x + 12 * std::cos(a), c.y + 12 * std::sin(a)});
+                }
+                it.color = {0.94f, 0.7f, 0.16f, 1};
+                break;
             }
-            it.color = {0.94f, 0.7f, 0.16f, 1};
-            break;
-        }
-        default:
-            it.kind = RenderFrame::UiItem::Kind::Text;
-            it.spans = {{"Gold " + std::to_string(i * 37), {1, 1, 1, 1}, 14, true}, {" 金币", {1, 0.8f, 0.3f, 1}, 14, false}};
-            it.align = RenderFrame::Align::MiddleCenter;
-            break;
+            default:
+                it.kind = RenderFrame::UiItem::Kind::Text;
+                it.spans = {{"Gold " + std::to_string(i * 37), {1, 1, 1, 1}, 14, true},
+                            {" 金币", {1, 0.8f, 0.3f, 1}, 14, false}};
+                it.align = RenderFrame::Align::MiddleCenter;
+                break;
         }
         ui.items.push_back(it);
     }
@@ -102,4 +103,4 @@ void BM_RenderFullFrame(benchmark::State& state) {
 // Arg 1: SDL's software renderer; arg 0: the default (accelerated if any, e.g. GL under Xvfb).
 BENCHMARK(BM_RenderFullFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -22,7 +22,7 @@ State& S() {
     return s;
 }
 
-} // namespace
+}  // namespace
 
 IAudioBackend& Audio::Backend() {
     State& s = S();
@@ -42,7 +42,9 @@ std::vector<std::string> Audio::SearchRoots() {
     return roots;
 }
 
-void Audio::SetExtraSearchRoots(std::vector<std::string> roots) { S().extraRoots = std::move(roots); }
+void Audio::SetExtraSearchRoots(std::vector<std::string> roots) {
+    S().extraRoots = std::move(roots);
+}
 
 std::string Audio::ResolveClip(std::string_view folder, std::string_view name) {
     if (name.empty() || !Assets::IsSafeRelativePath(folder) || !Assets::IsSafeRelativePath(name)) return {};
@@ -72,4 +74,4 @@ void Audio::Reset() {
     s.extraRoots = {TW_GENERATED_ASSETS_DIR};
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -37,4 +37,4 @@ public:
     static void Reset();
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -45,4 +45,4 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, const std
     return std::make_shared<AudioClip>(name, spec.freq, std::move(samples));
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

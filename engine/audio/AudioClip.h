@@ -34,4 +34,4 @@ private:
     std::vector<float> samples_;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -15,8 +15,12 @@ int AudioMixer::CreateSource() {
     return id;
 }
 
-void AudioMixer::DestroySource(int id) { sources_.erase(id); }
-bool AudioMixer::HasSource(int id) const { return sources_.count(id) != 0; }
+void AudioMixer::DestroySource(int id) {
+    sources_.erase(id);
+}
+bool AudioMixer::HasSource(int id) const {
+    return sources_.count(id) != 0;
+}
 
 AudioMixer::Source* AudioMixer::Find(int id) {
     auto it = sources_.find(id);
@@ -131,4 +135,4 @@ void AudioMixer::Mix(float* out, size_t frames) {
     for (size_t i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -82,4 +82,4 @@ private:
     std::unordered_map<int, Source> sources_;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -34,4 +34,4 @@ public:
     virtual bool IsMuted(int source) const = 0;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -8,8 +8,10 @@
 namespace TesselEngine {
 
 namespace {
-std::string ClipName(const std::shared_ptr<const AudioClip>& clip) { return clip ? clip->name() : std::string{}; }
-} // namespace
+std::string ClipName(const std::shared_ptr<const AudioClip>& clip) {
+    return clip ? clip->name() : std::string{};
+}
+}  // namespace
 
 NullAudioBackend::NullAudioBackend(int outputRate) : mixer_(outputRate) {}
 
@@ -58,9 +60,15 @@ void NullAudioBackend::SetMasterVolume(float volume) {
     events_.push_back({Call::SetMasterVolume, 0, {}, volume});
     mixer_.SetMasterVolume(volume);
 }
-bool NullAudioBackend::IsPlaying(int source) const { return mixer_.IsPlaying(source); }
-float NullAudioBackend::GetPitch(int source) const { return mixer_.pitch(source); }
-bool NullAudioBackend::IsMuted(int source) const { return mixer_.mute(source); }
+bool NullAudioBackend::IsPlaying(int source) const {
+    return mixer_.IsPlaying(source);
+}
+float NullAudioBackend::GetPitch(int source) const {
+    return mixer_.pitch(source);
+}
+bool NullAudioBackend::IsMuted(int source) const {
+    return mixer_.mute(source);
+}
 
 void NullAudioBackend::Advance(double seconds) {
     if (!std::isfinite(seconds) || seconds <= 0) return;
@@ -82,4 +90,4 @@ std::vector<NullAudioBackend::Event> NullAudioBackend::EventsOf(Call call) const
     return out;
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -12,8 +12,19 @@ namespace TesselEngine {
 
 class NullAudioBackend : public IAudioBackend {
 public:
-    enum class Call { CreateSource, DestroySource, SetClip, Play, Stop, PlayOneShot, SetLoop, SetVolume, SetPitch,
-                      SetMute, SetMasterVolume };
+    enum class Call {
+        CreateSource,
+        DestroySource,
+        SetClip,
+        Play,
+        Stop,
+        PlayOneShot,
+        SetLoop,
+        SetVolume,
+        SetPitch,
+        SetMute,
+        SetMasterVolume
+    };
     struct Event {
         Call call;
         int source = 0;
@@ -54,4 +65,4 @@ private:
     std::vector<float> scratch_;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

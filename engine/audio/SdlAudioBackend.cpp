@@ -24,7 +24,9 @@ private:
 };
 
 SdlAudioBackend::SdlAudioBackend() = default;
-SdlAudioBackend::~SdlAudioBackend() { Close(); }
+SdlAudioBackend::~SdlAudioBackend() {
+    Close();
+}
 
 bool SdlAudioBackend::Open(const std::string& driver) {
     if (device_) return true;
@@ -65,7 +67,9 @@ void SdlAudioBackend::Close() {
     }
 }
 
-int SdlAudioBackend::outputRate() const { return mixer_.outputRate(); }
+int SdlAudioBackend::outputRate() const {
+    return mixer_.outputRate();
+}
 
 void SdlAudioBackend::Callback(void* self, unsigned char* stream, int len) {
     auto* b = static_cast<SdlAudioBackend*>(self);
@@ -130,4 +134,4 @@ bool SdlAudioBackend::IsMuted(int source) const {
     return mixer_.mute(source);
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

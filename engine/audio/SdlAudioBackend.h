@@ -48,4 +48,4 @@ private:
     bool ownsSubsystem_ = false;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kWqy = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-} // namespace
+}  // namespace
 
 std::string FontLibrary::Find(const std::string& pattern, const std::string& fallback) {
     std::error_code ec;
@@ -81,4 +81,4 @@ TTF_Font* FontLibrary::Get(Face face, int pixelSize) {
     return f;
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -39,4 +39,4 @@ private:
     bool ttfReady_ = false;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

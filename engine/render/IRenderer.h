@@ -21,4 +21,4 @@ public:
     virtual int height() const = 0;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

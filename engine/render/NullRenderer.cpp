@@ -17,6 +17,8 @@ void NullRenderer::Render(const RenderFrame& frame) {
     }
 }
 
-void NullRenderer::RequestScreenshot(const std::string&) { screenshotPending_ = true; }
+void NullRenderer::RequestScreenshot(const std::string&) {
+    screenshotPending_ = true;
+}
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -27,4 +27,4 @@ private:
     bool screenshotPending_ = false;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -7,13 +7,15 @@ namespace TesselEngine {
 
 namespace {
 
-float Cross(glm::vec2 a, glm::vec2 b, glm::vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float Cross(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 bool Inside(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
     return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::array<int, 3>> PolygonTriangulator::Triangulate(const std::vector<glm::vec2>& points) {
     std::vector<std::array<int, 3>> out;
@@ -62,4 +64,4 @@ std::vector<std::array<int, 3>> PolygonTriangulator::Triangulate(const std::vect
     return out;
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -3,9 +3,8 @@
 // not convex past half a turn) into triangles by ear clipping. Degenerate input gives fewer
 // or no triangles, never an endless loop.
 #include <array>
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 namespace TesselEngine {
 
@@ -15,4 +14,4 @@ public:
     static std::vector<std::array<int, 3>> Triangulate(const std::vector<glm::vec2>& points);
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

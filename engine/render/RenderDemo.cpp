@@ -32,7 +32,7 @@ WItem Sprite(const char* name, glm::vec3 pos, glm::vec2 size, int order = 5, flo
     return w;
 }
 
-} // namespace
+}  // namespace
 
 float RenderDemo::Scale(int width, int height) {
     (void)width;
@@ -60,7 +60,8 @@ RenderFrame RenderDemo::Build(int width, int height, float time, Marks* marks) {
     // Soil layers, darker with depth.
     const unsigned layers[] = {0x6b4529, 0x5e3c24, 0x4f3220, 0x43291b};
     for (int i = 0; i < 4; ++i)
-        v.items.push_back(Shape(RenderFrame::Shape::Rect, {0, 4.5f - 3.6f * i, 1}, {2 * halfW, 3.6f}, Hex(layers[i]), -7));
+        v.items.push_back(
+            Shape(RenderFrame::Shape::Rect, {0, 4.5f - 3.6f * i, 1}, {2 * halfW, 3.6f}, Hex(layers[i]), -7));
     // Tunnels and chambers.
     v.items.push_back(Shape(RenderFrame::Shape::Rect, {-0.2f, 1.6f, 0}, {0.9f, 9.0f}, Hex(0x2c1a10), -5));
     v.items.push_back(Shape(RenderFrame::Shape::Rect, {-2.0f, 3.0f, 0}, {4.0f, 0.9f}, Hex(0x2c1a10), -5));
@@ -74,12 +75,13 @@ RenderFrame RenderDemo::Build(int width, int height, float time, Marks* marks) {
     v.items.push_back(Sprite("Demo/stone", {-0.9f, -6.0f, 0}, {1.0f, 1.0f}, 3, 40));
     // Pebbles.
     for (int i = 0; i < 14; ++i) {
-        const float px = -4.5f + static_cast<float>((i * 37) % 90) / 10.0f, py = -7.8f + static_cast<float>((i * 53) % 120) / 10.0f;
+        const float px = -4.5f + static_cast<float>((i * 37) % 90) / 10.0f,
+                    py = -7.8f + static_cast<float>((i * 53) % 120) / 10.0f;
         v.items.push_back(Shape(RenderFrame::Shape::Ellipse, {px, py, 0.5f}, {0.22f, 0.16f}, Hex(0x8a6a4e), -6));
     }
     const float antY = -1.0f, antX = 0.6f + 0.4f * std::sin(time * 1.5f);
-    v.items.push_back(Sprite("Demo/ant", {antX, antY, 0}, {1.3f, 1.3f}, 10, -90));
-    v.items.push_back(Sprite("Demo/ant", {-0.2f, 1.2f, 0}, {1.1f, 1.1f}, 10, 180));
+    v.items.push_back(Sprite("Demo/ant", {antX, antY, 0}, {1.6f, 1.6f}, 10, -90));
+    v.items.push_back(Sprite("Demo/ant", {-0.2f, 1.2f, 0}, {1.4f, 1.4f}, 10, 180));
     v.items.push_back(Sprite("Demo/coin", {3.4f, 1.2f + 0.15f * std::sin(time * 3.0f), 0}, {0.7f, 0.7f}, 11));
     v.items.push_back(Sprite("Demo/coin", {-3.0f, 5.0f, 0}, {0.6f, 0.6f}, 11));
     f.views.push_back(std::move(v));
@@ -175,4 +177,4 @@ RenderFrame RenderDemo::Build(int width, int height, float time, Marks* marks) {
     return f;
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -14,9 +14,9 @@ class RenderDemo {
 public:
     // Places, in screen pixels (origin bottom-left), for checks against a screenshot.
     struct Marks {
-        glm::vec4 titleRect;    // the Chinese title's text rectangle
+        glm::vec4 titleRect;  // the Chinese title's text rectangle
         glm::vec4 titleColor;
-        glm::vec2 antCenter;    // centre of the ant sprite
+        glm::vec2 antCenter;  // centre of the ant sprite
         glm::vec4 buttonRect;
     };
 
@@ -26,4 +26,4 @@ public:
     static float Scale(int width, int height);
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -6,12 +6,11 @@
 //
 // World: x right, y up, the camera looks along +z (a larger z is farther away). UI: screen
 // pixels with the origin at the bottom-left corner, the frame Input and the canvases use.
-#include <string>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <string>
+#include <vector>
 
 namespace TesselEngine {
 
@@ -23,10 +22,11 @@ struct RenderFrame {
         Shape shape = Shape::Rect;
         // "Folder/Name" under assets/Textures for Shape::Sprite.
         std::string sprite;
-        glm::vec3 position{0.0f};     // centre
-        glm::vec2 size{1.0f, 1.0f};   // world units
-        float rotation = 0.0f;        // degrees, counter-clockwise about z
+        glm::vec3 position{0.0f};    // centre
+        glm::vec2 size{1.0f, 1.0f};  // world units
+        float rotation = 0.0f;       // degrees, counter-clockwise about z
         glm::vec4 color{1.0f};
+        bool flipX = false, flipY = false;  // sprites only
         // Drawn in ascending order; among equals, farther (larger z) first.
         int sortingOrder = 0;
         // Shape::Polygon: outline relative to the position, in world units.
@@ -50,12 +50,21 @@ struct RenderFrame {
     struct TextSpan {
         std::string text;  // UTF-8
         glm::vec4 color{1.0f};
-        int size = 14;     // pixels
+        int size = 14;  // pixels
         bool bold = false;
     };
 
-    enum class Align { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                       LowerLeft, LowerCenter, LowerRight };
+    enum class Align {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
+    };
 
     // One UI element, in screen pixels.
     struct UiItem {
@@ -94,4 +103,4 @@ struct RenderFrame {
     std::vector<Layer> layers;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

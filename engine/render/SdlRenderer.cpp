@@ -23,15 +23,21 @@ Uint8 ToByte(float v) {
     if (!std::isfinite(v)) return 0;
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
-SDL_Color ToSdl(glm::vec4 c) { return SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+SDL_Color ToSdl(glm::vec4 c) {
+    return SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
 
-bool Finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(glm::vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 // Coordinates far outside the screen only waste work and can overflow SDL's integer paths.
 constexpr float kLimit = 1.0e6f;
-bool Sane(glm::vec2 v) { return Finite(v) && std::abs(v.x) < kLimit && std::abs(v.y) < kLimit; }
+bool Sane(glm::vec2 v) {
+    return Finite(v) && std::abs(v.x) < kLimit && std::abs(v.y) < kLimit;
+}
 
-} // namespace
+}  // namespace
 
 glm::u8vec4 SdlRenderer::Capture::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
@@ -40,15 +46,23 @@ glm::u8vec4 SdlRenderer::Capture::At(int x, int y) const {
 }
 
 SdlRenderer::SdlRenderer(SdlWindow& window)
-    : window_(window), sdl_(window.renderer()), textures_(std::make_unique<TextureCache>(window.renderer())),
+    : window_(window),
+      sdl_(window.renderer()),
+      textures_(std::make_unique<TextureCache>(window.renderer())),
       text_(std::make_unique<TextPainter>(window.renderer())) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
-int SdlRenderer::width() const { return window_.drawableWidth(); }
-int SdlRenderer::height() const { return window_.drawableHeight(); }
+int SdlRenderer::width() const {
+    return window_.drawableWidth();
+}
+int SdlRenderer::height() const {
+    return window_.drawableHeight();
+}
 
-void SdlRenderer::RequestScreenshot(const std::string& path) { screenshotPath_ = path; }
+void SdlRenderer::RequestScreenshot(const std::string& path) {
+    screenshotPath_ = path;
+}
 
 void SdlRenderer::Render(const RenderFrame& frame) {
     if (!sdl_) return;
@@ -138,31 +152,35 @@ void SdlRenderer::DrawWorldItem(const RenderFrame::View& v, const RenderFrame::W
     const glm::vec2 half = it.size * 0.5f;
     std::vector<glm::vec2> outline;
     switch (it.shape) {
-    case RenderFrame::Shape::Sprite: {
-        const auto& tex = textures_->Get(it.sprite);
-        const glm::vec2 sz = it.size * ppu;
-        if (!tex.texture || !Sane(sz)) return;
-        SDL_FRect dst{c.x - sz.x / 2, c.y - sz.y / 2, sz.x, sz.y};
-        const SDL_Color col = ToSdl(it.color);
-        SDL_SetTextureColorMod(tex.texture, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(tex.texture, col.a);
-        SDL_RenderCopyExF(sdl_, tex.texture, nullptr, &dst, -static_cast<double>(it.rotation), nullptr, SDL_FLIP_NONE);
-        return;
-    }
-    case RenderFrame::Shape::Rect:
-        outline = {toPx({-half.x, -half.y}), toPx({half.x, -half.y}), toPx({half.x, half.y}), toPx({-half.x, half.y})};
-        break;
-    case RenderFrame::Shape::Ellipse: {
-        constexpr int kSegments = 40;
-        for (int i = 0; i < kSegments; ++i) {
-            const float a = 6.2831853f * static_cast<float>(i) / kSegments;
-            outline.push_back(toPx({half.x * std::cos(a), half.y * std::sin(a)}));
+        case RenderFrame::Shape::Sprite: {
+            const auto& tex = textures_->Get(it.sprite);
+            const glm::vec2 sz = it.size * ppu;
+            if (!tex.texture || !Sane(sz)) return;
+            SDL_FRect dst{c.x - sz.x / 2, c.y - sz.y / 2, sz.x, sz.y};
+            const SDL_Color col = ToSdl(it.color);
+            SDL_SetTextureColorMod(tex.texture, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(tex.texture, col.a);
+            const int flip = (it.flipX ? SDL_FLIP_HORIZONTAL : 0) | (it.flipY ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(sdl_, tex.texture, nullptr, &dst,
+                              std::isfinite(it.rotation) ? -static_cast<double>(it.rotation) : 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+            return;
         }
-        break;
-    }
-    case RenderFrame::Shape::Polygon:
-        for (const auto& p : it.points) outline.push_back(toPx(p));
-        break;
+        case RenderFrame::Shape::Rect:
+            outline = {toPx({-half.x, -half.y}), toPx({half.x, -half.y}), toPx({half.x, half.y}),
+                       toPx({-half.x, half.y})};
+            break;
+        case RenderFrame::Shape::Ellipse: {
+            constexpr int kSegments = 40;
+            for (int i = 0; i < kSegments; ++i) {
+                const float a = 6.2831853f * static_cast<float>(i) / kSegments;
+                outline.push_back(toPx({half.x * std::cos(a), half.y * std::sin(a)}));
+            }
+            break;
+        }
+        case RenderFrame::Shape::Polygon:
+            for (const auto& p : it.points) outline.push_back(toPx(p));
+            break;
     }
     FillPolygon(outline, it.color, {}, {});
 }
@@ -179,8 +197,7 @@ void SdlRenderer::FillPolygon(const std::vector<glm::vec2>& px, glm::vec4 color,
     verts.reserve(px.size());
     for (const auto& p : px) {
         SDL_FPoint uv{0, 0};
-        if (tex && uvRect.z != 0 && uvRect.w != 0)
-            uv = {(p.x - uvRect.x) / uvRect.z, (p.y - uvRect.y) / uvRect.w};
+        if (tex && uvRect.z != 0 && uvRect.w != 0) uv = {(p.x - uvRect.x) / uvRect.z, (p.y - uvRect.y) / uvRect.w};
         verts.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, col, uv});
     }
     std::vector<int> indices;
@@ -194,15 +211,18 @@ void SdlRenderer::FillPolygon(const std::vector<glm::vec2>& px, glm::vec4 color,
 void SdlRenderer::DrawUiItem(const RenderFrame::UiItem& item) {
     const int H = height();
     if (item.clipped) {
-        SDL_Rect clip{static_cast<int>(std::floor(item.clip.x)), static_cast<int>(std::floor(H - item.clip.y - item.clip.w)),
+        SDL_Rect clip{static_cast<int>(std::floor(item.clip.x)),
+                      static_cast<int>(std::floor(H - item.clip.y - item.clip.w)),
                       static_cast<int>(std::ceil(item.clip.z)), static_cast<int>(std::ceil(item.clip.w))};
         if (clip.w <= 0 || clip.h <= 0) return;
         SDL_RenderSetClipRect(sdl_, &clip);
     } else {
         SDL_RenderSetClipRect(sdl_, nullptr);
     }
-    if (item.kind == RenderFrame::UiItem::Kind::Text) text_->Draw(item, H);
-    else DrawImage(item);
+    if (item.kind == RenderFrame::UiItem::Kind::Text)
+        text_->Draw(item, H);
+    else
+        DrawImage(item);
 }
 
 void SdlRenderer::DrawImage(const RenderFrame::UiItem& item) {
@@ -266,7 +286,8 @@ SdlRenderer::Capture SdlRenderer::ReadPixels() const {
     c.width = width();
     c.height = height();
     c.rgba.assign(static_cast<size_t>(c.width) * static_cast<size_t>(c.height) * 4, 0);
-    if (c.rgba.empty() || SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, c.rgba.data(), c.width * 4) != 0) {
+    if (c.rgba.empty() ||
+        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, c.rgba.data(), c.width * 4) != 0) {
         Debug::LogFormat(LogKind::Error, "Screen pixels could not be read: {0}", SDL_GetError());
         c = Capture{};
     }
@@ -276,8 +297,8 @@ SdlRenderer::Capture SdlRenderer::ReadPixels() const {
 bool SdlRenderer::SavePng(const std::string& path) const {
     Capture c = ReadPixels();
     if (c.rgba.empty()) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(c.rgba.data(), c.width, c.height, 32, c.width * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(c.rgba.data(), c.width, c.height, 32, c.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     // Read-back alpha is meaningless for a window; store the picture opaque.
     for (size_t i = 3; i < c.rgba.size(); i += 4) c.rgba[i] = 255;
@@ -287,4 +308,4 @@ bool SdlRenderer::SavePng(const std::string& path) const {
     return ok;
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -4,12 +4,11 @@
 // ascending sorting order (images plain, sliced or as fill polygons, and text), each item
 // clipped to its clip rectangle when it has one.
 #include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
 
 #include "engine/render/IRenderer.h"
 #include "engine/render/RenderFrame.h"
@@ -70,4 +69,4 @@ private:
     bool screenshotOk_ = false;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

@@ -11,7 +11,9 @@
 
 namespace TesselEngine {
 
-SdlWindow::~SdlWindow() { Close(); }
+SdlWindow::~SdlWindow() {
+    Close();
+}
 
 bool SdlWindow::DisplayNamed() {
     const char* x = std::getenv("DISPLAY");
@@ -28,9 +30,12 @@ bool SdlWindow::Open(const Options& o) {
         return false;
     }
     ownsVideo_ = true;
+    // The software renderer draws into the window's own X11 framebuffer; without this SDL
+    // would put a GL texture in between, loading the GL stack for nothing.
+    if (o.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width < 1 ? 540 : o.width,
-                               o.height < 1 ? 960 : o.height, flags);
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               o.width < 1 ? 540 : o.width, o.height < 1 ? 960 : o.height, flags);
     if (!window_) {
         error_ = std::string("the window could not be created: ") + SDL_GetError();
         Debug::LogError(error_);
@@ -38,7 +43,8 @@ bool SdlWindow::Open(const Options& o) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
-    Uint32 rflags = o.software ? SDL_RENDERER_SOFTWARE : (SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    Uint32 rflags =
+        o.software ? SDL_RENDERER_SOFTWARE : (SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     renderer_ = SDL_CreateRenderer(window_, -1, rflags);
     if (!renderer_ && !o.software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -104,65 +110,90 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
         return glm::vec2(static_cast<float>(x) * sx, static_cast<float>(drawH_) - static_cast<float>(y) * sy);
     };
     switch (e.type) {
-    case SDL_QUIT:
-        AppEvents::RequestQuit();
-        break;
-    case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: AppEvents::RequestQuit(); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: AppEvents::NotifyFocus(false); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: AppEvents::NotifyFocus(true); break;
-        case SDL_WINDOWEVENT_MINIMIZED: AppEvents::NotifyPause(true); break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: AppEvents::NotifyPause(false); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED: UpdateSize(); break;
-        default: break;
+        case SDL_QUIT:
+            AppEvents::RequestQuit();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    AppEvents::RequestQuit();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    AppEvents::NotifyFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    AppEvents::NotifyFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    AppEvents::NotifyPause(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    AppEvents::NotifyPause(false);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    UpdateSize();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) Input::InjectMouseMove(toScreen(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            int button = -1;
+            switch (e.button.button) {
+                case SDL_BUTTON_LEFT:
+                    button = 0;
+                    break;
+                case SDL_BUTTON_RIGHT:
+                    button = 1;
+                    break;
+                case SDL_BUTTON_MIDDLE:
+                    button = 2;
+                    break;
+                case SDL_BUTTON_X1:
+                    button = 3;
+                    break;
+                case SDL_BUTTON_X2:
+                    button = 4;
+                    break;
+                default:
+                    break;
+            }
+            if (button < 0) break;
+            Input::InjectMouseMove(toScreen(e.button.x, e.button.y));
+            Input::InjectMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
+            break;
         }
-        break;
-    case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID) Input::InjectMouseMove(toScreen(e.motion.x, e.motion.y));
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        if (e.button.which == SDL_TOUCH_MOUSEID) break;
-        int button = -1;
-        switch (e.button.button) {
-        case SDL_BUTTON_LEFT: button = 0; break;
-        case SDL_BUTTON_RIGHT: button = 1; break;
-        case SDL_BUTTON_MIDDLE: button = 2; break;
-        case SDL_BUTTON_X1: button = 3; break;
-        case SDL_BUTTON_X2: button = 4; break;
-        default: break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID)
+                Input::InjectScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const glm::vec2 pos(e.tfinger.x * static_cast<float>(drawW_),
+                                (1.0f - e.tfinger.y) * static_cast<float>(drawH_));
+            const int slot = FingerSlot(e.tfinger.fingerId, e.type != SDL_FINGERUP);
+            if (slot < 0) break;
+            if (e.type == SDL_FINGERDOWN) {
+                Input::InjectTouch(slot, TouchPhase::Began, pos);
+            } else if (e.type == SDL_FINGERMOTION) {
+                Input::InjectTouch(slot, TouchPhase::Moved, pos);
+            } else {
+                Input::InjectTouch(slot, TouchPhase::Ended, pos);
+                fingers_.erase(e.tfinger.fingerId);
+            }
+            break;
         }
-        if (button < 0) break;
-        Input::InjectMouseMove(toScreen(e.button.x, e.button.y));
-        Input::InjectMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
-        break;
-    }
-    case SDL_MOUSEWHEEL:
-        if (e.wheel.which != SDL_TOUCH_MOUSEID)
-            Input::InjectScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
-        break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        const glm::vec2 pos(e.tfinger.x * static_cast<float>(drawW_), (1.0f - e.tfinger.y) * static_cast<float>(drawH_));
-        const int slot = FingerSlot(e.tfinger.fingerId, e.type != SDL_FINGERUP);
-        if (slot < 0) break;
-        if (e.type == SDL_FINGERDOWN) {
-            Input::InjectTouch(slot, TouchPhase::Began, pos);
-        } else if (e.type == SDL_FINGERMOTION) {
-            Input::InjectTouch(slot, TouchPhase::Moved, pos);
-        } else {
-            Input::InjectTouch(slot, TouchPhase::Ended, pos);
-            fingers_.erase(e.tfinger.fingerId);
-        }
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

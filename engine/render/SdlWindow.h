@@ -26,9 +26,9 @@ public:
         std::string title = "Tunnelwork";
         int width = 540;
         int height = 960;
-        bool hidden = false;     // for tests and benchmarks
+        bool hidden = false;  // for tests and benchmarks
         bool vsync = true;
-        bool software = false;   // the software renderer, also the fallback when no other works
+        bool software = false;  // the software renderer, also the fallback when no other works
     };
 
     SdlWindow() = default;
@@ -67,4 +67,4 @@ private:
     std::map<std::int64_t, int> fingers_;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

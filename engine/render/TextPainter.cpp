@@ -15,12 +15,16 @@ bool IsCjk(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF);
 }
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
-} // namespace
+}  // namespace
 
 TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
-TextPainter::~TextPainter() { ClearGlyphs(); }
+TextPainter::~TextPainter() {
+    ClearGlyphs();
+}
 
 void TextPainter::ClearGlyphs() {
     for (auto& [k, g] : glyphs_)
@@ -39,8 +43,10 @@ std::vector<char32_t> TextPainter::DecodeUtf8(std::string_view s) {
         bool ok = len > 0 && i + static_cast<size_t>(len) <= s.size();
         for (int k = 1; ok && k < len; ++k) {
             const auto c = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-            if ((c >> 6) != 0x2) ok = false;
-            else cp = (cp << 6) | (c & 0x3F);
+            if ((c >> 6) != 0x2)
+                ok = false;
+            else
+                cp = (cp << 6) | (c & 0x3F);
         }
         // Overlong forms, surrogates and values past the last code point are malformed too.
         if (ok && ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
@@ -62,11 +68,14 @@ const TextPainter::Glyph* TextPainter::GetGlyph(char32_t cp, int size, bool bold
     FontLibrary::Face face = bold ? FontLibrary::Face::Bold : FontLibrary::Face::Regular;
     TTF_Font* font = fonts_.Get(face, size);
     if (!font || !TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp))) {
-        if (TTF_Font* cjk = fonts_.Get(FontLibrary::Face::Cjk, size); cjk && TTF_GlyphIsProvided32(cjk, static_cast<Uint32>(cp))) {
+        if (TTF_Font* cjk = fonts_.Get(FontLibrary::Face::Cjk, size);
+            cjk && TTF_GlyphIsProvided32(cjk, static_cast<Uint32>(cp))) {
             face = FontLibrary::Face::Cjk;
             font = cjk;
-            if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-            else TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+            if (bold)
+                TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+            else
+                TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
         }
     }
     if (!font) return nullptr;
@@ -79,7 +88,8 @@ const TextPainter::Glyph* TextPainter::GetGlyph(char32_t cp, int size, bool bold
     if (glyphs_.size() >= kMaxGlyphs) ClearGlyphs();
     Glyph g;
     int maxx = 0, miny = 0;
-    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &g.minx, &maxx, &miny, &g.maxy, &g.advance) != 0) g.advance = size / 2;
+    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &g.minx, &maxx, &miny, &g.maxy, &g.advance) != 0)
+        g.advance = size / 2;
     if (cp != U' ' && cp != U'\t') {
         const SDL_Color white{255, 255, 255, 255};
         if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), white)) {
@@ -209,4 +219,4 @@ void TextPainter::Draw(const RenderFrame::UiItem& item, int screenHeight) {
     }
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

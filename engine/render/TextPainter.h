@@ -5,11 +5,10 @@
 // Chinese texts) come from the CJK face. Lines break at spaces, and between any two CJK
 // characters, when a line would pass the rectangle's width.
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RenderFrame.h"
@@ -57,8 +56,9 @@ private:
     };
 
     const Glyph* GetGlyph(char32_t cp, int size, bool bold, int& ascent, int& lineSkip);
-    std::vector<Placed> Layout(const std::vector<RenderFrame::TextSpan>& spans, float maxWidth, std::vector<float>& lineWidths,
-                               std::vector<int>& lineAscent, std::vector<int>& lineHeights, float lineSpacing);
+    std::vector<Placed> Layout(const std::vector<RenderFrame::TextSpan>& spans, float maxWidth,
+                               std::vector<float>& lineWidths, std::vector<int>& lineAscent,
+                               std::vector<int>& lineHeights, float lineSpacing);
     void ClearGlyphs();
 
     SDL_Renderer* renderer_;
@@ -67,4 +67,4 @@ private:
     long long rasterised_ = 0;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

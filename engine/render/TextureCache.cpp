@@ -11,7 +11,9 @@
 namespace TesselEngine {
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
-TextureCache::~TextureCache() { Clear(); }
+TextureCache::~TextureCache() {
+    Clear();
+}
 
 void TextureCache::Clear() {
     for (auto& [k, e] : entries_)
@@ -64,14 +66,17 @@ const TextureCache::Entry& TextureCache::Get(std::string_view spritePath) {
         e.width = s->w;
         e.height = s->h;
         SDL_FreeSurface(s);
-        if (!e.texture) Debug::LogFormat(LogKind::Error, "Sprite {0} could not become a texture: {1}", file, SDL_GetError());
+        if (!e.texture)
+            Debug::LogFormat(LogKind::Error, "Sprite {0} could not become a texture: {1}", file, SDL_GetError());
     } else {
         Debug::LogFormat(LogKind::Error, "Sprite {0} could not be read: {1}", file, IMG_GetError());
     }
-    if (!e.texture) e.placeholder = true;
-    else SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    if (!e.texture)
+        e.placeholder = true;
+    else
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     auto& stored = entries_[key] = e;
     return stored.placeholder ? Placeholder() : stored;
 }
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

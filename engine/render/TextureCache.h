@@ -39,4 +39,4 @@ private:
     Entry placeholder_;
 };
 
-} // namespace TesselEngine
+}  // namespace TesselEngine

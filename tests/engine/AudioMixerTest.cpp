@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/SdlAudioBackend.h"
 
 using namespace TesselEngine;
 
@@ -25,7 +26,7 @@ std::vector<float> MixFrames(AudioMixer& m, size_t frames) {
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST(AudioMixer, OneShotsOverlapAndEndOnTheirOwn) {
     AudioMixer m(1000);
@@ -33,7 +34,7 @@ TEST(AudioMixer, OneShotsOverlapAndEndOnTheirOwn) {
     m.PlayOneShot(s, Constant(10, 0.25f));
     m.PlayOneShot(s, Constant(4, 0.25f));
     auto out = MixFrames(m, 6);
-    EXPECT_FLOAT_EQ(out[0], 0.5f);   // both voices
+    EXPECT_FLOAT_EQ(out[0], 0.5f);       // both voices
     EXPECT_FLOAT_EQ(out[2 * 5], 0.25f);  // the short one has ended
     EXPECT_TRUE(m.IsPlaying(s));
     MixFrames(m, 10);
@@ -154,8 +155,8 @@ void WriteWav16(const std::filesystem::path& p, int rate, int channels, const st
 
 struct AudioFiles : ::testing::Test {
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("tw_audio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                 "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                ("tw_audio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         Debug::SetConsoleEnabled(false);
         Audio::SetExtraSearchRoots({dir.string()});
@@ -167,7 +168,7 @@ struct AudioFiles : ::testing::Test {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(AudioFiles, WavLoadsAsStereoWithItsLength) {
     WriteWav16(dir / "Audio/Effect/beep.wav", 8000, 1, std::vector<short>(4000, 16384));
@@ -216,4 +217,23 @@ TEST(AudioFacade, SilentBackendUntilOneIsInstalled) {
     EXPECT_EQ(&Audio::Backend(), &mine);
     EXPECT_EQ(Audio::SetBackend(nullptr), &mine);
     EXPECT_EQ(&Audio::Backend(), before);
+}
+
+TEST(SdlAudioBackend, RunsOnTheSilentDummyDriver) {
+    SdlAudioBackend b;
+    const int early = b.CreateSource();  // sources made before opening survive it
+    ASSERT_TRUE(b.Open("dummy"));
+    EXPECT_GT(b.outputRate(), 0);
+    const int fx = b.CreateSource();
+    EXPECT_NE(early, fx);
+    b.SetPitch(fx, 1.5f);
+    b.SetMute(fx, true);
+    b.PlayOneShot(fx, Constant(48000, 0.1f, 48000, "long"));
+    EXPECT_TRUE(b.IsPlaying(fx));
+    EXPECT_FLOAT_EQ(b.GetPitch(fx), 1.5f);
+    EXPECT_TRUE(b.IsMuted(fx));
+    b.Stop(fx);
+    EXPECT_FALSE(b.IsPlaying(fx));
+    b.Close();
+    EXPECT_FALSE(b.isOpen());
 }

@@ -15,13 +15,14 @@ namespace {
 float Area(const std::vector<glm::vec2>& p, const std::vector<std::array<int, 3>>& tris) {
     float a = 0;
     for (const auto& t : tris) {
-        const glm::vec2 A = p[static_cast<size_t>(t[0])], B = p[static_cast<size_t>(t[1])], C = p[static_cast<size_t>(t[2])];
+        const glm::vec2 A = p[static_cast<size_t>(t[0])], B = p[static_cast<size_t>(t[1])],
+                        C = p[static_cast<size_t>(t[2])];
         a += std::abs((B.x - A.x) * (C.y - A.y) - (B.y - A.y) * (C.x - A.x)) / 2;
     }
     return a;
 }
 
-} // namespace
+}  // namespace
 
 TEST(PolygonTriangulator, CoversConvexConcaveAndEitherWinding) {
     struct Case {
@@ -36,7 +37,8 @@ TEST(PolygonTriangulator, CoversConvexConcaveAndEitherWinding) {
         {"radial 3/4", {{0, 0}, {0, 1}, {-1, 1}, {-1, -1}, {1, -1}, {1, 0}}, 3},
         {"collinear", {{0, 0}, {1, 0}, {2, 0}, {2, 1}}, 1},
     };
-    for (const auto& c : cases) EXPECT_NEAR(Area(c.points, PolygonTriangulator::Triangulate(c.points)), c.area, 1e-4) << c.name;
+    for (const auto& c : cases)
+        EXPECT_NEAR(Area(c.points, PolygonTriangulator::Triangulate(c.points)), c.area, 1e-4) << c.name;
 }
 
 TEST(PolygonTriangulator, DegenerateInputGivesNothingAndEnds) {
@@ -56,8 +58,8 @@ TEST(TextPainter, Utf8DecodingReplacesMalformedBytes) {
         {"Ab", U"Ab"},
         {"蚂蚁", U"蚂蚁"},
         {"\xff", U"\uFFFD"},
-        {"\xe8\x9a", U"\uFFFD\uFFFD"},          // cut short
-        {"\xc0\xaf", U"\uFFFD\uFFFD"},          // overlong slash
+        {"\xe8\x9a", U"\uFFFD\uFFFD"},            // cut short
+        {"\xc0\xaf", U"\uFFFD\uFFFD"},            // overlong slash
         {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},  // surrogate
         {"\xf0\x9f\x90\x9c", U"\U0001F41C"},
     };

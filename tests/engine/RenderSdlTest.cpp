@@ -1,8 +1,7 @@
 // Draws the demo picture with the SDL renderer into a hidden window and checks the pixels.
 // Needs a display (CI runs it under Xvfb); skipped without one.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -53,7 +52,7 @@ int Distance(glm::u8vec4 a, glm::vec4 b) {
            std::abs(a.b - static_cast<int>(b.b * 255));
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(SdlRender, DemoPictureHasTextSpritesAndIsSavedAsPng) {
     EXPECT_EQ(Screen::width(), 540);

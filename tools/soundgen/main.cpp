@@ -29,7 +29,9 @@ struct Noise {
     }
 };
 
-Buffer Make(double seconds) { return Buffer(static_cast<size_t>(seconds * kRate), 0.0); }
+Buffer Make(double seconds) {
+    return Buffer(static_cast<size_t>(seconds * kRate), 0.0);
+}
 
 // A tone from `start` for `length` seconds: frequency glide f0 -> f1, attack then exponential
 // decay, with a little second and third harmonic. With `wrap` the tail continues at the start
@@ -114,7 +116,9 @@ bool WriteWav(const std::filesystem::path& path, const Buffer& b) {
     return static_cast<bool>(o);
 }
 
-double Note(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
+double Note(int semitonesFromA4) {
+    return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
+}
 
 Buffer Touch() {
     Buffer b = Make(0.09);
@@ -146,7 +150,8 @@ Buffer Brush(Noise& rng) {
 Buffer Unlock() {
     Buffer b = Make(0.9);
     const int steps[] = {0, 4, 7, 12};
-    for (int i = 0; i < 4; ++i) Tone(b, 0.09 * i, 0.9 - 0.09 * i, Note(3 + steps[i]), Note(3 + steps[i]), 0.5, 0.004, 0.22);
+    for (int i = 0; i < 4; ++i)
+        Tone(b, 0.09 * i, 0.9 - 0.09 * i, Note(3 + steps[i]), Note(3 + steps[i]), 0.5, 0.004, 0.22);
     return b;
 }
 
@@ -160,7 +165,8 @@ Buffer Error() {
 Buffer BuildComplete() {
     Buffer b = Make(1.2);
     const int chord[] = {-9, -5, -2, 3};  // C E G C
-    for (int i = 0; i < 4; ++i) Tone(b, 0.05 * i, 1.2 - 0.05 * i, Note(chord[i] + 12), Note(chord[i] + 12), 0.45, 0.005, 0.4);
+    for (int i = 0; i < 4; ++i)
+        Tone(b, 0.05 * i, 1.2 - 0.05 * i, Note(chord[i] + 12), Note(chord[i] + 12), 0.45, 0.005, 0.4);
     return b;
 }
 
@@ -168,26 +174,27 @@ Buffer BuildComplete() {
 Buffer AntSkill(int id, Noise& rng) {
     Buffer b = Make(0.4);
     switch (id) {
-    case 2:  // digging earth: dull thump with crumble
-        Tone(b, 0, 0.25, 140, 70, 0.9, 0.001, 0.05, 0.3, 0.1);
-        Burst(b, rng, 0.01, 0.3, 0.4, 0.01, 0.08, 0.85);
-        break;
-    case 3:  // sawing wood: rasp
-        for (int k = 0; k < 3; ++k) Burst(b, rng, 0.12 * k, 0.11, 0.7, 0.02, 0.04, 0.2);
-        break;
-    case 4:  // cutting stone: bright clink
-        Tone(b, 0, 0.4, 2400, 2350, 0.6, 0.001, 0.06, 0.3, 0.2);
-        Burst(b, rng, 0, 0.05, 0.4, 0.001, 0.01, 0.0);
-        break;
-    case 5:  // swimming: bubble glide
-        for (int k = 0; k < 3; ++k) Tone(b, 0.1 * k, 0.12, 500 + 150 * k, 900 + 200 * k, 0.5, 0.005, 0.04, 0.0, 0.0);
-        break;
-    case 6:  // gas protection: hiss
-        Burst(b, rng, 0, 0.4, 0.6, 0.05, 0.15, 0.05);
-        break;
-    default:  // ordinary and transport: soft tap
-        Tone(b, 0, 0.2, 320 + 40 * id, 260 + 40 * id, 0.8, 0.001, 0.04, 0.3, 0.1);
-        break;
+        case 2:  // digging earth: dull thump with crumble
+            Tone(b, 0, 0.25, 140, 70, 0.9, 0.001, 0.05, 0.3, 0.1);
+            Burst(b, rng, 0.01, 0.3, 0.4, 0.01, 0.08, 0.85);
+            break;
+        case 3:  // sawing wood: rasp
+            for (int k = 0; k < 3; ++k) Burst(b, rng, 0.12 * k, 0.11, 0.7, 0.02, 0.04, 0.2);
+            break;
+        case 4:  // cutting stone: bright clink
+            Tone(b, 0, 0.4, 2400, 2350, 0.6, 0.001, 0.06, 0.3, 0.2);
+            Burst(b, rng, 0, 0.05, 0.4, 0.001, 0.01, 0.0);
+            break;
+        case 5:  // swimming: bubble glide
+            for (int k = 0; k < 3; ++k)
+                Tone(b, 0.1 * k, 0.12, 500 + 150 * k, 900 + 200 * k, 0.5, 0.005, 0.04, 0.0, 0.0);
+            break;
+        case 6:  // gas protection: hiss
+            Burst(b, rng, 0, 0.4, 0.6, 0.05, 0.15, 0.05);
+            break;
+        default:  // ordinary and transport: soft tap
+            Tone(b, 0, 0.2, 320 + 40 * id, 260 + 40 * id, 0.8, 0.001, 0.04, 0.3, 0.1);
+            break;
     }
     return b;
 }
@@ -214,7 +221,7 @@ Buffer Music() {
     return b;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
