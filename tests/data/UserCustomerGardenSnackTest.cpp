@@ -5,6 +5,8 @@
 
 #include "StoreTestClock.h"
 #include "data/AnimalBaseInfos.h"
+#include "data/AntBaseInfos.h"
+#include "data/UserAntInfos.h"
 #include "data/GardenBaseInfo.h"
 #include "data/GardenData.h"
 #include "data/MapBranchData.h"
@@ -221,6 +223,37 @@ TEST_F(RecordRulesTest, ZeroEarningsNeverPayAndNullChangesNothing) {
     s.AddEarning(nullptr);
     EXPECT_EQ(*s.CurEarnings, IdleNum(30));
     EXPECT_FLOAT_EQ(s.EarningIntervalTime, 5.0f);
+}
+
+TEST_F(RecordRulesTest, NewAntsGetIdsAndTheRealClockStamp) {
+    NormalAntInfo a, b(3, 2, AntType::Normal);
+    AdvanceGame(0.9); // the game clock plays no part
+    EXPECT_EQ(a.isNew, b.isNew);
+    EXPECT_EQ(a.isNew, RealNow());
+    EXPECT_EQ(a.Uid.str().size(), 36u);
+    EXPECT_NE(a.Uid, b.Uid);
+    EXPECT_EQ(a.AntLv, 1);
+    EXPECT_EQ(b.CurBranchId, 3);
+    EXPECT_EQ(b.AntLv, 2);
+
+    WaiterAntInfo none;
+    EXPECT_EQ(none.WaiterAntType, WaiterAntType::None);
+    EXPECT_EQ(none.CurBranchId, 1);
+    AntWaiterEntity row;
+    row.WaiterAntType = WaiterAntType::CollectMoney;
+    row.MaxLv = 4;
+    WaiterAntInfo noTimes(2, row); // rows without work and rest lengths log and read 0
+    EXPECT_EQ(noTimes.MaxAntLv, 4);
+    EXPECT_EQ(noTimes.CurWorkTime, 0);
+    EXPECT_GE(Errors(), 1);
+
+    UserAntInfos ants;
+    ants.CurMaxHaveAntNum = 5;
+    ants.CurBuyHaveAntNum = 2;
+    ants.CurTotalAntInfoList = {std::make_shared<NormalAntInfo>(a)};
+    EXPECT_EQ(ants.CurTotalAntNum(), 1);
+    EXPECT_EQ(ants.CurTotalMaxAntNum(), 7);
+    EXPECT_EQ(ants.GetAntInfoByBanchId(1), nullptr);
 }
 
 } // namespace
