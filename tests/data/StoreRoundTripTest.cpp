@@ -430,6 +430,29 @@ TEST_F(StoreRoundTripTest, AntsCustomersGardenAndStands) {
     EXPECT_EQ(standsBack->GetUserSnackStandInfo(1)->LastModifyTime, "2026-03-10 09:00:01");
 }
 
+TEST_F(StoreRoundTripTest, DamagedFilesFailTheReadWithoutHarm) {
+    UserAnimInfos anims;
+    Stamp(anims);
+    auto ba = std::make_shared<UserBranchAnimInfo>(1, 2);
+    ba->WaitAnimInfo_Que = {1, 2, 3};
+    ba->AnimalInfo_List = {std::make_shared<UserAnimInfo>()};
+    ba->AnimRentInfo_List = {std::make_shared<AnimRentInfo>()};
+    anims.UserBranchAnimInfo_List = {ba};
+    auto bytes = SaveCodec::Write(anims).bytes;
+    TesselEngine::Debug::SetConsoleEnabled(false);
+    for (size_t n = 0; n < bytes.size(); ++n) {
+        std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+        EXPECT_FALSE(SaveCodec::Read<UserAnimInfos>(cut).ok()) << n;
+    }
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        auto flipped = bytes;
+        flipped[i] ^= 0xA5;
+        (void)SaveCodec::Read<UserAnimInfos>(flipped); // may or may not read; must not crash
+    }
+    // A file of another document does not bind to this one.
+    EXPECT_FALSE(SaveCodec::Read<UserGardenInfo>(bytes).ok());
+}
+
 TEST_F(StoreRoundTripTest, ListOfRoomsUsesTheGameLibraryInItsName) {
     const auto& members = UserHouseInfos::SaveClassInfo().Members();
     ASSERT_GE(members.size(), 2u);
