@@ -25,6 +25,7 @@ protected:
         hadTz_ = tz != nullptr;
         setenv("TZ", "Asia/Shanghai", 1); // UTC+8 all year: local and UTC days differ
         tzset();
+        oldGameStart_ = GameClock::StartTime();
         TesselEngine::RealClock::SetSource([this] { return real_; });
         GameClock::SetEngineTimeSource([this] { return engineSeconds_; });
         SetLocal(2026, 3, 10, 9, 0, 0);
@@ -41,6 +42,7 @@ protected:
         Nq::Game::Data::UserRecordSources::Reset();
         TesselEngine::RealClock::SetSource(nullptr);
         GameClock::SetEngineTimeSource(nullptr);
+        GameClock::StartAt(oldGameStart_);
         if (hadTz_) setenv("TZ", oldTz_.c_str(), 1);
         else unsetenv("TZ");
         tzset();
@@ -97,6 +99,7 @@ private:
     }
     std::chrono::system_clock::time_point real_{};
     double engineSeconds_ = 0;
+    GameClock::TimePoint oldGameStart_{};
     std::string oldTz_;
     bool hadTz_ = false;
     int handle_ = 0;
