@@ -4,8 +4,10 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 RUN_ARGS   ?=
 
-# Render tests need a display: without one, run the suites on a virtual X server.
-XVFB := $(if $(DISPLAY),,$(shell command -v xvfb-run >/dev/null 2>&1 && echo 'xvfb-run -a -s "-screen 0 1280x1024x24"'))
+# Render tests need a display: without one, the suites run on a virtual X server.
+# (Decided when the recipe runs, after setup may have installed xvfb-run.)
+WITH_DISPLAY = if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1; then \
+	xvfb-run -a -s "-screen 0 1280x1024x24" "$$@"; else "$$@"; fi
 
 .PHONY: setup configure build run test asan test-asan bench clean
 
@@ -22,14 +24,14 @@ run: build
 	./$(BUILD)/app/tunnelwork $(RUN_ARGS)
 
 test: build
-	@cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && SDL_AUDIODRIVER=dummy sh -c '$(WITH_DISPLAY)' sh ctest --output-on-failure -j $(JOBS)
 
 # Second build with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: setup
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=ON -DTW_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j $(JOBS)
+		SDL_AUDIODRIVER=dummy sh -c '$(WITH_DISPLAY)' sh ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
