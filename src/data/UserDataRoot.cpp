@@ -1,0 +1,32 @@
+#include "data/UserDataRoot.h"
+
+#include <exception>
+
+#include "engine/Debug.h"
+
+namespace Nq::Game::Data {
+
+UserDataRoot& UserDataRoot::Instance() {
+    static UserDataRoot instance;
+    return instance;
+}
+
+void UserDataRoot::SaveDate() {
+    // A copy: a store's save may create another store, which then waits for the next save.
+    const std::vector<BaseDataClass*> stores = m_creationOrder;
+    for (BaseDataClass* store : stores) {
+        // One store that throws must not keep the others from being written.
+        try {
+            store->SaveDate();
+        } catch (const std::exception& e) {
+            TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error, "[UserDataRoot] save failed: {0}", e.what());
+        }
+    }
+}
+
+void UserDataRoot::Clear() {
+    m_creationOrder.clear();
+    m_UserData_Dic.clear();
+}
+
+} // namespace Nq::Game::Data
