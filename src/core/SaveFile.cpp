@@ -28,6 +28,8 @@ SaveFileOps* SaveFile::SetOps(SaveFileOps* ops) {
     return old;
 }
 
+SaveFileOps& SaveFile::Ops() { return CurrentOps() ? *CurrentOps() : SaveFileOps::Posix(); }
+
 fs::path SaveFile::TempPath(const fs::path& path) {
     fs::path tmp = path;
     tmp += ".tmp";
@@ -35,7 +37,7 @@ fs::path SaveFile::TempPath(const fs::path& path) {
 }
 
 bool SaveFile::Write(const fs::path& path, std::span<const uint8_t> bytes, std::string* error) {
-    SaveFileOps& ops = CurrentOps() ? *CurrentOps() : SaveFileOps::Posix();
+    SaveFileOps& ops = Ops();
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     const std::string tmp = TempPath(path).string();

@@ -22,6 +22,8 @@ public:
     // The file-system steps used by Write (tests put a failing one in); null: the POSIX ones.
     // Returns the previous one.
     static SaveFileOps* SetOps(SaveFileOps* ops);
+    // The steps in use (also for moving a damaged save aside).
+    static SaveFileOps& Ops();
 
     static bool Read(const std::filesystem::path& path, std::vector<uint8_t>& bytes, std::string* error = nullptr);
 };

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/SaveFile.h"
+#include "core/SaveFileOps.h"
 #include "data/DataManager.h"
 #include "engine/Debug.h"
 #include "engine/RealClock.h"
@@ -69,10 +70,9 @@ std::string NormalSerializaed::SetAside(const std::string& file) {
     // Two damaged copies within one second keep apart too.
     for (int n = 1; fs::exists(fs::symlink_status(target, ec)); ++n)
         target = file + ".damaged-" + stamp + "-" + std::to_string(n);
-    fs::rename(file, target, ec);
-    if (ec) {
-        Debug::LogFormat(LogKind::Error, "[NormalSerializaed] cannot set aside the damaged save {0}: {1}", file,
-                         ec.message());
+    std::string why;
+    if (!SaveFile::Ops().Rename(file, target, why)) {
+        Debug::LogFormat(LogKind::Error, "[NormalSerializaed] cannot set aside the damaged save {0}: {1}", file, why);
         return {};
     }
     return target;

@@ -74,10 +74,6 @@ struct Other : UserBaseDate<UserResInfo> {
 
 class PersistAtomicTest : public data_test::StoreFolderTest {
 protected:
-    void TearDown() override {
-        SaveFile::SetOps(nullptr);
-        data_test::StoreFolderTest::TearDown();
-    }
     // A saved file with `diamonds`, as a previous run left it; the next run has read it.
     void Saved(int diamonds) {
         auto d = Res().GetInfo(-1);

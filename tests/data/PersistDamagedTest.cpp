@@ -3,6 +3,8 @@
 #include "PersistStoreSupport.h"
 #include "core/IdleNumSave.h"
 #include "core/SaveCodec.h"
+#include "core/SaveFile.h"
+#include "core/SaveFileOps.h"
 
 using namespace Nq::Game::Data;
 using NQ::Core::Num::IdleNum;
@@ -88,17 +90,31 @@ TEST_F(PersistDamagedTest, FolderInPlaceOfTheFileIsSetAsideToo) {
 }
 
 TEST_F(PersistDamagedTest, DamagedFileThatCannotBeMovedIsNeverOverwritten) {
-    if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind root";
+    // Moving it aside fails; the fresh document of the run is then never written over it.
+    class NoAside : public SaveFileOps {
+    public:
+        bool Rename(const std::string& from, const std::string& to, std::string& e) override {
+            if (to.find(".damaged-") != std::string::npos) {
+                e = "injected fault";
+                return false;
+            }
+            return Posix().Rename(from, to, e);
+        }
+    } ops;
+    SaveFile::SetOps(&ops);
     const std::vector<char> bad(40, '\x01');
     PutBytes(StoreFile("UserResInfo"), bad);
-    std::filesystem::permissions(UserDir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     auto doc = Res().GetInfo(-1);
     EXPECT_EQ(doc->Diamond, 0);
     Res().UpdateInfo(doc, -1);
     Root().SaveDate();
-    std::filesystem::permissions(UserDir(), std::filesystem::perms::owner_all);
+    SaveFile::SetOps(nullptr);
     EXPECT_EQ(Bytes(StoreFile("UserResInfo")), bad);
-    EXPECT_GE(Errors().size(), 2u);
+    EXPECT_TRUE(FilesStartingWith("UserResInfo.bytes.damaged-").empty());
+    const auto errors = Errors();
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+        return e.find("not written") != std::string::npos;
+    }));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DataTestSupport.h"
+#include "core/SaveFile.h"
 #include "data/UserDataRoot.h"
 #include "data/UserResData.h"
 #include "engine/RealClock.h"
@@ -24,6 +25,7 @@ protected:
         TesselEngine::RealClock::SetSource([this] { return now; });
     }
     void TearDown() override {
+        SaveFile::SetOps(nullptr); // a test that stopped early may have left its faulty steps in
         Nq::Game::Data::UserDataRoot::Instance().Clear();
         TesselEngine::RealClock::SetSource({});
         DataFolderTest::TearDown();
