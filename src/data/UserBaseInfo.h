@@ -16,6 +16,12 @@ public:
     void Dispose();
     bool IsDisposed() const { return disposedValue; }
 
+    // Set by rules that change a document while it is being read (the shop's daily gifts
+    // and ended offers), so the change reaches the file although no caller stamps it with
+    // UpdateInfo. Not stored; the store writes a marked document like a stamped one.
+    void MarkChanged() { changeMarked = true; }
+    bool IsChangeMarked() const { return changeMarked; }
+
     static const SaveClass<UserBaseInfo>& SaveClassInfo();
 
 protected:
@@ -26,6 +32,7 @@ protected:
 
 private:
     bool disposedValue = false;
+    bool changeMarked = false;
 };
 
 } // namespace Nq::Game::Data
