@@ -1,6 +1,7 @@
 #pragma once
 // A save store: caches one document per key (a map id, or -1 for a document not tied to a
 // map), read from "UserData/<Document>[_<key>].bytes" on first use and kept for the run.
+// GetInfo is virtual: a store may run a rule on every read (and then mark the document).
 // Changes are made to the cached document and registered with UpdateInfo; the store writes
 // its changed documents when the root saves (at pause and quit).
 //
@@ -53,7 +54,12 @@ public:
     void MarkChanged(int keyId) {
         if (date_Dic.count(keyId)) m_changed.insert(keyId);
     }
-    bool IsChanged(int keyId) const { return m_changed.count(keyId) != 0; }
+    // Also true when a record rule marked the document itself (UserBaseInfo::MarkChanged).
+    bool IsChanged(int keyId) const {
+        if (m_changed.count(keyId)) return true;
+        auto it = date_Dic.find(keyId);
+        return it != date_Dic.end() && it->second && it->second->IsChangeMarked();
+    }
 
     // Writes every changed document; a failed one is logged and the others are still written.
     void SaveDate() override { SaveAll(); }

@@ -2,6 +2,10 @@
 
 #include <exception>
 
+#include "data/UserAllHouseData.h"
+#include "data/UserGardenData.h"
+#include "data/UserMapData.h"
+#include "data/UserRecordSources.h"
 #include "engine/Debug.h"
 
 namespace Nq::Game::Data {
@@ -22,6 +26,14 @@ void UserDataRoot::SaveDate() {
             TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error, "[UserDataRoot] save failed: {0}", e.what());
         }
     }
+}
+
+void UserDataRoot::PlugRecordSources() {
+    UserRecordSources::HouseInfos() = [](int mapId) {
+        return Instance().GetData<UserAllHouseData>().GetInfo(mapId).get();
+    };
+    UserRecordSources::GardenInfo() = [](int mapId) { return Instance().GetData<UserGardenData>().GetInfo(mapId).get(); };
+    UserRecordSources::MapInfos() = [] { return Instance().GetData<UserMapData>().GetInfo(-1).get(); };
 }
 
 void UserDataRoot::Clear() {

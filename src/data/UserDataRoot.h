@@ -34,6 +34,10 @@ public:
     // is logged and the stores after it are still written.
     void SaveDate();
 
+    // Lets the record rules reach the rooms, garden and map records of this root
+    // (UserRecordSources); done when the root is first used.
+    void PlugRecordSources();
+
     // Drops every store object, so the next use reads the files again (tests: a new run).
     // References from GetData are invalid afterwards.
     void Clear();
@@ -41,7 +45,7 @@ public:
     std::map<std::string, std::unique_ptr<BaseDataClass>> m_UserData_Dic;
 
 private:
-    UserDataRoot() = default;
+    UserDataRoot() { PlugRecordSources(); }
 
     std::vector<BaseDataClass*> m_creationOrder;
 };

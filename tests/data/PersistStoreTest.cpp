@@ -3,6 +3,7 @@
 #include "PersistStoreSupport.h"
 #include "core/IdleNumSave.h"
 #include "core/SaveCodec.h"
+#include "data/UserRecordSources.h"
 #include "data/UserStoreList.h"
 
 using namespace Nq::Game::Data;
@@ -102,6 +103,12 @@ TEST_F(PersistStoreTest, ChangeWithoutUpdateInfoIsNotWrittenUnlessMarked) {
     Res().MarkChanged(8); // not cached: nothing to write
     Root().SaveDate();
     EXPECT_EQ(Writes("UserResInfo"), 1);
+    NewRun();
+    // A record rule may mark the document itself.
+    Res().GetInfo(-1)->MarkChanged();
+    EXPECT_TRUE(Res().IsChanged(-1));
+    Root().SaveDate();
+    EXPECT_EQ(Writes("UserResInfo"), 2);
     EXPECT_FALSE(Res().IsChanged(8));
     NewRun();
     EXPECT_EQ(Res().GetInfo(-1)->Diamond, 11);
@@ -184,6 +191,14 @@ TEST_F(PersistStoreTest, RootSavesEveryStoreInCreationOrder) {
     EXPECT_EQ(saves, (std::vector<std::string>{"OtherInfo.bytes", "UserResInfo.bytes"}));
 }
 
+TEST_F(PersistStoreTest, RecordRulesReachTheRecordsOfThisRoot) {
+    UserRecordSources::Reset();
+    Root().PlugRecordSources();
+    EXPECT_EQ(UserRecordSources::GetHouseInfos(2), Root().GetData<UserAllHouseData>().GetInfo(2).get());
+    EXPECT_EQ(UserRecordSources::GetGardenInfo(1), Root().GetData<UserGardenData>().GetInfo(1).get());
+    EXPECT_EQ(UserRecordSources::GetMapInfos(), Root().GetData<UserMapData>().GetInfo(-1).get());
+}
+
 TEST_F(PersistStoreTest, EveryListedStoreRoundTripsAFreshDocument) {
     int stores = 0;
     AllUserStores::ForEach([&]<class Store> {
@@ -200,8 +215,9 @@ TEST_F(PersistStoreTest, EveryListedStoreRoundTripsAFreshDocument) {
         auto& s = Root().GetData<Store>();
         s.GetInfo(-1);
         s.GetInfo(1);
-        EXPECT_FALSE(s.IsChanged(-1)) << Store::kTypeName;
-        EXPECT_FALSE(s.IsChanged(1)) << Store::kTypeName;
+        // Read back, not made afresh (some stores run rules on read, so the mark may be set).
+        EXPECT_FALSE(s.GetInfo(-1)->LastLoadInfoTime.IsNullOrEmpty()) << Store::kTypeName;
+        EXPECT_FALSE(s.GetInfo(1)->LastLoadInfoTime.IsNullOrEmpty()) << Store::kTypeName;
     });
     EXPECT_TRUE(Errors().empty());
 }
