@@ -1,6 +1,7 @@
 #include "core/SaveFile.h"
 
-#include <cstdio>
+#include "core/SaveFileOps.h"
+
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -14,27 +15,54 @@ bool Failed(std::string* error, std::string text) {
 }
 } // namespace
 
-bool SaveFile::Write(const fs::path& path, std::span<const uint8_t> bytes, std::string* error) {
-    std::error_code ec;
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+namespace {
+SaveFileOps*& CurrentOps() {
+    static SaveFileOps* ops = nullptr;
+    return ops;
+}
+} // namespace
+
+SaveFileOps* SaveFile::SetOps(SaveFileOps* ops) {
+    SaveFileOps* old = CurrentOps();
+    CurrentOps() = ops;
+    return old;
+}
+
+SaveFileOps& SaveFile::Ops() { return CurrentOps() ? *CurrentOps() : SaveFileOps::Posix(); }
+
+fs::path SaveFile::TempPath(const fs::path& path) {
     fs::path tmp = path;
     tmp += ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) return Failed(error, "cannot open " + tmp.string());
-        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        f.flush();
-        if (!f) {
-            f.close();
-            fs::remove(tmp, ec);
-            return Failed(error, "cannot write " + tmp.string());
-        }
+    return tmp;
+}
+
+bool SaveFile::Write(const fs::path& path, std::span<const uint8_t> bytes, std::string* error) {
+    SaveFileOps& ops = Ops();
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    const std::string tmp = TempPath(path).string();
+    std::string why;
+    int fd = -1;
+    if (!ops.Open(tmp, fd, why)) return Failed(error, why);
+    bool ok = ops.Write(fd, bytes.data(), bytes.size(), why) && ops.Sync(fd, why);
+    // Closed on every path; a failed close may mean lost data, so it fails the write too.
+    std::string closeWhy;
+    if (!ops.Close(fd, closeWhy) && ok) {
+        ok = false;
+        why = closeWhy;
     }
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        return Failed(error, "cannot replace " + path.string() + ": " + ec.message());
+    if (!ok) {
+        ops.Remove(tmp);
+        return Failed(error, why);
     }
+    if (!ops.Rename(tmp, path.string(), why)) {
+        ops.Remove(tmp);
+        return Failed(error, why);
+    }
+    // The new file is in place; a folder that cannot be synced is reported, but the write
+    // itself has happened (the old file is gone either way).
+    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (!ops.SyncDir(dir.string(), why)) return Failed(error, why);
     return true;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // Whole-file reads and writes of save files. A write goes to a temporary file in
-// the same folder that then replaces the old file, so a failed or interrupted
-// write leaves the previous save intact and a shorter save leaves nothing behind.
+// the same folder, is flushed to the device, then renamed over the old file and the
+// folder synced: a failed, interrupted or killed write leaves either the previous
+// save or the new one whole, and a shorter save leaves nothing behind.
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
+
+class SaveFileOps;
 
 class SaveFile {
 public:
@@ -14,5 +17,13 @@ public:
     static constexpr std::uintmax_t kMaxSize = std::uintmax_t{256} << 20;
 
     static bool Write(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string* error = nullptr);
+    // The temporary file a write of `path` goes through.
+    static std::filesystem::path TempPath(const std::filesystem::path& path);
+    // The file-system steps used by Write (tests put a failing one in); null: the POSIX ones.
+    // Returns the previous one.
+    static SaveFileOps* SetOps(SaveFileOps* ops);
+    // The steps in use (also for moving a damaged save aside).
+    static SaveFileOps& Ops();
+
     static bool Read(const std::filesystem::path& path, std::vector<uint8_t>& bytes, std::string* error = nullptr);
 };

@@ -1,7 +1,6 @@
 #include "data/DataManager.h"
 
-#include <cstdlib>
-
+#include "engine/Application.h"
 #include "engine/Debug.h"
 
 #ifndef TW_DEFAULT_ASSETS_DIR
@@ -9,22 +8,30 @@
 #endif
 
 namespace Nq::Game::Data {
-namespace {
-
-std::string DefaultPersistentDataPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tunnelwork";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tunnelwork";
-    return "tunnelwork-data";
-}
-
-} // namespace
-
 DataManager& DataManager::Instance() {
     static DataManager instance;
     return instance;
 }
 
-DataManager::DataManager() : m_PersistentDataPath(DefaultPersistentDataPath()), m_PackagedDataPath(TW_DEFAULT_ASSETS_DIR) {}
+DataManager::DataManager() : m_PackagedDataPath(TW_DEFAULT_ASSETS_DIR) {}
+
+const std::string& DataManager::PersistentDataPath() const {
+    return m_PersistentDataPath.empty() ? TesselEngine::Application::persistentDataPath() : m_PersistentDataPath;
+}
+
+bool DataManager::SetAsideDamaged(const NormalSerializaed::LoadResult& r) {
+    const std::string moved = NormalSerializaed::SetAside(r.file);
+    if (moved.empty()) {
+        TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error,
+                                       "[DataManager] damaged save {0} kept in place, not overwritten: {1}", r.file,
+                                       r.error);
+        return false;
+    }
+    TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error,
+                                   "[DataManager] damaged save {0} set aside as {1}, starting afresh: {2}", r.file,
+                                   moved, r.error);
+    return true;
+}
 
 void DataManager::SetPersistentDataPath(std::string path) { m_PersistentDataPath = std::move(path); }
 void DataManager::SetPackagedDataPath(std::string path) { m_PackagedDataPath = std::move(path); }

@@ -32,7 +32,6 @@ protected:
         std::filesystem::create_directories(root_ / "packaged" / "GameData");
         std::filesystem::create_directories(root_ / "private");
         oldPackaged_ = Dm().PackagedDataPath();
-        oldPersistent_ = Dm().PersistentDataPath();
         Dm().SetPackagedDataPath((root_ / "packaged").string());
         Dm().SetPersistentDataPath((root_ / "private").string());
         Nq::Game::Data::ModelDataRoot::Instance().Clear();
@@ -45,7 +44,7 @@ protected:
         TesselEngine::Debug::SetConsoleEnabled(true);
         Nq::Game::Data::ModelDataRoot::Instance().Clear();
         Dm().SetPackagedDataPath(oldPackaged_);
-        Dm().SetPersistentDataPath(oldPersistent_);
+        Dm().SetPersistentDataPath({}); // back to following the app's data folder
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
@@ -86,7 +85,6 @@ private:
     }
     int handle_ = 0;
     std::string oldPackaged_;
-    std::string oldPersistent_;
 };
 
 } // namespace data_test

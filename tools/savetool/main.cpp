@@ -9,13 +9,15 @@
 #include "core/NrbfJson.h"
 #include "core/SaveCheck.h"
 #include "core/SaveFile.h"
-#include "data/UserResInfo.h"
+#include "data/UserStoreList.h"
 #include "engine/Debug.h"
 
 namespace {
 
 // Documents whose files are also checked against their record classes.
-void RegisterDocuments(SaveCheck& check) { check.Register<Nq::Game::Data::UserResInfo>(); }
+void RegisterDocuments(SaveCheck& check) {
+    Nq::Game::Data::AllUserStores::ForEach([&]<class Store> { check.Register<typename Store::Document>(); });
+}
 
 int Usage() {
     std::cerr << "usage: savetool dump FILE\n       savetool check DIR\n";
