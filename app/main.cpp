@@ -1,8 +1,11 @@
 // The desktop program: parses the command line, then runs the game headless or in a window.
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "GameBoot.h"
 #include "engine/AppEvents.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -20,18 +23,16 @@
 
 namespace {
 
-constexpr const char* kStartScene = "00.LoginScene";
 constexpr double kDefaultHeadlessSeconds = 10.0;
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
 // Boots the start scene and steps the clock for `seconds` of game time; returns the exit code.
 int runStepped(double seconds) {
     TesselEngine::Engine engine;
-    if (!TesselEngine::SceneManager::LoadScene(kStartScene)) {
-        std::fprintf(stderr, "tunnelwork: the start scene %s could not be loaded\n", kStartScene);
-        return 1;
-    }
+    GameBoot boot;
+    if (!boot.Start(engine)) return 1;
     engine.RunFor(static_cast<float>(seconds), kHeadlessFrame);
+    boot.Quit(engine);
     std::printf("tunnelwork: ran %.1f s of game time headless, %lld frames, %zu objects\n",
                 static_cast<double>(TesselEngine::Time::time()), static_cast<long long>(engine.frameCount()),
                 engine.CountGameObjects());
@@ -69,6 +70,8 @@ int runWindow(double seconds, const std::string& screenshot) {
     auto touch = Audio::LoadClip("Audio/Effect", "touch");
 
     Engine engine;
+    GameBoot boot;
+    if (!boot.Start(engine)) return 1;
     AppEvents::InstallSignalHandlers();
     const int pauseListener = AppEvents::AddPauseListener([&](bool paused) { engine.SetSuspended(paused); });
     RenderDemo::Marks marks{};
@@ -93,6 +96,7 @@ int runWindow(double seconds, const std::string& screenshot) {
         if (timed && Time::time() >= seconds && !screenshot.empty()) renderer.RequestScreenshot(screenshot);
         return AppEvents::QuitRequested() || (timed && Time::time() >= seconds + 0.05);
     });
+    boot.Quit(engine);
     AppEvents::RemoveListener(pauseListener);
     AppEvents::RestoreSignalHandlers();
     Audio::SetBackend(nullptr);
@@ -127,8 +131,7 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", screenshot, "With --run-for in a window: write the last frame to this PNG file");
     CLI11_PARSE(app, argc, argv);
 
-    (void)seed;
-    (void)seedGiven;
+    if (!GameBoot::PrepareProcess(dataDir, seedGiven ? std::optional<std::uint64_t>(seed) : std::nullopt)) return 1;
     if (!headless) return runWindow(runFor, screenshot);
     return runStepped(runFor < 0 ? kDefaultHeadlessSeconds : runFor);
 }

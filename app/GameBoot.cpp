@@ -1,0 +1,61 @@
+#include "GameBoot.h"
+
+#include <cstdio>
+
+#include "core/GameMain.h"
+#include "core/NQDebug.h"
+#include "data/SaveAtPauseAndQuit.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Platform.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/WorldComponents.h"
+#include "engine/ui/UIComponents.h"
+
+bool GameBoot::PrepareProcess(const std::string& dataDir, std::optional<std::uint64_t> seed) {
+    if (!TesselEngine::Platform::Init(dataDir)) {
+        std::fprintf(stderr, "tunnelwork: the data folder %s cannot be created\n",
+                     dataDir.empty() ? "(default)" : dataDir.c_str());
+        return false;
+    }
+    if (seed) TesselEngine::Random::InitState(static_cast<int>(*seed & 0x7fffffffu));
+    TesselEngine::WorldComponents::RegisterAll();
+    TesselEngine::UIComponents::RegisterAll();
+    return true;
+}
+
+GameBoot::GameBoot() = default;
+
+GameBoot::~GameBoot() {
+    save_.reset();
+    if (log_) log_->Teardown();
+}
+
+bool GameBoot::Start(TesselEngine::Engine& engine) {
+    using namespace TesselEngine;
+    // The file log first, so everything after it reaches "Log/game.log".
+    log_ = std::make_unique<NqLog::NQDebug>();
+    log_->Start(Application::persistentDataPath());
+    save_ = std::make_unique<Nq::Game::Data::SaveAtPauseAndQuit>(engine);
+    Debug::LogFormat(LogKind::Log, "tunnelwork starts; data folder {0}", Application::persistentDataPath());
+
+    if (!SceneManager::LoadScene(kStartScene)) {
+        std::fprintf(stderr, "tunnelwork: the start scene %s could not be loaded\n", kStartScene);
+        return false;
+    }
+    // The application object lives in the start scene and survives the change of scene.
+    GameObject* app = GameObject::Create("GameMain");
+    Object::DontDestroyOnLoad(app);
+    app->AddComponent<GameMain>();
+    return true;
+}
+
+void GameBoot::Quit(TesselEngine::Engine& engine) {
+    if (quit_) return;
+    quit_ = true;
+    engine.Quit();
+}

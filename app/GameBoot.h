@@ -1,0 +1,43 @@
+#pragma once
+// What every run of the program sets up around the engine, headless or in a window: the data
+// folder, the random seed, the file log, the component types templates may name, the
+// application object in the start scene, and the save at pause and quit.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace TesselEngine {
+class Engine;
+}
+namespace NqLog {
+class NQDebug;
+}
+namespace Nq::Game::Data {
+class SaveAtPauseAndQuit;
+}
+
+class GameBoot {
+public:
+    // Process-wide facts, before any engine exists. False (with a message on stderr) when the
+    // data folder cannot be made.
+    static bool PrepareProcess(const std::string& dataDir, std::optional<std::uint64_t> seed);
+
+    GameBoot();
+    ~GameBoot();
+    GameBoot(const GameBoot&) = delete;
+    GameBoot& operator=(const GameBoot&) = delete;
+
+    // Loads the start scene and wakes the application object in it. False when the start
+    // scene cannot be loaded.
+    bool Start(TesselEngine::Engine& engine);
+    // Ends the run the way a quit does: the application object saves every changed store.
+    void Quit(TesselEngine::Engine& engine);
+
+    static constexpr const char* kStartScene = "00.LoginScene";
+
+private:
+    std::unique_ptr<NqLog::NQDebug> log_;
+    std::unique_ptr<Nq::Game::Data::SaveAtPauseAndQuit> save_;
+    bool quit_ = false;
+};
