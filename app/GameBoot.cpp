@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "core/AudioManager.h"
 #include "core/GameMain.h"
 #include "core/NQDebug.h"
 #include "data/SaveAtPauseAndQuit.h"
+#include "data/UserAudioSettings.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -23,6 +25,9 @@ bool GameBoot::PrepareProcess(const std::string& dataDir, std::optional<std::uin
         return false;
     }
     if (seed) TesselEngine::Random::InitState(static_cast<int>(*seed & 0x7fffffffu));
+    // The audio manager keeps its mute flags in the player record.
+    static Nq::Game::Data::UserAudioSettings audioSettings;
+    AudioManager::SetUserSettings(&audioSettings);
     TesselEngine::WorldComponents::RegisterAll();
     TesselEngine::UIComponents::RegisterAll();
     return true;
