@@ -1,0 +1,222 @@
+#include <glm/gtc/epsilon.hpp>
+#include <nlohmann/json.hpp>
+
+#include "EngineTestSupport.h"
+
+namespace EngineTests {
+namespace {
+
+class TransformTest : public EngineTest {};
+
+::testing::AssertionResult Near(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
+    if (glm::all(glm::epsilonEqual(a, b, eps))) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y
+                                         << ", " << b.z << ")";
+}
+
+TEST_F(TransformTest, WorldValuesComposeThroughParents) {
+    Transform* p = GameObject::Create("P")->transform();
+    Transform* c = GameObject::Create("C", p)->transform();
+    p->SetLocalPosition({10, 0, 0});
+    p->SetLocalEulerAngles({0, 90, 0});
+    p->SetLocalScale({2, 2, 2});
+    c->SetLocalPosition({0, 0, 1});
+    // Yaw 90 turns +Z into +X; scale 2 doubles the offset.
+    EXPECT_TRUE(Near(c->position(), {12, 0, 0}));
+    EXPECT_TRUE(Near(c->lossyScale(), {2, 2, 2}));
+    EXPECT_TRUE(Near(p->InverseTransformPoint(c->position()), {0, 0, 1}));
+    EXPECT_TRUE(Near(c->forward(), {1, 0, 0}));
+    c->SetPosition({10, 4, 0});
+    EXPECT_TRUE(Near(c->localPosition(), {0, 2, 0}));
+    const Vector3 viaMatrix = Vector3(p->localToWorldMatrix() * Vector4(0, 0, 1, 1));
+    EXPECT_TRUE(Near(viaMatrix, p->TransformPoint({0, 0, 1})));
+}
+
+struct EulerCase {
+    Vector3 in;
+};
+
+class EulerRoundTrip : public ::testing::TestWithParam<EulerCase> {};
+
+TEST_P(EulerRoundTrip, ToEulerInvertsEuler) {
+    const Vector3 in = GetParam().in;
+    const Quaternion q = Math3D::Euler(in);
+    const Quaternion back = Math3D::Euler(Math3D::ToEuler(q));
+    EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, 1e-5f);
+    const Vector3 e = Math3D::ToEuler(q);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_GE(e[i], 0.0f);
+        EXPECT_LT(e[i], 360.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, EulerRoundTrip,
+                         ::testing::Values(EulerCase{{0, 0, 0}}, EulerCase{{30, 45, 60}}, EulerCase{{-20, 200, 10}},
+                                           EulerCase{{80, -170, 359}}, EulerCase{{0, 90, 0}}));
+
+TEST(Math3DTest, EulerAppliesZThenXThenY) {
+    // Roll 90 then yaw 90: +X goes to +Y under roll, and +Y stays under yaw.
+    EXPECT_TRUE(Near(Math3D::Euler(0, 90, 90) * Vector3(1, 0, 0), {0, 1, 0}));
+    EXPECT_TRUE(Near(Math3D::ToEuler(Math3D::Euler(10, 20, 30)), {10, 20, 30}, 1e-3f));
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldPoseOrLocalValues) {
+    Transform* a = GameObject::Create("A")->transform();
+    Transform* b = GameObject::Create("B")->transform();
+    Transform* c = GameObject::Create("C")->transform();
+    a->SetPosition({5, 0, 0});
+    a->SetLocalScale({2, 2, 2});
+    b->SetPosition({1, 1, 1});
+    c->SetPosition({1, 1, 1});
+    b->SetParent(a, true);
+    EXPECT_TRUE(Near(b->position(), {1, 1, 1}));
+    EXPECT_TRUE(Near(b->lossyScale(), {1, 1, 1}));
+    c->SetParent(a, false);
+    EXPECT_TRUE(Near(c->localPosition(), {1, 1, 1}));
+    EXPECT_TRUE(Near(c->position(), {7, 2, 2}));
+    EXPECT_EQ(a->childCount(), 2);
+    EXPECT_EQ(c->GetSiblingIndex(), 1);
+    c->SetAsFirstSibling();
+    EXPECT_EQ(a->GetChild(0), c);
+    EXPECT_EQ(a->GetChild(5), nullptr);
+    b->SetParent(nullptr);
+    EXPECT_EQ(b->parent(), nullptr);
+    EXPECT_TRUE(Near(b->position(), {1, 1, 1}));
+}
+
+TEST_F(TransformTest, ParentingIntoOwnSubtreeIsRefused) {
+    Transform* a = GameObject::Create("A")->transform();
+    Transform* b = GameObject::Create("B", a)->transform();
+    a->SetParent(b);
+    a->SetParent(a);
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(b->parent(), a);
+    EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST_F(TransformTest, ReparentUnderInactiveParentDeactivates) {
+    GameObject* off = GameObject::Create("Off");
+    off->SetActive(false);
+    GameObject* g = GameObject::Create("G");
+    g->AddComponent<Probe>();
+    Take();
+    g->transform()->SetParent(off->transform());
+    EXPECT_FALSE(g->activeInHierarchy());
+    g->transform()->SetParent(nullptr);
+    EXPECT_TRUE(g->activeInHierarchy());
+    EXPECT_EQ(Take(), (Seq{"G.OnDisable", "G.OnEnable"}));
+}
+
+TEST_F(TransformTest, FindFollowsSlashPathsThroughInactiveChildren) {
+    GameObject* root = GameObject::Create("World");
+    GameObject* sp = GameObject::Create("SpecialPoints", root->transform());
+    GameObject* ant = GameObject::Create("Ant", sp->transform());
+    GameObject* start = GameObject::Create("AntStartPoint", ant->transform());
+    ant->SetActive(false);
+    EXPECT_EQ(root->transform()->Find("SpecialPoints/Ant/AntStartPoint"), start->transform());
+    EXPECT_EQ(root->FindChild("SpecialPoints/Ant"), ant);
+    EXPECT_EQ(root->transform()->Find("SpecialPoints/Nope"), nullptr);
+    EXPECT_EQ(root->transform()->Find(""), root->transform());
+    EXPECT_EQ(start->path(), "World/SpecialPoints/Ant/AntStartPoint");
+    // The global lookup sees active objects only.
+    EXPECT_EQ(GameObject::Find("World/SpecialPoints"), sp);
+    EXPECT_EQ(GameObject::Find("/World/SpecialPoints"), sp);
+    EXPECT_EQ(GameObject::Find("World/SpecialPoints/Ant/AntStartPoint"), nullptr);
+    ant->SetActive(true);
+    EXPECT_EQ(GameObject::Find("World/SpecialPoints/Ant/AntStartPoint"), start);
+    EXPECT_EQ(GameObject::Find("AntStartPoint"), start);
+    EXPECT_EQ(GameObject::Find("SpecialPoints/Ant"), nullptr);  // not a root path
+}
+
+struct Marker : Behaviour {};
+struct OtherMarker : Marker {};
+
+TEST_F(TransformTest, ComponentLookupsUpAndDownTheTree) {
+    GameObject* p = GameObject::Create("P");
+    GameObject* a = GameObject::Create("A", p->transform());
+    GameObject* a1 = GameObject::Create("A1", a->transform());
+    GameObject* b = GameObject::Create("B", p->transform());
+    Marker* ma1 = a1->AddComponent<Marker>();
+    OtherMarker* mb = b->AddComponent<OtherMarker>();
+    Marker* mp = p->AddComponent<Marker>();
+    EXPECT_EQ(p->GetComponentInChildren<Marker>(), mp);
+    EXPECT_EQ(a->GetComponentInChildren<Marker>(), ma1);
+    EXPECT_EQ(p->GetComponentInChildren<OtherMarker>(), mb);
+    EXPECT_EQ(p->GetComponentsInChildren<Marker>(), (std::vector<Marker*>{mp, ma1, mb}));
+    EXPECT_EQ(a1->GetComponentInParent<OtherMarker>(), nullptr);
+    EXPECT_EQ(ma1->GetComponentInParent<Marker>(), ma1);
+    EXPECT_EQ(a->GetComponentInParent<Marker>(), mp);
+    a->SetActive(false);
+    EXPECT_EQ(p->GetComponentsInChildren<Marker>(), (std::vector<Marker*>{mp, mb}));
+    EXPECT_EQ(p->GetComponentsInChildren<Marker>(true), (std::vector<Marker*>{mp, ma1, mb}));
+    EXPECT_EQ(Object::FindObjectOfType<OtherMarker>(), mb);
+    EXPECT_EQ(Object::FindObjectsOfType<Marker>().size(), 2u);
+    EXPECT_EQ(p->GetComponent<Transform>(), p->transform());
+    EXPECT_EQ(ma1->GetComponent<Transform>(), a1->transform());
+}
+
+TEST_F(TransformTest, TagsAndLayers) {
+    GameObject* g = GameObject::Create("G");
+    g->SetTag("Ant");
+    g->SetLayer(8);
+    GameObject* h = GameObject::Create("H", g->transform());
+    h->SetTag("Ant");
+    EXPECT_EQ(GameObject::FindWithTag("Ant"), g);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Ant").size(), 2u);
+    EXPECT_TRUE(h->CompareTag("Ant"));
+    EXPECT_EQ(g->layer(), 8);
+}
+
+}  // namespace
+}  // namespace EngineTests
+
+namespace EngineTests {
+namespace {
+
+struct ReadCase {
+    const char* json;
+    bool throws;
+    Vector3 position;
+    Vector3 forward;
+    Vector3 scale;
+};
+
+class TransformRead : public EngineTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(TransformRead, ReadsPoseOrRefusesIt) {
+    const ReadCase& c = GetParam();
+    Transform* t = GameObject::Create("T")->transform();
+    const auto props = nlohmann::json::parse(c.json);
+    if (c.throws) {
+        EXPECT_ANY_THROW(t->ReadProperties(props));
+        return;
+    }
+    t->ReadProperties(props);
+    EXPECT_TRUE(Near(t->localPosition(), c.position));
+    EXPECT_TRUE(Near(t->forward(), c.forward));
+    EXPECT_TRUE(Near(t->localScale(), c.scale));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TransformRead,
+    ::testing::Values(
+        ReadCase{R"({})", false, {0, 0, 0}, {0, 0, 1}, {1, 1, 1}},
+        ReadCase{R"({"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [1, 2, 3]})",
+                 false,
+                 {1, 2, 3},
+                 {1, 0, 0},
+                 {1, 2, 3}},
+        ReadCase{R"({"rotation": [0, 0.7071068, 0, 0.7071068], "scale": 3})", false, {0, 0, 0}, {1, 0, 0}, {3, 3, 3}},
+        ReadCase{R"({"rotation": [0, 0, 0, 0]})", false, {0, 0, 0}, {0, 0, 1}, {1, 1, 1}},
+        ReadCase{R"({"position": [1, "a", 3]})", true, {}, {}, {}},
+        ReadCase{R"({"position": [1e39, 0, 0]})", true, {}, {}, {}}, ReadCase{R"({"scale": [1, 2]})", true, {}, {}, {}},
+        ReadCase{R"([1, 2, 3])", true, {}, {}, {}}));
+
+TEST_F(TransformTest, ZeroQuaternionBecomesIdentity) {
+    Transform* t = GameObject::Create("T")->transform();
+    t->SetRotation(Quaternion(0, 0, 0, 0));
+    EXPECT_TRUE(Near(t->forward(), {0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace EngineTests
