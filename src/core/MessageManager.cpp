@@ -24,45 +24,48 @@ bool MessageManager::sendMsgToMainThread(Message msg) {
     return true;
 }
 
-bool MessageManager::pointClientAt(NetServerType serverType) {
+bool MessageManager::pointClientAt(INetClient& net, NetServerType serverType) {
     const std::string* address = nullptr;
     switch (serverType) {
     case NetServerType::MainServer: address = &GameConfig::MasterSeverIP; break;
     case NetServerType::BranchServer: address = &GameConfig::BranchServerIP; break;
     default: return false;
     }
-    if (!address->empty()) m_net->SetUrl(*address, serverType);
+    if (!address->empty()) net.SetUrl(*address, serverType);
     return true;
 }
 
 bool MessageManager::sendMessageToServer(const Message& msg, NetServerType netServerType) {
-    if (!m_net) {
-        TesselEngine::Debug::LogError("MessageManager: no network client to send to");
-        return false;
-    }
-    if (!pointClientAt(netServerType)) return false;
+    if (netServerType != NetServerType::MainServer && netServerType != NetServerType::BranchServer) return false;
+    INetClient* net = client();
+    if (!net) return false;
+    pointClientAt(*net, netServerType);
     // Remembered before the hand-over, so that a reply the client posts at once still
     // finds (and clears) it.
     if (msg.what != ProtocolMessageDefine::BS_NormalGameRecord && msg.what != ProtocolMessageDefine::BS_Login) {
         m_LastSendServerMsg = msg;
         m_LastSendServer = netServerType;
     }
-    m_net->Send(msg.what, msg.obj, netServerType, msg.bvalue);
+    net->Send(msg.what, msg.obj, netServerType, msg.bvalue);
     return true;
 }
 
 bool MessageManager::ResendLastServerMessage() {
     if (!m_LastSendServerMsg) return true;
     if (m_LastSendServer != NetServerType::MainServer && m_LastSendServer != NetServerType::BranchServer) return false;
-    if (!m_net) {
-        TesselEngine::Debug::LogError("MessageManager: no network client to send to");
-        return false;
-    }
+    INetClient* net = client();
+    if (!net) return false;
     // Copied: the client may post on the bus from Send and so clear what is remembered.
     Message last = *m_LastSendServerMsg;
-    pointClientAt(m_LastSendServer);
-    m_net->Send(last.what, last.obj, m_LastSendServer, last.bvalue);
+    pointClientAt(*net, m_LastSendServer);
+    net->Send(last.what, last.obj, m_LastSendServer, last.bvalue);
     return true;
+}
+
+INetClient* MessageManager::client() const {
+    INetClient* net = m_net ? m_net() : nullptr;
+    if (!net) TesselEngine::Debug::LogError("MessageManager: no network client to send to");
+    return net;
 }
 
 void MessageManager::ServerMessageCallBack(int what, std::any actionResult) {

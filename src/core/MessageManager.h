@@ -3,6 +3,7 @@
 // fronts the network client for requests to the two game servers. Main thread only.
 #include <any>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,17 +26,22 @@ public:
     bool ResendLastServerMessage();
     void ServerMessageCallBack(int what, std::any actionResult);
 
-    // The network client (the stand-in for Net.Instance). Without one, server sends fail.
-    void SetNetClient(std::shared_ptr<INetClient> client) { m_net = std::move(client); }
+    // The network client, asked for at every send as Net.Instance would be. Without one,
+    // server sends fail.
+    void SetNetClientProvider(std::function<INetClient*()> provider) { m_net = std::move(provider); }
+    void SetNetClient(std::shared_ptr<INetClient> client) {
+        m_net = [client = std::move(client)] { return client.get(); };
+    }
 
     const std::optional<Message>& LastSendServerMsg() const { return m_LastSendServerMsg; }
     std::size_t liveBindingCount() const { return m_mainThreadMessageDispatcher.liveCount(); }
 
 private:
-    bool pointClientAt(NetServerType serverType);
+    bool pointClientAt(INetClient& net, NetServerType serverType);
+    INetClient* client() const;
 
     BindToMessageBinder m_mainThreadMessageDispatcher;
     std::optional<Message> m_LastSendServerMsg;
     NetServerType m_LastSendServer = NetServerType::MainServer;
-    std::shared_ptr<INetClient> m_net;
+    std::function<INetClient*()> m_net;
 };
