@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "OnlineSetup.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/Platform.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 
@@ -15,13 +17,15 @@ constexpr double kDefaultHeadlessSeconds = 10.0;
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
 // Boots the start scene and steps the clock for `seconds` of game time; returns the exit code.
-int runStepped(double seconds) {
+int runStepped(double seconds, OnlineSetup& online) {
     TesselEngine::Engine engine;
     if (!TesselEngine::SceneManager::LoadScene(kStartScene)) {
         std::fprintf(stderr, "tunnelwork: the start scene %s could not be loaded\n", kStartScene);
         return 1;
     }
-    engine.RunFor(static_cast<float>(seconds), kHeadlessFrame);
+    online.Attach(engine);
+    online.RunFor(engine, seconds, kHeadlessFrame);
+    online.Report();
     std::printf("tunnelwork: ran %.1f s of game time headless, %lld frames, %zu objects\n",
                 static_cast<double>(TesselEngine::Time::time()), static_cast<long long>(engine.frameCount()),
                 engine.CountGameObjects());
@@ -35,6 +39,8 @@ int main(int argc, char** argv) {
     bool headless = false;
     double runFor = -1.0;
     std::string dataDir;
+    std::string serverUrl;
+    bool offline = false;
     unsigned long long seed = 0;
     bool seedGiven = false;
     app.add_flag("--headless", headless, "Run without a window (the game clock is stepped)");
@@ -47,10 +53,15 @@ int main(int argc, char** argv) {
             seedGiven = true;
         },
         "Seed of the random source");
+    app.add_option("--server", serverUrl, "Connection service to log in at (default: the embedded stand-in server)");
+    app.add_flag("--offline", offline, "Start no login and open no connection");
     CLI11_PARSE(app, argc, argv);
 
     (void)seed;
     (void)seedGiven;
     if (!headless) std::printf("tunnelwork: the window arrives later; running headless for now\n");
-    return runStepped(runFor < 0 ? kDefaultHeadlessSeconds : runFor);
+    TesselEngine::Platform::Init(dataDir);
+    OnlineSetup online;
+    if (!online.Start(offline, serverUrl)) return 1;
+    return runStepped(runFor < 0 ? kDefaultHeadlessSeconds : runFor, online);
 }

@@ -1,0 +1,39 @@
+#pragma once
+// The program's network side: which connection service the login talks to (the embedded
+// stand-in server on loopback unless --server names another, none with --offline), the bus
+// and client wiring, and a frame loop that lets real replies arrive between frames.
+#include <memory>
+#include <string>
+
+#include "core/MessageManager.h"
+#include "net/MemoryLoginAccount.h"
+
+namespace TesselEngine {
+class Engine;
+}
+namespace standin {
+class StandinServer;
+}
+class NetworkManager;
+
+class OnlineSetup {
+public:
+    OnlineSetup();
+    ~OnlineSetup();
+
+    // Decides and logs the choice; false when the embedded server cannot start.
+    bool Start(bool offline, const std::string& serverUrl);
+    // Puts the network client into the frame and the login process beside the app object.
+    void Attach(TesselEngine::Engine& engine);
+    // Steps `seconds` of game time; while requests are out it waits (bounded) for replies.
+    void RunFor(TesselEngine::Engine& engine, double seconds, float dt);
+    // Prints the login result and what the embedded server recorded.
+    void Report();
+
+private:
+    bool _online = false;
+    std::unique_ptr<standin::StandinServer> _server;
+    MessageManager _bus;
+    MemoryLoginAccount _account;
+    NetworkManager* _manager = nullptr;
+};
