@@ -76,6 +76,8 @@ struct HttpTransport::Transfer {
 HttpTransport::HttpTransport() {
     globalInit();
     _multi = curl_multi_init();
+    // Bursts of requests (analytics) queue inside curl instead of opening a socket each.
+    if (_multi) curl_multi_setopt(static_cast<CURLM*>(_multi), CURLMOPT_MAX_TOTAL_CONNECTIONS, 8L);
 }
 
 HttpTransport::~HttpTransport() {

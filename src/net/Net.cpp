@@ -143,6 +143,9 @@ void Net::OnHttpDone(const std::shared_ptr<NetPackage>& package, bool loading, H
     if (!package->Reader->pushNetStream(*body, NetworkType::Http, NetWriter::GetResponseContentType())) return;
     if (package->Reader->StatusCode() == 0) {
         AcceptReply(*package);
+    } else if (package->Reader->StatusCode() == 10001) {
+        // The server wants a new login, whichever transport said so.
+        if (NetErrorCodeCallback) NetErrorCodeCallback(10001);
     } else {
         ReportError(package->ActionId, package->Reader->Description());
     }
