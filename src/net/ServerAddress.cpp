@@ -16,13 +16,21 @@ bool ServerAddress::IsHttp(std::string_view address) {
 }
 
 bool ServerAddress::ValidHost(std::string_view host) {
+    // Dot-separated labels of letters, digits, '-' and '_', none empty, none longer than 63.
     if (host.empty()) return false;
-    for (char c : host) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                        c == '-' || c == '_';
-        if (!ok) return false;
+    std::size_t start = 0;
+    for (;;) {
+        const auto dot = host.find('.', start);
+        const std::string_view label = host.substr(start, dot == std::string_view::npos ? dot : dot - start);
+        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
+        for (char c : label) {
+            const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                            c == '_';
+            if (!ok) return false;
+        }
+        if (dot == std::string_view::npos) return true;
+        start = dot + 1;
     }
-    return true;
 }
 
 bool ServerAddress::ValidPort(std::string_view port, int& value) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -42,7 +43,7 @@ protected:
     explicit LoginFixture(Transport transport = Transport::Http) : transport_(transport) {}
 
     void SetUp() override {
-        TesselEngine::Debug::SetConsoleEnabled(false);
+        TesselEngine::Debug::SetConsoleEnabled(std::getenv("TW_NET_LOG") != nullptr);
         standin::ServerOptions options;
         options.transport = transport_;
         server = std::make_unique<standin::StandinServer>(options);
@@ -109,7 +110,7 @@ protected:
     // requests are out, it waits at most `wait` for the transports to report something.
     // (The waits end as soon as a transport has news; they are not counted as frame time.)
     bool PumpUntil(const std::function<bool()>& done, double gameSeconds, float dt = 0.05f,
-                   std::chrono::milliseconds wait = 200ms) {
+                   std::chrono::milliseconds wait = 20ms) {
         const double until = TesselEngine::Time::timeAsDouble() + gameSeconds;
         const auto realCap = std::chrono::steady_clock::now() + 60s;
         while (TesselEngine::Time::timeAsDouble() < until && std::chrono::steady_clock::now() < realCap) {
