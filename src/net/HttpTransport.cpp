@@ -132,6 +132,9 @@ int HttpTransport::Start(const std::string& url, const NetBytes* body, const std
     if (curl_multi_add_handle(static_cast<CURLM*>(_multi), e) != CURLM_OK) return 0;
     const int id = _nextId++;
     _transfers.emplace(id, std::move(t));
+    // Gets the request on its way at once (non-blocking); completions still wait for Poll.
+    int running = 0;
+    curl_multi_perform(static_cast<CURLM*>(_multi), &running);
     return id;
 }
 
