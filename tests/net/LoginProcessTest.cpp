@@ -1,4 +1,5 @@
 // The login process end to end against the in-process stand-in server, over HTTP and TCP.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,8 @@ protected:
 TEST_F(LoginPushTest, PushWith10001LogsInAgainAndOtherErrorsNeverReachTheBus) {
     StartLogin();
     ASSERT_TRUE(PumpUntil([] { return NetworkManager::IsLoginSuccess(); }, 20));
+    // The answer to the login's own event comes first.
+    ASSERT_TRUE(PumpUntil([&] { return std::count(busMessages.begin(), busMessages.end(), 19804) == 1; }, 5));
     server->ClearRecords();
 
     // Any bus receiver of 21004 would take an error push for a success.
