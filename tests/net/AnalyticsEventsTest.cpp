@@ -130,6 +130,7 @@ struct FormatCase {
     std::string expected;
     void (*record)();
 };
+inline void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.expected; }
 
 class AnalyticsFormatTest : public AnalyticsEventsTest, public ::testing::WithParamInterface<FormatCase> {};
 
@@ -156,6 +157,7 @@ struct ConstantCase {
     const char* constant;
     const char* text;
 };
+inline void PrintTo(const ConstantCase& c, std::ostream* os) { *os << c.text; }
 
 class AllGameRecordTest : public ::testing::TestWithParam<ConstantCase> {};
 

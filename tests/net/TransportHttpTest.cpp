@@ -16,6 +16,7 @@ struct AddressCase {
     const char* address;
     bool acceptable;
 };
+inline void PrintTo(const AddressCase& c, std::ostream* os) { *os << '"' << c.address << '"'; }
 
 class ServerAddressTest : public ::testing::TestWithParam<AddressCase> {};
 
@@ -93,6 +94,7 @@ struct StatusCase {
     bool onBus;
     bool loginRequested;
 };
+inline void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
 
 class TransportHttpStatusTest : public TransportHttpTest, public ::testing::WithParamInterface<StatusCase> {};
 

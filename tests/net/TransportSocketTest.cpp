@@ -22,6 +22,7 @@ struct FrameCase {
     std::vector<std::size_t> frameSizes;  // frames expected, in order
     bool streamOk;
 };
+inline void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
 
 NetBytes Concat(std::initializer_list<NetBytes> parts) {
     NetBytes out;
@@ -159,6 +160,7 @@ struct StatusCase {
     const char* error;     // expected error text, or none
     bool loginRequested;   // reached the error-code callback
 };
+inline void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
 
 class TransportSocketStatusTest : public TransportSocketTest, public ::testing::WithParamInterface<StatusCase> {};
 
@@ -200,6 +202,7 @@ struct AddressCase {
     const char* address;
     bool sent;
 };
+inline void PrintTo(const AddressCase& c, std::ostream* os) { *os << '"' << c.address << '"'; }
 
 class TransportChoiceTest : public TransportSocketTest, public ::testing::WithParamInterface<AddressCase> {};
 
@@ -212,7 +215,14 @@ TEST_P(TransportChoiceTest, AddressesOfNoTransportAreRefused) {
     TesselEngine::Debug::RemoveLogListener(listener);
     const bool refused = std::any_of(logs.begin(), logs.end(), [](const auto& l) { return l.starts_with("Url is error:"); });
     EXPECT_EQ(refused, !GetParam().sent);
-    EXPECT_EQ(Net::Instance().PendingCount(), GetParam().sent ? 1u : 0u);
+    if (GetParam().sent) {
+        // Nobody listens on port 9: the attempt comes back as an error.
+        EXPECT_TRUE(PumpUntil([&] { return !errors.empty(); }, 5));
+    } else {
+        EXPECT_EQ(Net::Instance().PendingCount(), 0u);
+        PumpGameTime(0.2);
+        EXPECT_TRUE(errors.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, TransportChoiceTest,
