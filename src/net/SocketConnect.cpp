@@ -318,7 +318,12 @@ void SocketConnect::Run() {
             }
             ++_opens;
             _connected = true;
-            assembler = SocketFrameAssembler(_maxFrame);
+            std::size_t maxFrame = 0;
+            {
+                std::lock_guard guard(_lock);
+                maxFrame = _maxFrame;
+            }
+            assembler = SocketFrameAssembler(maxFrame);
             heartbeat = ReBuildHearbeat();
             nextHeartbeat = SteadyClock::now() + std::chrono::milliseconds(HearInterval);
         }

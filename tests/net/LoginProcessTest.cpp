@@ -89,6 +89,39 @@ TEST_P(LoginProcessTest, PasswordAppearsInNoLogLine) {
     for (const auto& line : lines) EXPECT_EQ(line.find(account.password), std::string::npos) << line;
 }
 
+TEST_P(LoginProcessTest, WithoutNetworkA10001LeavesTheProcessStopped) {
+    LogInFresh();
+    PumpGameTime(2);  // the loop ends at the tick after the login
+    server->ClearRecords();
+    TesselEngine::Application::SetInternetReachability(TesselEngine::NetworkReachability::NotReachable);
+    manager->ReConnect(10001);
+    EXPECT_FALSE(NetworkManager::IsLoginSuccess());
+    EXPECT_FALSE(manager->LoopRunning());
+    PumpGameTime(5);
+    EXPECT_TRUE(LoginTrail().empty());
+
+    TesselEngine::Application::SetInternetReachability(
+        TesselEngine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    manager->ReConnect(10001);
+    ASSERT_TRUE(PumpUntil([] { return NetworkManager::IsLoginSuccess(); }, 20));
+    EXPECT_EQ(LoginTrail(), (Trail{"21004"}));
+}
+
+TEST_P(LoginProcessTest, NoNetworkAtStartWaitsTenSecondsThenGoesOn) {
+    TesselEngine::Application::SetInternetReachability(TesselEngine::NetworkReachability::NotReachable);
+    StartLogin();
+    PumpGameTime(9.5);
+    EXPECT_TRUE(server->Requests().empty());
+    // The environment request goes out anyway; the game-server steps need the network.
+    ASSERT_TRUE(PumpUntil([&] { return !server->Requests().empty(); }, 2));
+    PumpGameTime(15);
+    EXPECT_EQ(LoginTrail(), (Trail{"environment"}));
+    TesselEngine::Application::SetInternetReachability(
+        TesselEngine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    ASSERT_TRUE(PumpUntil([] { return NetworkManager::IsLoginSuccess(); }, 30));
+    EXPECT_LT(maxFrame, kFrameBudget);
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, LoginProcessTest, ::testing::Values(Transport::Http, Transport::Tcp),
                          [](const auto& info) { return info.param == Transport::Http ? "Http" : "Tcp"; });
 
