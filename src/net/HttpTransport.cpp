@@ -86,9 +86,13 @@ HttpTransport::~HttpTransport() {
     curl_multi_cleanup(static_cast<CURLM*>(_multi));
 }
 
-double HttpTransport::Now() const { return _clock ? _clock() : steadySeconds(); }
+double HttpTransport::Now() const {
+    return _clock ? _clock() : steadySeconds();
+}
 
-int HttpTransport::Get(const std::string& url, Done done) { return Start(url, nullptr, {}, std::move(done)); }
+int HttpTransport::Get(const std::string& url, Done done) {
+    return Start(url, nullptr, {}, std::move(done));
+}
 
 int HttpTransport::Post(const std::string& url, const NetBytes& body, const std::string& contentType, Done done) {
     return Start(url, &body, contentType, std::move(done));

@@ -15,10 +15,10 @@
 class HttpTransport {
 public:
     struct Result {
-        bool ok = false;          // a response arrived (any status)
-        bool overTime = false;    // aborted at the time limit
-        long status = 0;          // HTTP status
-        std::string error;        // transport or status error text; empty when ok with 2xx
+        bool ok = false;        // a response arrived (any status)
+        bool overTime = false;  // aborted at the time limit
+        long status = 0;        // HTTP status
+        std::string error;      // transport or status error text; empty when ok with 2xx
         NetBytes body;
         std::string contentEncoding;
     };

@@ -1,8 +1,8 @@
 #include "net/Net.h"
 
-#include <stdexcept>
-
 #include <fmt/format.h>
+
+#include <stdexcept>
 
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -40,7 +40,9 @@ Net::Net() {
     };
 }
 
-Net::~Net() { CloseAll(); }
+Net::~Net() {
+    CloseAll();
+}
 
 Net& Net::Instance() {
     auto& slot = instanceSlot();
@@ -48,11 +50,17 @@ Net& Net::Instance() {
     return *slot;
 }
 
-bool Net::HasInstance() { return instanceSlot() != nullptr; }
+bool Net::HasInstance() {
+    return instanceSlot() != nullptr;
+}
 
-void Net::DestroyInstance() { instanceSlot().reset(); }
+void Net::DestroyInstance() {
+    instanceSlot().reset();
+}
 
-void Net::SetClock(Clock clock) { _http.SetClock(std::move(clock)); }
+void Net::SetClock(Clock clock) {
+    _http.SetClock(std::move(clock));
+}
 
 void Net::SetUrl(const std::string& url, NetServerType serverType) {
     _strUrl = url;
@@ -251,7 +259,9 @@ int Net::AttachTo(TesselEngine::Engine& engine) {
     return engine.AddPhaseHook(TesselEngine::FramePhase::Input, [this] { Update(); });
 }
 
-void Net::WaitForActivity(std::chrono::milliseconds timeout) { _http.Wait(timeout); }
+void Net::WaitForActivity(std::chrono::milliseconds timeout) {
+    _http.Wait(timeout);
+}
 
 std::size_t Net::PendingCount() const {
     std::size_t n = _http.Pending();

@@ -56,8 +56,8 @@ public:
     // Raises std::invalid_argument "Not found {0} of GameAction object." for an unknown id.
     void Send(int actionId, GameAction::CallbackFn callback, const ActionParam& actionParam, int serverId,
               bool bShowLoading);
-    void Send(int actionId, GameAction::CallbackFn callback, const ActionParam& actionParam,
-              NetServerType serverType, bool bShowLoading) {
+    void Send(int actionId, GameAction::CallbackFn callback, const ActionParam& actionParam, NetServerType serverType,
+              bool bShowLoading) {
         Send(actionId, std::move(callback), actionParam, static_cast<int>(serverType), bShowLoading);
     }
 

@@ -46,11 +46,16 @@ std::string environmentAddress(const std::string& body) {
 
 const char* NetworkManager::ProcessName(NetworkProcess p) {
     switch (p) {
-    case NetworkProcess::GetMasterServerIp: return "GetMasterServerIp";
-    case NetworkProcess::Regist: return "Regist";
-    case NetworkProcess::GetDivideServerIP: return "GetDivideServerIP";
-    case NetworkProcess::Login: return "Login";
-    case NetworkProcess::LoginSuccess: return "LoginSuccess";
+        case NetworkProcess::GetMasterServerIp:
+            return "GetMasterServerIp";
+        case NetworkProcess::Regist:
+            return "Regist";
+        case NetworkProcess::GetDivideServerIP:
+            return "GetDivideServerIP";
+        case NetworkProcess::Login:
+            return "Login";
+        case NetworkProcess::LoginSuccess:
+            return "LoginSuccess";
     }
     return "Unknown";
 }
@@ -74,9 +79,13 @@ NetworkManager::~NetworkManager() {
     if (g_current == this) g_current = nullptr;
 }
 
-NetworkManager* NetworkManager::Current() { return g_current; }
+NetworkManager* NetworkManager::Current() {
+    return g_current;
+}
 
-bool NetworkManager::IsLoginSuccess() { return g_current != nullptr && g_current->isLoginSucc; }
+bool NetworkManager::IsLoginSuccess() {
+    return g_current != nullptr && g_current->isLoginSucc;
+}
 
 bool NetworkManager::IsConnectNetWork() const {
     return TesselEngine::Application::internetReachability() != TesselEngine::NetworkReachability::NotReachable;
@@ -87,7 +96,9 @@ bool NetworkManager::sendMessageToServer(const Message& msg, NetServerType serve
     return m_bus->sendMessageToServer(msg, serverType);
 }
 
-void NetworkManager::Awake() { g_current = this; }
+void NetworkManager::Awake() {
+    g_current = this;
+}
 
 void NetworkManager::Start() {
     isWaitRespond = false;
@@ -112,7 +123,9 @@ void NetworkManager::Unhook() {
     m_loopRunning = false;
 }
 
-void NetworkManager::OnDisable() { Unhook(); }
+void NetworkManager::OnDisable() {
+    Unhook();
+}
 
 void NetworkManager::OnDestroy() {
     Unhook();
@@ -166,44 +179,47 @@ void NetworkManager::Tick(double now) {
 void NetworkManager::RunStep(double) {
     const std::string deviceId = TesselEngine::SystemInfo::deviceUniqueIdentifier();
     switch (curNetworkProcess) {
-    case NetworkProcess::GetMasterServerIp: GetMasterServerIp(); break;
-    case NetworkProcess::Regist: {
-        ActionParam p;
-        p.Set("MobileType", 1);
-        p.Set("GameType", GameConfig::GameType);
-        p.Set("RetailID", "Test");
-        p.Set("ClientAppVersion", GameConfig::GameVersion);
-        p.Set("DeviceID", deviceId);
-        p.Set("ScreenX", TesselEngine::Screen::width());
-        p.Set("ScreenY", TesselEngine::Screen::height());
-        SendStep(ProtocolMessageDefine::MS_Regist, NetServerType::MainServer, p);
-        break;
-    }
-    case NetworkProcess::GetDivideServerIP: {
-        ActionParam p;
-        p.Set("Pid", m_account ? m_account->PassportId() : std::string());
-        SendStep(ProtocolMessageDefine::MS_GetDivideServerIP, NetServerType::MainServer, p);
-        break;
-    }
-    case NetworkProcess::Login: {
-        ActionParam p;
-        p.Set("MobileType", 1);
-        p.Set("Pid", m_account ? m_account->PassportId() : std::string());
-        p.Set("Pwd", m_account ? m_account->Password() : std::string());
-        p.Set("DeviceID", deviceId);
-        p.Set("GameType", GameConfig::GameType);
-        p.Set("ScreenX", TesselEngine::Screen::width());
-        p.Set("ScreenY", TesselEngine::Screen::height());
-        p.Set("RetailID", "Test");
-        p.Set("ServerID", GameConfig::BranchServerIP);
-        p.Set("ClientAppVersion", GameConfig::GameVersion);
-        p.Set("UserOrigin", GameConfig::UserOrigin);
-        p.Set("MobilePhoneName",
-              TesselEngine::SystemInfo::deviceName() + "-" + TesselEngine::SystemInfo::deviceModel());
-        SendStep(ProtocolMessageDefine::BS_Login, NetServerType::BranchServer, p);
-        break;
-    }
-    case NetworkProcess::LoginSuccess: break;
+        case NetworkProcess::GetMasterServerIp:
+            GetMasterServerIp();
+            break;
+        case NetworkProcess::Regist: {
+            ActionParam p;
+            p.Set("MobileType", 1);
+            p.Set("GameType", GameConfig::GameType);
+            p.Set("RetailID", "Test");
+            p.Set("ClientAppVersion", GameConfig::GameVersion);
+            p.Set("DeviceID", deviceId);
+            p.Set("ScreenX", TesselEngine::Screen::width());
+            p.Set("ScreenY", TesselEngine::Screen::height());
+            SendStep(ProtocolMessageDefine::MS_Regist, NetServerType::MainServer, p);
+            break;
+        }
+        case NetworkProcess::GetDivideServerIP: {
+            ActionParam p;
+            p.Set("Pid", m_account ? m_account->PassportId() : std::string());
+            SendStep(ProtocolMessageDefine::MS_GetDivideServerIP, NetServerType::MainServer, p);
+            break;
+        }
+        case NetworkProcess::Login: {
+            ActionParam p;
+            p.Set("MobileType", 1);
+            p.Set("Pid", m_account ? m_account->PassportId() : std::string());
+            p.Set("Pwd", m_account ? m_account->Password() : std::string());
+            p.Set("DeviceID", deviceId);
+            p.Set("GameType", GameConfig::GameType);
+            p.Set("ScreenX", TesselEngine::Screen::width());
+            p.Set("ScreenY", TesselEngine::Screen::height());
+            p.Set("RetailID", "Test");
+            p.Set("ServerID", GameConfig::BranchServerIP);
+            p.Set("ClientAppVersion", GameConfig::GameVersion);
+            p.Set("UserOrigin", GameConfig::UserOrigin);
+            p.Set("MobilePhoneName",
+                  TesselEngine::SystemInfo::deviceName() + "-" + TesselEngine::SystemInfo::deviceModel());
+            SendStep(ProtocolMessageDefine::BS_Login, NetServerType::BranchServer, p);
+            break;
+        }
+        case NetworkProcess::LoginSuccess:
+            break;
     }
 }
 

@@ -17,7 +17,13 @@ class Net;
 
 class NetworkManager : public TesselEngine::Behaviour {
 public:
-    enum class NetworkProcess : int { GetMasterServerIp = 0, Regist = 1, GetDivideServerIP = 2, Login = 3, LoginSuccess = 4 };
+    enum class NetworkProcess : int {
+        GetMasterServerIp = 0,
+        Regist = 1,
+        GetDivideServerIP = 2,
+        Login = 3,
+        LoginSuccess = 4
+    };
 
     // A started step that got no answer within this many seconds of game time is tried again.
     static constexpr double StepAnswerLimit = 35.0;

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -14,8 +15,6 @@
 #include <chrono>
 #include <cstring>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/Debug.h"
 #include "net/NetReader.h"
@@ -32,13 +31,18 @@ int msUntil(SteadyClock::time_point t) {
     return ms < 0 ? 0 : static_cast<int>(ms);
 }
 
-std::string errnoText(int e) { return std::strerror(e); }
+std::string errnoText(int e) {
+    return std::strerror(e);
+}
 
 }  // namespace
 
 SocketConnect::SocketConnect(int serverID, std::string host, int port, std::shared_ptr<IHeadFormater> formater,
                              std::function<void()> notify)
-    : _serverID(serverID), _host(std::move(host)), _port(port), _formater(std::move(formater)),
+    : _serverID(serverID),
+      _host(std::move(host)),
+      _port(port),
+      _formater(std::move(formater)),
       _notify(std::move(notify)) {
     _wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
 }
@@ -135,7 +139,9 @@ void SocketConnect::FailPackage(int msgId, const std::string& error) {
     Notify();
 }
 
-NetBytes SocketConnect::ReBuildHearbeat() { return _formater ? _formater->BuildHearbeatPackage(_serverID) : NetBytes{}; }
+NetBytes SocketConnect::ReBuildHearbeat() {
+    return _formater ? _formater->BuildHearbeatPackage(_serverID) : NetBytes{};
+}
 
 bool SocketConnect::Open(int& fd, std::string& error) {
     addrinfo hints{};
@@ -234,10 +240,10 @@ void SocketConnect::HandleFrame(const NetBytes& frame) {
     const int actionId = reader->ActionId();
     const int status = reader->StatusCode();
     const std::string desc = reader->Description();
-    Debug::Log(fmt::format("Socket receive ok, revLen:{0}, actionId:{1}, msgId:{2}, error:{3}{4}, packLen:{5}",
-                           frame.size(), actionId, msgId, status, desc,
-                           reader->Buffer().size() > reader->Position() ? reader->Buffer().size() - reader->Position()
-                                                                        : 0));
+    Debug::Log(
+        fmt::format("Socket receive ok, revLen:{0}, actionId:{1}, msgId:{2}, error:{3}{4}, packLen:{5}", frame.size(),
+                    actionId, msgId, status, desc,
+                    reader->Buffer().size() > reader->Position() ? reader->Buffer().size() - reader->Position() : 0));
     {
         std::lock_guard guard(_lock);
         bool matched = false;
@@ -379,8 +385,8 @@ void SocketConnect::Run() {
             continue;
         }
         if (writing && (p[0].revents & POLLOUT)) {
-            const ssize_t w = ::send(fd, current.bytes.data() + written, current.bytes.size() - written,
-                                     MSG_NOSIGNAL | MSG_DONTWAIT);
+            const ssize_t w =
+                ::send(fd, current.bytes.data() + written, current.bytes.size() - written, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (w < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
                 const std::string error = errnoText(errno);
                 if (current.heartbeat) Debug::Log("send heartbeat paketage fail");

@@ -22,8 +22,8 @@
 
 class SocketConnect {
 public:
-    static constexpr int TimeOut = 30;            // seconds a request waits for its reply
-    static constexpr int HearInterval = 10000;    // milliseconds between heartbeats
+    static constexpr int TimeOut = 30;          // seconds a request waits for its reply
+    static constexpr int HearInterval = 10000;  // milliseconds between heartbeats
     static constexpr int ConnectTimeoutMs = 10000;
 
     // `notify` is called from the I/O thread whenever a package has been queued.

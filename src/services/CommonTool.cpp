@@ -14,7 +14,9 @@ std::shared_ptr<IEventStatusSource>& source() {
 }
 }  // namespace
 
-void CommonTool::SetStatusSource(std::shared_ptr<IEventStatusSource> s) { source() = std::move(s); }
+void CommonTool::SetStatusSource(std::shared_ptr<IEventStatusSource> s) {
+    source() = std::move(s);
+}
 
 EventSub CommonTool::BuildStatus(const std::string& eventId) {
     EventSub status;

@@ -1,10 +1,10 @@
 #pragma once
 // Game-wide helpers. This part holds the analytics recording; the other tools join it later.
+#include <fmt/format.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <fmt/format.h>
 
 #include "engine/Debug.h"
 #include "services/EventSub.h"

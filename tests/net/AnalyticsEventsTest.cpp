@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "core/MessageManager.h"
 #include "core/RecordingNetClient.h"
@@ -130,7 +129,9 @@ struct FormatCase {
     std::string expected;
     void (*record)();
 };
-inline void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.expected; }
+inline void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.expected;
+}
 
 class AnalyticsFormatTest : public AnalyticsEventsTest, public ::testing::WithParamInterface<FormatCase> {};
 
@@ -157,11 +158,15 @@ struct ConstantCase {
     const char* constant;
     const char* text;
 };
-inline void PrintTo(const ConstantCase& c, std::ostream* os) { *os << c.text; }
+inline void PrintTo(const ConstantCase& c, std::ostream* os) {
+    *os << c.text;
+}
 
 class AllGameRecordTest : public ::testing::TestWithParam<ConstantCase> {};
 
-TEST_P(AllGameRecordTest, IrregularNamesHoldTheirTexts) { EXPECT_STREQ(GetParam().constant, GetParam().text); }
+TEST_P(AllGameRecordTest, IrregularNamesHoldTheirTexts) {
+    EXPECT_STREQ(GetParam().constant, GetParam().text);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Names, AllGameRecordTest,

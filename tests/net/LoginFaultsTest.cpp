@@ -13,7 +13,9 @@ struct FaultCase {
     void (*apply)(Faults&);
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LoginFaultsTest : public LoginFixture, public ::testing::WithParamInterface<FaultCase> {
 protected:
@@ -38,15 +40,16 @@ TEST_P(LoginFaultsTest, PlayNeverWaitsAndTheLoginRecovers) {
     RecordProperty("max_frame_us", static_cast<int>(maxFrame.count()));
 }
 
-#define FAULT(name, body) \
-    FaultCase{#name "Http", Transport::Http, [](Faults& f) { body; }}, \
-        FaultCase{#name "Tcp", Transport::Tcp, [](Faults& f) { body; }}
+#define FAULT(name, body)                                                          \
+    FaultCase{#name "Http", Transport::Http, [](Faults& f) { body; }}, FaultCase { \
+#name "Tcp", Transport::Tcp, [](Faults & f) { body; }                      \
+    }
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, LoginFaultsTest,
     ::testing::Values(FAULT(Delay, f.delay = std::chrono::milliseconds(1500)), FAULT(HoldReplies, f.holdReplies = true),
-                      FAULT(ForcedStatus, f.forcedStatus = 10005), FAULT(ForcedStatusOnLogin,
-                                                                         (f.forcedStatus = 10005, f.forcedAction = 21004)),
+                      FAULT(ForcedStatus, f.forcedStatus = 10005),
+                      FAULT(ForcedStatusOnLogin, (f.forcedStatus = 10005, f.forcedAction = 21004)),
                       FAULT(Forced10001OnLogin, (f.forcedStatus = 10001, f.forcedAction = 21004)),
                       FAULT(BodyCut, f.bodyLimit = 0), FAULT(TotalSkew, f.totalSkew = 40), FAULT(Gzip, f.gzip = true),
                       FAULT(SplitPieces, f.splitPieces = 7),

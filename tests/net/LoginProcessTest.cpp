@@ -100,8 +100,7 @@ TEST_P(LoginProcessTest, WithoutNetworkA10001LeavesTheProcessStopped) {
     PumpGameTime(5);
     EXPECT_TRUE(LoginTrail().empty());
 
-    TesselEngine::Application::SetInternetReachability(
-        TesselEngine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    TesselEngine::Application::SetInternetReachability(TesselEngine::NetworkReachability::ReachableViaLocalAreaNetwork);
     manager->ReConnect(10001);
     ASSERT_TRUE(PumpUntil([] { return NetworkManager::IsLoginSuccess(); }, 20));
     EXPECT_EQ(LoginTrail(), (Trail{"21004"}));
@@ -116,10 +115,31 @@ TEST_P(LoginProcessTest, NoNetworkAtStartWaitsTenSecondsThenGoesOn) {
     ASSERT_TRUE(PumpUntil([&] { return !server->Requests().empty(); }, 2));
     PumpGameTime(15);
     EXPECT_EQ(LoginTrail(), (Trail{"environment"}));
-    TesselEngine::Application::SetInternetReachability(
-        TesselEngine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    TesselEngine::Application::SetInternetReachability(TesselEngine::NetworkReachability::ReachableViaLocalAreaNetwork);
     ASSERT_TRUE(PumpUntil([] { return NetworkManager::IsLoginSuccess(); }, 30));
     EXPECT_LT(maxFrame, kFrameBudget);
+}
+
+TEST_P(LoginProcessTest, FirstRunRegistersEvenWithAPassport) {
+    account.passportId = "left-over";
+    StartLogin();
+    ASSERT_TRUE(PumpUntil([] { return NetworkManager::IsLoginSuccess(); }, 20));
+    EXPECT_EQ(LoginTrail(), (Trail{"environment", "21002", "21004"}));
+    EXPECT_NE(account.passportId, "left-over");
+}
+
+TEST_P(LoginProcessTest, EmptyLoginAnswerNeverLosesTheAccount) {
+    LogInFresh();
+    const std::string passport = account.passportId;
+    const std::string userId = account.userId;
+    // The next login answer carries no fields at all.
+    Faults f;
+    f.bodyLimit = 0;
+    server->SetFaults(f);
+    manager->ReConnect(10001);
+    ASSERT_TRUE(PumpUntil([] { return NetworkManager::IsLoginSuccess(); }, 20));
+    EXPECT_EQ(account.passportId, passport);
+    EXPECT_EQ(account.userId, userId);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, LoginProcessTest, ::testing::Values(Transport::Http, Transport::Tcp),

@@ -16,7 +16,9 @@ struct AddressCase {
     const char* address;
     bool acceptable;
 };
-inline void PrintTo(const AddressCase& c, std::ostream* os) { *os << '"' << c.address << '"'; }
+inline void PrintTo(const AddressCase& c, std::ostream* os) {
+    *os << '"' << c.address << '"';
+}
 
 class ServerAddressTest : public ::testing::TestWithParam<AddressCase> {};
 
@@ -24,18 +26,20 @@ TEST_P(ServerAddressTest, OnlyWellFormedAddressesAreAccepted) {
     EXPECT_EQ(ServerAddress::IsAcceptable(GetParam().address), GetParam().acceptable) << GetParam().address;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Addresses, ServerAddressTest,
-    ::testing::Values(AddressCase{"http://127.0.0.1:8080/master", true}, AddressCase{"https://game.example/x?y=1", true},
-                      AddressCase{"http://host", true}, AddressCase{"10.0.0.7:9001", true},
-                      AddressCase{"server-1.example:1", true}, AddressCase{"", false}, AddressCase{"NoRecord", false},
-                      AddressCase{"host:0", false}, AddressCase{"host:65536", false}, AddressCase{"host:-1", false},
-                      AddressCase{"host:", false}, AddressCase{":80", false}, AddressCase{"a:1:2", false},
-                      AddressCase{"ftp://host/x", false}, AddressCase{"HTTP://host/x", false},
-                      AddressCase{"http://", false}, AddressCase{"http://ho st/", false},
-                      AddressCase{"http://host:99999/", false}, AddressCase{"host:80\n", false},
-                      AddressCase{"h\xC3\xA9st:80", false}, AddressCase{".0.0.1:80", false},
-                      AddressCase{"host..x:80", false}, AddressCase{"file:///etc/passwd", false}));
+INSTANTIATE_TEST_SUITE_P(Addresses, ServerAddressTest,
+                         ::testing::Values(AddressCase{"http://127.0.0.1:8080/master", true},
+                                           AddressCase{"https://game.example/x?y=1", true},
+                                           AddressCase{"http://host", true}, AddressCase{"10.0.0.7:9001", true},
+                                           AddressCase{"server-1.example:1", true}, AddressCase{"", false},
+                                           AddressCase{"NoRecord", false}, AddressCase{"host:0", false},
+                                           AddressCase{"host:65536", false}, AddressCase{"host:-1", false},
+                                           AddressCase{"host:", false}, AddressCase{":80", false},
+                                           AddressCase{"a:1:2", false}, AddressCase{"ftp://host/x", false},
+                                           AddressCase{"HTTP://host/x", false}, AddressCase{"http://", false},
+                                           AddressCase{"http://ho st/", false},
+                                           AddressCase{"http://host:99999/", false}, AddressCase{"host:80\n", false},
+                                           AddressCase{"h\xC3\xA9st:80", false}, AddressCase{".0.0.1:80", false},
+                                           AddressCase{"host..x:80", false}, AddressCase{"file:///etc/passwd", false}));
 
 TEST(ServerAddressLength, LongerThan255IsRefused) {
     const std::string host(250, 'a');
@@ -94,7 +98,9 @@ struct StatusCase {
     bool onBus;
     bool loginRequested;
 };
-inline void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const StatusCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TransportHttpStatusTest : public TransportHttpTest, public ::testing::WithParamInterface<StatusCase> {};
 
@@ -136,19 +142,20 @@ TEST_F(TransportHttpTest, NoOtherProtocolIsFetchedNotEvenByRedirect) {
     EXPECT_EQ(http.Get("ftp://127.0.0.1/x", nullptr), 0);
 
     httplib::Server redirector;
-    redirector.Get("/go", [](const httplib::Request&, httplib::Response& res) {
-        res.set_redirect("file:///etc/hostname");
-    });
+    redirector.Get("/go",
+                   [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
     const int port = redirector.bind_to_any_port("127.0.0.1");
     std::thread t([&] { redirector.listen_after_bind(); });
     const auto ready = std::chrono::steady_clock::now() + 5s;
     while (!redirector.is_running() && std::chrono::steady_clock::now() < ready) std::this_thread::yield();
     bool done = false;
     HttpTransport::Result result;
-    ASSERT_NE(http.Get("http://127.0.0.1:" + std::to_string(port) + "/go", [&](HttpTransport::Result& r) {
-        result = r;
-        done = true;
-    }), 0);
+    ASSERT_NE(http.Get("http://127.0.0.1:" + std::to_string(port) + "/go",
+                       [&](HttpTransport::Result& r) {
+                           result = r;
+                           done = true;
+                       }),
+              0);
     const auto cap = std::chrono::steady_clock::now() + 5s;
     while (!done && std::chrono::steady_clock::now() < cap) {
         http.Poll();

@@ -14,7 +14,9 @@
 namespace LoginTests {
 namespace {
 
-NetBytes Bytes(std::size_t n, std::uint8_t fill) { return NetBytes(n, fill); }
+NetBytes Bytes(std::size_t n, std::uint8_t fill) {
+    return NetBytes(n, fill);
+}
 
 struct FrameCase {
     const char* name;
@@ -22,7 +24,9 @@ struct FrameCase {
     std::vector<std::size_t> frameSizes;  // frames expected, in order
     bool streamOk;
 };
-inline void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const FrameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 NetBytes Concat(std::initializer_list<NetBytes> parts) {
     NetBytes out;
@@ -157,10 +161,12 @@ struct StatusCase {
     const char* name;
     int status;
     bool onBus;
-    const char* error;     // expected error text, or none
-    bool loginRequested;   // reached the error-code callback
+    const char* error;    // expected error text, or none
+    bool loginRequested;  // reached the error-code callback
 };
-inline void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const StatusCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TransportSocketStatusTest : public TransportSocketTest, public ::testing::WithParamInterface<StatusCase> {};
 
@@ -202,7 +208,9 @@ struct AddressCase {
     const char* address;
     bool sent;
 };
-inline void PrintTo(const AddressCase& c, std::ostream* os) { *os << '"' << c.address << '"'; }
+inline void PrintTo(const AddressCase& c, std::ostream* os) {
+    *os << '"' << c.address << '"';
+}
 
 class TransportChoiceTest : public TransportSocketTest, public ::testing::WithParamInterface<AddressCase> {};
 
@@ -213,7 +221,8 @@ TEST_P(TransportChoiceTest, AddressesOfNoTransportAreRefused) {
     Net::Instance().SetUrl(GetParam().address, NetServerType::BranchServer);
     Net::Instance().Send(21002, nullptr, Register(), NetServerType::BranchServer, false);
     TesselEngine::Debug::RemoveLogListener(listener);
-    const bool refused = std::any_of(logs.begin(), logs.end(), [](const auto& l) { return l.starts_with("Url is error:"); });
+    const bool refused =
+        std::any_of(logs.begin(), logs.end(), [](const auto& l) { return l.starts_with("Url is error:"); });
     EXPECT_EQ(refused, !GetParam().sent);
     if (GetParam().sent) {
         // Nobody listens on port 9: the attempt comes back as an error.
