@@ -1,14 +1,23 @@
 // The desktop program: parses the command line, then runs the game headless or in a window.
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
 
+#include <CLI/CLI.hpp>
+
 #include "OnlineSetup.h"
+#include "engine/AppEvents.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SdlAudioBackend.h"
+#include "engine/render/RenderDemo.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SdlWindow.h"
 
 namespace {
 
@@ -32,13 +41,72 @@ int runStepped(double seconds, OnlineSetup& online) {
     return 0;
 }
 
-}  // namespace
+// Opens the window and shows the demo picture in real time until the window is closed (or
+// `seconds` of game time have passed, when given); `screenshot` is written from the last frame.
+int runWindow(double seconds, const std::string& screenshot, OnlineSetup& online) {
+    using namespace TesselEngine;
+    if (!SdlWindow::DisplayNamed()) {
+        std::fprintf(stderr, "tunnelwork: no display found (DISPLAY is not set); run with --headless to play without a window\n");
+        return 1;
+    }
+    SdlWindow window;
+    if (!window.Open(SdlWindow::Options{})) {
+        std::fprintf(stderr, "tunnelwork: %s; run with --headless to play without a window\n", window.lastError().c_str());
+        return 1;
+    }
+    SdlRenderer renderer(window);
+    SdlAudioBackend audio;
+    if (audio.Open()) Audio::SetBackend(&audio);
+    IAudioBackend& out = Audio::Backend();
+    const int music = out.CreateSource();
+    const int effects = out.CreateSource();
+    if (auto bgm = Audio::LoadClip("Audio/Bgm", "bgm")) {
+        out.SetClip(music, bgm);
+        out.SetLoop(music, true);
+        out.SetVolume(music, 0.5f);
+        out.Play(music);
+    }
+    auto touch = Audio::LoadClip("Audio/Effect", "touch");
+
+    Engine engine;
+    online.Attach(engine);
+    AppEvents::InstallSignalHandlers();
+    const int pauseListener = AppEvents::AddPauseListener([&](bool paused) { engine.SetSuspended(paused); });
+    RenderDemo::Marks marks{};
+    engine.AddPhaseHook(FramePhase::Render, [&] {
+        if (Input::GetMouseButtonDown(0)) {
+            const glm::vec3 p = Input::mousePosition();
+            const glm::vec4 b = marks.buttonRect;
+            if (p.x >= b.x && p.x <= b.x + b.z && p.y >= b.y && p.y <= b.y + b.w && touch) out.PlayOneShot(effects, touch);
+        }
+        renderer.Render(RenderDemo::Build(renderer.width(), renderer.height(), static_cast<float>(Time::time()), &marks));
+    });
+    const bool timed = seconds >= 0;
+    engine.RunRealtime([&] {
+        window.PumpEvents();
+        AppEvents::PollSignals();
+        if (timed && Time::time() >= seconds && !screenshot.empty()) renderer.RequestScreenshot(screenshot);
+        return AppEvents::QuitRequested() || (timed && Time::time() >= seconds + 0.05);
+    });
+    AppEvents::RemoveListener(pauseListener);
+    AppEvents::RestoreSignalHandlers();
+    Audio::SetBackend(nullptr);
+    if (!screenshot.empty() && !renderer.lastScreenshotOk()) {
+        std::fprintf(stderr, "tunnelwork: the screenshot %s could not be written\n", screenshot.c_str());
+        return 1;
+    }
+    std::printf("tunnelwork: window closed after %.1f s\n", static_cast<double>(Time::time()));
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Tunnelwork - an underground ant colony idle game"};
     bool headless = false;
     double runFor = -1.0;
     std::string dataDir;
+    std::string screenshot;
     std::string serverUrl;
     bool offline = false;
     unsigned long long seed = 0;
@@ -47,21 +115,17 @@ int main(int argc, char** argv) {
     app.add_option("--run-for", runFor, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", dataDir, "Folder for saves and logs (default $XDG_DATA_HOME/tunnelwork)");
     app.add_option_function<unsigned long long>(
-        "--seed",
-        [&](unsigned long long v) {
-            seed = v;
-            seedGiven = true;
-        },
-        "Seed of the random source");
+        "--seed", [&](unsigned long long v) { seed = v; seedGiven = true; }, "Seed of the random source");
+    app.add_option("--screenshot", screenshot, "With --run-for in a window: write the last frame to this PNG file");
     app.add_option("--server", serverUrl, "Connection service to log in at (default: the embedded stand-in server)");
     app.add_flag("--offline", offline, "Start no login and open no connection");
     CLI11_PARSE(app, argc, argv);
 
     (void)seed;
     (void)seedGiven;
-    if (!headless) std::printf("tunnelwork: the window arrives later; running headless for now\n");
     TesselEngine::Platform::Init(dataDir);
     OnlineSetup online;
     if (!online.Start(offline, serverUrl)) return 1;
+    if (!headless) return runWindow(runFor, screenshot, online);
     return runStepped(runFor < 0 ? kDefaultHeadlessSeconds : runFor, online);
 }

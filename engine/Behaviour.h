@@ -3,10 +3,15 @@
 // Update after the behaviour is first active and enabled; Update, FixedUpdate and
 // LateUpdate run while it is active and enabled (and started).
 #include <functional>
+#include <string>
 
 #include "engine/Component.h"
+#include "engine/Routine.h"
+#include "engine/RoutineHandle.h"
 
 namespace TesselEngine {
+
+class RoutineScheduler;
 
 class Behaviour : public Component {
 public:
@@ -23,6 +28,22 @@ public:
     // deactivation listeners. Pass an empty function to clear it.
     using DeactivationObserver = std::function<void(Behaviour&)>;
     static void SetDeactivationObserver(DeactivationObserver observer);
+
+    // Timed routines owned by this behaviour, on its engine's scheduler. They stop when the
+    // object goes inactive or the behaviour is destroyed (not when it is merely disabled).
+    // Starting one on an inactive object is refused with an error, and returns an empty handle.
+    RoutineHandle StartCoroutine(Routine routine, std::string name = {});
+    void StopCoroutine(RoutineHandle handle);
+    void StopCoroutine(const std::string& name);
+    void StopAllCoroutines();
+
+    // Delayed calls in game time; they end with the behaviour.
+    void Invoke(std::string name, std::function<void()> fn, float delay);
+    void InvokeRepeating(std::string name, std::function<void()> fn, float delay, float rate);
+    void CancelInvoke();
+    void CancelInvoke(const std::string& name);
+    bool IsInvoking() const;
+    bool IsInvoking(const std::string& name) const;
 
 protected:
     Behaviour() = default;
@@ -42,6 +63,8 @@ protected:
 
 private:
     friend class Engine;
+
+    RoutineScheduler* scheduler() const;
 
     bool enabled_ = true;
     bool started_ = false;

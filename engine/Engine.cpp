@@ -8,8 +8,11 @@
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
 #include "engine/SceneCollection.h"
+#include "engine/TweenManager.h"
 
 namespace TesselEngine {
 namespace {
@@ -22,11 +25,18 @@ std::vector<Engine*>& liveEngines() {
     return v;
 }
 
+// The current engine's routines and tweens are the current ones too.
+void setCurrent(Engine* e) {
+    g_current = e;
+    RoutineScheduler::SetCurrent(e ? &e->routines() : nullptr);
+    TweenManager::SetCurrent(e ? &e->tweens() : nullptr);
+}
+
 // Restores the current engine when a frame of another engine ends.
 class CurrentScope {
 public:
-    explicit CurrentScope(Engine* e) : saved_(g_current) { g_current = e; }
-    ~CurrentScope() { g_current = saved_; }
+    explicit CurrentScope(Engine* e) : saved_(g_current) { setCurrent(e); }
+    ~CurrentScope() { setCurrent(saved_); }
     CurrentScope(const CurrentScope&) = delete;
     CurrentScope& operator=(const CurrentScope&) = delete;
 
@@ -45,22 +55,49 @@ void collectBehaviours(GameObject& g, std::vector<std::pair<Behaviour*, LifeWatc
 
 }  // namespace
 
-Engine::Engine() {
+Engine::Engine()
+    : routines_(std::make_unique<RoutineScheduler>()), tweens_(std::make_unique<TweenManager>()) {
     liveEngines().push_back(this);
-    g_current = this;
     scenes_ = std::make_unique<SceneCollection>(*this);
+    setCurrent(this);
+    InstallServiceHooks();
+}
+
+// Input, routines and tweens run at their fixed places of the frame, ahead of any hook
+// added later.
+void Engine::InstallServiceHooks() {
+    AddPhaseHook(FramePhase::Input, [this] {
+        Input::BeginFrame(unscaledTime_);
+        routines_->BeginFrame(static_cast<float>(time_), static_cast<float>(realtime_));
+    });
+    AddPhaseHook(FramePhase::AfterFixedStep, [this] { routines_->OnFixedStep(); });
+    AddPhaseHook(FramePhase::Routines,
+                 [this] { routines_->OnFrame(static_cast<float>(time_), static_cast<float>(realtime_)); });
+    AddPhaseHook(FramePhase::Tweens, [this] { tweens_->Update(deltaTime_, unscaledDeltaTime_); });
+    AddPhaseHook(FramePhase::EndOfFrame, [this] { routines_->OnEndOfFrame(); });
+    // A behaviour's routines end when its object goes inactive or it is destroyed.
+    AddDeactivationListener([this](Behaviour& b) { routines_->StopAll(&b); });
 }
 
 Engine::~Engine() {
     {
         CurrentScope scope(this);
+        // Routines and tweens first, so none of them runs against half-destroyed objects.
+        routines_->StopEverything();
+        tweens_->KillEverything();
         scenes_->DestroyAll();
         Object::FlushDestroyed();
+        routines_->StopEverything();
+        tweens_->KillEverything();
         scenes_.reset();
     }
     auto& live = liveEngines();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
-    if (g_current == this) g_current = live.empty() ? nullptr : live.back();
+    if (g_current == this) {
+        setCurrent(live.empty() ? nullptr : live.back());
+    } else if (RoutineScheduler::Current() == routines_.get() || TweenManager::Current() == tweens_.get()) {
+        setCurrent(g_current);
+    }
 }
 
 Engine* Engine::Current() {
@@ -68,7 +105,7 @@ Engine* Engine::Current() {
 }
 
 void Engine::MakeCurrent() {
-    g_current = this;
+    setCurrent(this);
 }
 
 bool Engine::AnyFrameRunning() {

@@ -15,7 +15,9 @@ namespace TesselEngine {
 
 class Behaviour;
 class Object;
+class RoutineScheduler;
 class SceneCollection;
+class TweenManager;
 
 class Engine {
 public:
@@ -79,6 +81,10 @@ public:
     std::int64_t frameCount() const { return frameCount_; }
     bool inFixedStep() const { return inFixedStep_; }
 
+    // This engine's timed routines and tweens; they are current while the engine is.
+    RoutineScheduler& routines() { return *routines_; }
+    TweenManager& tweens() { return *tweens_; }
+
     SceneCollection& scenes() { return *scenes_; }
     const SceneCollection& scenes() const { return *scenes_; }
     // Objects in all loaded scenes, children included.
@@ -120,6 +126,10 @@ private:
     void RunDeferredDestroys();
     void SendApplicationEvent(const std::function<void(Behaviour&)>& send);
 
+    void InstallServiceHooks();
+
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<SceneCollection> scenes_;
 
     double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0, realtime_ = 0, fixedAccumulator_ = 0;

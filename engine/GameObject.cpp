@@ -84,6 +84,7 @@ void GameObject::AddDetachedChild(GameObject& parent, std::unique_ptr<GameObject
     if (!child) return;
     GameObject* raw = child.get();
     raw->transform_->parent_ = parent.transform_;
+    raw->transform_->Touch();
     raw->SetSceneRecursive(parent.scene_);
     parent.transform_->children_.push_back(std::move(child));
     raw->RefreshActivation();
@@ -99,6 +100,7 @@ GameObject* GameObject::Adopt(std::unique_ptr<GameObject> obj, Transform* parent
             return nullptr;
         }
         raw->transform_->parent_ = parent;
+        raw->transform_->Touch();
         raw->SetSceneRecursive(parent->gameObject_->scene_);
         parent->children_.push_back(std::move(obj));
     } else {
@@ -109,6 +111,7 @@ GameObject* GameObject::Adopt(std::unique_ptr<GameObject> obj, Transform* parent
             return nullptr;
         }
         raw->transform_->parent_ = nullptr;
+        raw->transform_->Touch();
         raw->SetSceneRecursive(target);
         target->roots_.push_back(std::move(obj));
     }

@@ -8,6 +8,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/LayerMask.h"
 #include "engine/Template.h"
 
 namespace TesselEngine {
@@ -204,10 +205,12 @@ void TemplateBuilder::ApplyCommon(const Template& tpl, const nlohmann::json& nod
             bad("tag", "a string");
     }
     if (auto it = node.find("layer"); it != node.end()) {
-        if (it->is_number_integer() && it->get<long long>() >= 0 && it->get<long long>() < 32)
-            obj.SetLayer(it->get<int>());
+        // A number 0..31 or the name of a layer (LayerMask's table).
+        const int layer = LayerMask::LayerFromJson(*it);
+        if (layer >= 0)
+            obj.SetLayer(layer);
         else
-            bad("layer", "a whole number from 0 to 31");
+            bad("layer", "a whole number from 0 to 31 or a layer name");
     }
     if (auto it = node.find("transform"); it != node.end()) {
         try {

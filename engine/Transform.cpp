@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -13,9 +14,7 @@
 namespace TesselEngine {
 namespace {
 
-float safeDiv(float a, float b) {
-    return b != 0.0f ? a / b : 0.0f;
-}
+float safeDiv(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
 
 Vector3 safeDiv(const Vector3& a, const Vector3& b) {
     return Vector3(safeDiv(a.x, b.x), safeDiv(a.y, b.y), safeDiv(a.z, b.z));
@@ -48,7 +47,7 @@ Quaternion safeNormalize(const Quaternion& q) {
     return len > 0.0f && std::isfinite(len) ? q / len : Math3D::Identity();
 }
 
-}  // namespace
+} // namespace
 
 Transform::Transform() = default;
 
@@ -100,6 +99,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPositionAndRotation(wp, wr);
         localScale_ = parent_ ? safeDiv(ws, parent_->lossyScale()) : ws;
     }
+    Touch();
     g->RefreshActivation();
 }
 
@@ -165,30 +165,28 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::SetLocalRotation(const Quaternion& q) {
     localRotation_ = safeNormalize(q);
+    Touch();
 }
 
-Vector3 Transform::localEulerAngles() const {
-    return Math3D::ToEuler(localRotation_);
-}
+Vector3 Transform::localEulerAngles() const { return Math3D::ToEuler(localRotation_); }
 
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
     localRotation_ = Math3D::Euler(degrees);
+    Touch();
 }
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Touch();
 }
 
-Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = safeNormalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    Touch();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -196,36 +194,22 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetRotation(q);
 }
 
-Vector3 Transform::eulerAngles() const {
-    return Math3D::ToEuler(rotation());
-}
+Vector3 Transform::eulerAngles() const { return Math3D::ToEuler(rotation()); }
 
-void Transform::SetEulerAngles(const Vector3& degrees) {
-    SetRotation(Math3D::Euler(degrees));
-}
+void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Math3D::Euler(degrees)); }
 
-Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
+Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
-Vector3 Transform::forward() const {
-    return rotation() * Vector3(0, 0, 1);
-}
-Vector3 Transform::up() const {
-    return rotation() * Vector3(0, 1, 0);
-}
-Vector3 Transform::right() const {
-    return rotation() * Vector3(1, 0, 0);
-}
+Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
+Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
+Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
     const Matrix4x4 local = Math3D::TRS(localPosition_, localRotation_, localScale_);
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
-}
+Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
     const Vector3 inParent = localPosition_ + localRotation_ * (localScale_ * p);
@@ -237,13 +221,9 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     return safeDiv(glm::inverse(localRotation_) * (inParent - localPosition_), localScale_);
 }
 
-Vector3 Transform::TransformDirection(const Vector3& d) const {
-    return rotation() * d;
-}
+Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }
 
-Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
-    return glm::inverse(rotation()) * d;
-}
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
 
 Vector3 Transform::TransformVector(const Vector3& v) const {
     const Vector3 inParent = localRotation_ * (localScale_ * v);
@@ -259,24 +239,31 @@ void Transform::ReadProperties(const nlohmann::json& props) {
     if (readVector(props, "position", v, false)) localPosition_ = v;
     // Rotation as Euler degrees [x, y, z] or as a quaternion [x, y, z, w].
     if (auto r = props.find("rotation"); r != props.end() && r->is_array() && r->size() == 4) {
-        localRotation_ =
-            safeNormalize(Quaternion(finiteNumber((*r)[3], "rotation"), finiteNumber((*r)[0], "rotation"),
-                                     finiteNumber((*r)[1], "rotation"), finiteNumber((*r)[2], "rotation")));
+        localRotation_ = safeNormalize(Quaternion(finiteNumber((*r)[3], "rotation"), finiteNumber((*r)[0], "rotation"),
+                                                  finiteNumber((*r)[1], "rotation"), finiteNumber((*r)[2], "rotation")));
     } else if (readVector(props, "rotation", v, false)) {
         localRotation_ = Math3D::Euler(v);
     }
     if (readVector(props, "scale", v, true)) localScale_ = v;
+    Touch();
 }
 
 void Transform::CopyFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    Touch();
+}
+
+bool Transform::ChangedSince(std::uint64_t stamp) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t->stamp_ > stamp) return true;
+    return false;
 }
 
 void Transform::DestroyNow() {
-    Debug::LogFormat(LogKind::Error,
-                     "Destroy: the Transform of '{0}' cannot be destroyed on its own; destroy the object", name());
+    Debug::LogFormat(LogKind::Error, "Destroy: the Transform of '{0}' cannot be destroyed on its own; destroy the object",
+                     name());
 }
 
-}  // namespace TesselEngine
+} // namespace TesselEngine

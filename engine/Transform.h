@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a GameObject relative to its parent, and the ordered list of
 // its children (which it owns). World values are derived from the parent chain on demand.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -38,12 +39,18 @@ public:
 
     // --- local values ---
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        Touch();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
     // Normalised on the way in; a zero quaternion counts as identity.
     void SetLocalRotation(const Quaternion& q);
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        Touch();
+    }
     Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
 
@@ -70,6 +77,13 @@ public:
     Vector3 TransformVector(const Vector3& v) const;  // rotation and scale
     void Translate(const Vector3& worldDelta) { SetPosition(position() + worldDelta); }
 
+    // Change tracking for caches of world poses (physics): every change of local values or of
+    // the parent stamps the transform with a new value of one global, increasing counter. A
+    // world pose is unchanged since stamp S when no transform up the parent chain is newer.
+    std::uint64_t changeStamp() const { return stamp_; }
+    static std::uint64_t changeEpoch() { return epoch_; }
+    bool ChangedSince(std::uint64_t stamp) const;
+
     // Reads {"position": [x,y,z], "rotation": [euler degrees] or [x,y,z,w], "scale": [x,y,z] or number}.
     void ReadProperties(const nlohmann::json& props) override;
     // Copies the local values (and, in derived transforms, their layout) of another transform.
@@ -83,6 +97,10 @@ private:
     friend class Scene;
     friend class TemplateBuilder;
 
+    void Touch() { stamp_ = ++epoch_; }
+
+    static inline std::uint64_t epoch_ = 0;
+    std::uint64_t stamp_ = 0;
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     Vector3 localPosition_{0.0f};

@@ -16,7 +16,8 @@
 #include "net/ActionResult.h"
 #include "net/Net.h"
 #include "net/ServerAddress.h"
-#include "services/CommonTool.h"
+#include "core/CommonTool.h"
+#include "services/GameRecordSender.h"
 
 using TesselEngine::Debug;
 
@@ -84,7 +85,7 @@ NetworkManager* NetworkManager::Current() {
 }
 
 bool NetworkManager::IsLoginSuccess() {
-    return g_current != nullptr && g_current->isLoginSucc;
+    return g_current != nullptr && g_current->m_isLoginSucc;
 }
 
 bool NetworkManager::IsConnectNetWork() const {
@@ -98,6 +99,7 @@ bool NetworkManager::sendMessageToServer(const Message& msg, NetServerType serve
 
 void NetworkManager::Awake() {
     g_current = this;
+    GameRecordSender::Install();
 }
 
 void NetworkManager::Start() {
@@ -324,7 +326,7 @@ void NetworkManager::BindProcesser::Receive_Network_Login_Success_Message(Messag
         }
         m.curNetworkProcess = NetworkProcess::LoginSuccess;
         Debug::Log("当前网络状态 =======>登陆成功");
-        m.isLoginSucc = true;
+        m.m_isLoginSucc = true;
         CommonTool::NormalGameRecord("Game_Enter");
     }
     m.isWaitRespond = false;
@@ -335,7 +337,7 @@ void NetworkManager::NetErrorCodeHanler(int errorCode) {
 }
 
 void NetworkManager::ReConnect(int) {
-    isLoginSucc = false;
+    m_isLoginSucc = false;
     if (!IsConnectNetWork()) return;
     if (!GameConfig::BranchServerIP.empty()) {
         curNetworkProcess = NetworkProcess::Login;

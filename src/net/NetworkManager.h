@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/IBindable.h"
+#include "core/INetworkState.h"
 #include "core/Message.h"
 #include "core/NetServerType.h"
 #include "engine/Behaviour.h"
@@ -15,7 +16,7 @@
 class MessageManager;
 class Net;
 
-class NetworkManager : public TesselEngine::Behaviour {
+class NetworkManager : public TesselEngine::Behaviour, public INetworkState {
 public:
     enum class NetworkProcess : int {
         GetMasterServerIp = 0,
@@ -56,7 +57,10 @@ public:
     // GameMain.IsLoginSuccess: a live instance exists and is logged in.
     static bool IsLoginSuccess();
 
-    bool IsConnectNetWork() const;
+    bool IsConnectNetWork() const override;
+    // The login flag, read by GameMain.IsLoginSuccess.
+    bool isLoginSucc() const override { return m_isLoginSucc; }
+    void SetLoginSucc(bool value) { m_isLoginSucc = value; }
     // GameMain.sendMessageToServer: sends only while the device is reachable.
     bool sendMessageToServer(const Message& msg, NetServerType serverType);
 
@@ -65,7 +69,6 @@ public:
     void NetErrorHanler(int nType, int actionId, const std::string& strMsg);
     void ReLoginSuccess();
 
-    bool isLoginSucc = false;
     NetworkProcess curNetworkProcess = NetworkProcess::GetMasterServerIp;
     bool isWaitRespond = false;
     int m_BindId = 0;
@@ -89,6 +92,7 @@ private:
     void SendStep(int actionId, NetServerType server, const class ActionParam& params);
     void Unhook();
 
+    bool m_isLoginSucc = false;
     std::shared_ptr<BindProcesser> m_BindProcesser;
     MessageManager* m_bus = nullptr;
     ILoginAccount* m_account = nullptr;

@@ -153,3 +153,28 @@ TEST_F(EngineLoop, ManyObjectsAddedAndRemovedKeepTheUpdateListSound) {
 
 }  // namespace
 }  // namespace EngineTests
+
+namespace EngineTests {
+namespace {
+
+TEST_F(EngineLoop, StepFromInsideAFrameIsRefused) {
+    GameObject* g = GameObject::Create("A");
+    Probe* p = g->AddComponent<Probe>();
+    p->on["Update"] = [this](Probe&) { engine->Step(1.0f); };
+    engine->Step(0.1f);
+    EXPECT_EQ(Time::frameCount(), 1);
+    EXPECT_NEAR(Time::time(), 0.1f, 1e-6f);
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(EngineLoop, InstanceIdsAreUniqueAndCopiesGetFreshOnes) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    EXPECT_NE(a->GetInstanceID(), b->GetInstanceID());
+    EXPECT_NE(a->GetInstanceID(), a->transform()->GetInstanceID());
+    GameObject* c = Object::Instantiate(*a);
+    EXPECT_NE(c->GetInstanceID(), a->GetInstanceID());
+}
+
+} // namespace
+} // namespace EngineTests

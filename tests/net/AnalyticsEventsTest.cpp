@@ -16,7 +16,8 @@
 #include "net/ActionParam.h"
 #include "net/NetworkManager.h"
 #include "services/AllGameRecord.h"
-#include "services/CommonTool.h"
+#include "core/CommonTool.h"
+#include "services/GameRecordSender.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
     }
     void TearDown() override {
         TesselEngine::Object::DestroyImmediate(app);
-        CommonTool::SetStatusSource(nullptr);
+        GameRecordSender::SetStatusSource(nullptr);
         TesselEngine::Application::Reset();
         TesselEngine::Debug::SetConsoleEnabled(true);
     }
@@ -75,7 +76,7 @@ TEST_F(AnalyticsEventsTest, DroppedBeforeLoginAndWithoutNetwork) {
     CommonTool::NormalGameRecord("Game_Exit");
     EXPECT_TRUE(net->sent.empty());
 
-    manager->isLoginSucc = true;
+    manager->SetLoginSucc(true);
     TesselEngine::Application::SetInternetReachability(TesselEngine::NetworkReachability::NotReachable);
     CommonTool::NormalGameRecord("Game_Exit");
     EXPECT_TRUE(net->sent.empty());
@@ -89,8 +90,8 @@ TEST_F(AnalyticsEventsTest, DroppedBeforeLoginAndWithoutNetwork) {
 }
 
 TEST_F(AnalyticsEventsTest, SentAs19804WithTheStatusRecord) {
-    manager->isLoginSucc = true;
-    CommonTool::SetStatusSource(std::make_shared<FixedStatus>());
+    manager->SetLoginSucc(true);
+    GameRecordSender::SetStatusSource(std::make_shared<FixedStatus>());
     TesselEngine::Application::SetSystemLanguage(TesselEngine::SystemLanguage::ChineseSimplified);
     CommonTool::NormalGameRecord(AllGameRecord::Game_Exit);
     ASSERT_EQ(net->sent.size(), 1u);
@@ -116,7 +117,7 @@ TEST_F(AnalyticsEventsTest, SentAs19804WithTheStatusRecord) {
 }
 
 TEST_F(AnalyticsEventsTest, WithoutStoresTheStatusKeepsItsDefaults) {
-    manager->isLoginSucc = true;
+    manager->SetLoginSucc(true);
     CommonTool::NormalGameRecord("Game_Enter");
     ASSERT_EQ(net->sent.size(), 1u);
     const auto status = SentStatus();
@@ -136,7 +137,7 @@ inline void PrintTo(const FormatCase& c, std::ostream* os) {
 class AnalyticsFormatTest : public AnalyticsEventsTest, public ::testing::WithParamInterface<FormatCase> {};
 
 TEST_P(AnalyticsFormatTest, PatternsAreFilledWithTheArguments) {
-    manager->isLoginSucc = true;
+    manager->SetLoginSucc(true);
     GetParam().record();
     ASSERT_EQ(net->sent.size(), 1u);
     EXPECT_EQ(SentId(), GetParam().expected);

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "LoginTestSupport.h"
-#include "services/CommonTool.h"
+#include "core/CommonTool.h"
+#include "services/GameRecordSender.h"
 
 namespace LoginTests {
 namespace {

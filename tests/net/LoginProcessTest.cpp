@@ -5,7 +5,8 @@
 
 #include "LoginTestSupport.h"
 #include "net/SocketConnect.h"
-#include "services/CommonTool.h"
+#include "core/CommonTool.h"
+#include "services/GameRecordSender.h"
 
 namespace LoginTests {
 namespace {

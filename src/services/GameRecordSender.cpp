@@ -1,9 +1,12 @@
-#include "services/CommonTool.h"
+#include "services/GameRecordSender.h"
+
+#include "core/CommonTool.h"
 
 #include "core/MessageFactory.h"
 #include "core/NetServerType.h"
 #include "core/ProtocolMessageDefine.h"
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "net/ActionParam.h"
 #include "net/NetworkManager.h"
 
@@ -14,11 +17,11 @@ std::shared_ptr<IEventStatusSource>& source() {
 }
 }  // namespace
 
-void CommonTool::SetStatusSource(std::shared_ptr<IEventStatusSource> s) {
+void GameRecordSender::SetStatusSource(std::shared_ptr<IEventStatusSource> s) {
     source() = std::move(s);
 }
 
-EventSub CommonTool::BuildStatus(const std::string& eventId) {
+EventSub GameRecordSender::BuildStatus(const std::string& eventId) {
     EventSub status;
     if (source()) source()->Fill(status);
     status.Lang = TesselEngine::SystemLanguageName(TesselEngine::Application::systemLanguage());
@@ -26,7 +29,9 @@ EventSub CommonTool::BuildStatus(const std::string& eventId) {
     return status;
 }
 
-void CommonTool::NormalGameRecord(const std::string& eventId) {
+void GameRecordSender::Install() { CommonTool::SetGameRecordSink(&GameRecordSender::Record); }
+
+void GameRecordSender::Record(const std::string& eventId) {
     NetworkManager* manager = NetworkManager::Current();
     if (!NetworkManager::IsLoginSuccess() || !manager) return;
     TesselEngine::Debug::Log("埋点：" + eventId);

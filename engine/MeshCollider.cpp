@@ -1,0 +1,34 @@
+#include "engine/MeshCollider.h"
+
+#include "engine/GameObject.h"
+#include "engine/JsonProps.h"
+#include "engine/MeshRenderer.h"
+
+namespace TesselEngine {
+
+void MeshCollider::SetSize(const Vector3& s) {
+    size_ = s;
+    hasSize_ = true;
+    MarkShapeChanged();
+}
+
+void MeshCollider::Awake() {
+    if (hasSize_) return;
+    if (const MeshRenderer* r = GetComponent<MeshRenderer>()) {
+        const Bounds b = r->localBounds();
+        SetCenter(b.center);
+        size_ = b.size();
+        MarkShapeChanged();
+    }
+}
+
+void MeshCollider::ReadProperties(const nlohmann::json& p) {
+    Collider::ReadProperties(p);
+    if (JsonProps::Read(p, "size", size_)) {
+        hasSize_ = true;
+        MarkShapeChanged();
+    }
+    JsonProps::Read(p, "convex", convex_);
+}
+
+} // namespace TesselEngine

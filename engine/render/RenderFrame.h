@@ -1,0 +1,97 @@
+#pragma once
+// Everything one frame shows, as plain data: what the world cameras see and what the UI
+// canvases draw. Gatherers fill it from the scene; renderers only read it. Keeping the
+// description apart from the scene objects means the renderer can be driven (and tested)
+// without them, and a headless run simply never builds one.
+//
+// World: x right, y up, the camera looks along +z (a larger z is farther away). UI: screen
+// pixels with the origin at the bottom-left corner, the frame Input and the canvases use.
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+namespace TesselEngine {
+
+struct RenderFrame {
+    enum class Shape { Rect = 0, Ellipse = 1, Polygon = 2, Sprite = 3 };
+
+    // One thing in the world plane.
+    struct WorldItem {
+        Shape shape = Shape::Rect;
+        // "Folder/Name" under assets/Textures for Shape::Sprite.
+        std::string sprite;
+        glm::vec3 position{0.0f};     // centre
+        glm::vec2 size{1.0f, 1.0f};   // world units
+        float rotation = 0.0f;        // degrees, counter-clockwise about z
+        glm::vec4 color{1.0f};
+        // Drawn in ascending order; among equals, farther (larger z) first.
+        int sortingOrder = 0;
+        // Shape::Polygon: outline relative to the position, in world units.
+        std::vector<glm::vec2> points;
+    };
+
+    // One camera and what it sees, in draw order after sorting.
+    struct View {
+        glm::vec3 position{0.0f, 0.0f, -10.0f};
+        bool orthographic = true;
+        float orthographicSize = 5.0f;  // half the visible height, world units
+        float fieldOfView = 60.0f;      // vertical, degrees (perspective)
+        float depth = 0.0f;             // higher draws over lower
+        bool clear = false;             // fill the viewport with `background` first
+        glm::vec4 background{0.0f, 0.0f, 0.0f, 1.0f};
+        glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, w, h as screen fractions
+        std::vector<WorldItem> items;
+    };
+
+    // A stretch of text with one style.
+    struct TextSpan {
+        std::string text;  // UTF-8
+        glm::vec4 color{1.0f};
+        int size = 14;     // pixels
+        bool bold = false;
+    };
+
+    enum class Align { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                       LowerLeft, LowerCenter, LowerRight };
+
+    // One UI element, in screen pixels.
+    struct UiItem {
+        enum class Kind { Image = 0, Text = 1 };
+        Kind kind = Kind::Image;
+        glm::vec4 rect{0.0f};  // x, y (bottom-left corner), w, h
+        glm::vec4 color{1.0f};
+        // Image: "Folder/Name" under assets/Textures, or empty for a plain colour.
+        std::string sprite;
+        // Sliced image: the sprite's border in texture pixels (left, bottom, right, top) and the
+        // factor from texture pixels to screen pixels for the corners.
+        glm::vec4 sliceBorder{0.0f};
+        float sliceScale = 1.0f;
+        // Filled (or any non-rectangular) image: the visible outline in screen pixels; the
+        // sprite is mapped over `rect`. Empty means the whole rectangle.
+        std::vector<glm::vec2> polygon;
+        bool usePolygon = false;  // true with an empty polygon draws nothing (fill 0)
+        // Text.
+        std::vector<TextSpan> spans;
+        Align align = Align::UpperLeft;
+        bool wrap = true;
+        float lineSpacing = 1.0f;
+        // Clipping to a screen rectangle (x, y, w, h), as masks and scroll views need.
+        bool clipped = false;
+        glm::vec4 clip{0.0f};
+    };
+
+    // One canvas (sorting group).
+    struct Layer {
+        int sortingOrder = 0;
+        std::vector<UiItem> items;
+    };
+
+    glm::vec4 background{0.0f, 0.0f, 0.0f, 1.0f};
+    std::vector<View> views;
+    std::vector<Layer> layers;
+};
+
+} // namespace TesselEngine

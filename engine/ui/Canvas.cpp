@@ -1,0 +1,160 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiJson.h"
+
+namespace TesselEngine {
+
+namespace {
+
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+void SyncTree(const Transform& node, const Rect& nodeRect) {
+    for (int i = 0; i < node.childCount(); ++i) {
+        Transform* child = node.GetChild(i);
+        if (!child->gameObject()->activeInHierarchy()) continue;
+        if (auto* rt = dynamic_cast<RectTransform*>(child)) {
+            rt->SyncLayoutWithParentRect(nodeRect);
+            SyncTree(*rt, rt->RectInParent(nodeRect));
+        } else {
+            SyncTree(*child, Rect());
+        }
+    }
+}
+
+} // namespace
+
+Canvas::Canvas() = default;
+
+Canvas::~Canvas() {
+    auto& r = Registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+void Canvas::SetScaleFactor(float s) { scaleFactor_ = s > 0.0f ? s : 1.0f; }
+
+float Canvas::scaleFactor() const {
+    if (auto* sc = GetComponent<CanvasScaler>(); sc && sc->enabled() && isRootCanvas()) return sc->CurrentScaleFactor();
+    return scaleFactor_;
+}
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+Canvas* Canvas::parentCanvas() const {
+    const GameObject* g = gameObject();
+    for (g = g ? g->parentObject() : nullptr; g; g = g->parentObject())
+        for (auto* c : g->GetComponents<Canvas>())
+            if (c->enabled()) return c;
+    return nullptr;
+}
+
+Canvas* Canvas::rootCanvas() const {
+    const Canvas* c = this;
+    while (Canvas* p = c->parentCanvas()) c = p;
+    return const_cast<Canvas*>(c);
+}
+
+const Canvas* Canvas::sortingCanvas() const {
+    const Canvas* c = this;
+    while (!c->overrideSorting_) {
+        Canvas* p = c->parentCanvas();
+        if (!p) break;
+        c = p;
+    }
+    return c;
+}
+
+int Canvas::renderOrder() const { return sortingCanvas()->sortingOrder_; }
+
+bool Canvas::isScreenSpace() const { return rootCanvas()->renderMode_ != RenderMode::WorldSpace; }
+
+bool Canvas::WorldToScreen(const Vector3& world, Vector2& screen) const {
+    const Canvas* root = rootCanvas();
+    if (root->renderMode_ != RenderMode::WorldSpace && !root->worldToScreen_) {
+        screen = Vector2(world);
+        return true;
+    }
+    if (!root->worldToScreen_) return false;
+    screen = root->worldToScreen_(world);
+    return true;
+}
+
+std::vector<Canvas*> Canvas::ActiveCanvases() {
+    std::vector<Canvas*> out;
+    Engine* current = Engine::Current();
+    for (Canvas* c : Registry())
+        if (c->isActiveAndEnabled() && c->engine() == current) out.push_back(c);
+    return out;
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* c : ActiveCanvases()) {
+        if (!c->isRootCanvas()) continue;
+        RectTransform* rt = c->rectTransform();
+        if (!rt) continue;
+        LayoutRebuilder::RebuildTree(*rt);
+        rt->SyncLayout();
+        SyncTree(*rt, rt->rect());
+    }
+}
+
+void Canvas::DriveRect(RectTransform& rt) {
+    if (!isActiveAndEnabled() || renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
+    const float s = scaleFactor();
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    rt.anchorMin_ = Vector2(0.0f);
+    rt.anchorMax_ = Vector2(0.0f);
+    rt.pivot_ = Vector2(0.5f);
+    rt.sizeDelta_ = Vector2(w / s, h / s);
+    rt.hasPending_ = false;
+    const Vector3 centre(w * 0.5f, h * 0.5f, 0.0f);
+    if (Transform* p = rt.parent()) {
+        rt.SetPositionAndRotation(centre, Math3D::Identity());
+        const Vector3 ps = p->lossyScale();
+        rt.SetLocalScale(Vector3(ps.x != 0.0f ? s / ps.x : s, ps.y != 0.0f ? s / ps.y : s, 1.0f));
+    } else {
+        rt.SetLocalPosition(centre);
+        rt.SetLocalRotation(Math3D::Identity());
+        rt.SetLocalScale(Vector3(s, s, 1.0f));
+    }
+    rt.synced_ = true;
+    rt.syncedParent_ = rt.parent();
+    rt.anchorRef_ = Vector2(0.0f);
+    if (auto* pr = rt.parentRect()) rt.anchorRef_ = rt.AnchorReference(pr->rect());
+}
+
+void Canvas::OnEnable() {
+    auto& r = Registry();
+    if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
+    if (auto* rt = rectTransform()) rt->SetDrivingCanvas(this);
+}
+
+void Canvas::OnDisable() {
+    auto& r = Registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+void Canvas::ReadProperties(const nlohmann::json& props) {
+    if (!props.is_object()) return;
+    UiJson::ReadEnum(props, "renderMode", renderMode_,
+                     {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                      {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+                      {"WorldSpace", RenderMode::WorldSpace}});
+    UiJson::Read(props, "overrideSorting", overrideSorting_);
+    UiJson::Read(props, "sortingOrder", sortingOrder_);
+    UiJson::Read(props, "planeDistance", planeDistance_);
+    float s = scaleFactor_;
+    if (UiJson::Read(props, "scaleFactor", s)) SetScaleFactor(s);
+}
+
+} // namespace TesselEngine

@@ -1,0 +1,34 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/ui/UiJson.h"
+
+namespace TesselEngine {
+
+CanvasGroup::State CanvasGroup::Evaluate(const GameObject& obj) {
+    State s;
+    for (const GameObject* g = &obj; g; g = g->parentObject()) {
+        bool stop = false;
+        for (auto* cg : g->GetComponents<CanvasGroup>()) {
+            if (!cg->enabled()) continue;
+            s.alpha *= std::clamp(cg->alpha, 0.0f, 1.0f);
+            s.interactable = s.interactable && cg->interactable;
+            s.blocksRaycasts = s.blocksRaycasts && cg->blocksRaycasts;
+            stop = stop || cg->ignoreParentGroups;
+        }
+        if (stop) break;
+    }
+    return s;
+}
+
+void CanvasGroup::ReadProperties(const nlohmann::json& props) {
+    if (!props.is_object()) return;
+    UiJson::Read(props, "alpha", alpha);
+    UiJson::Read(props, "interactable", interactable);
+    UiJson::Read(props, "blocksRaycasts", blocksRaycasts);
+    UiJson::Read(props, "ignoreParentGroups", ignoreParentGroups);
+}
+
+} // namespace TesselEngine

@@ -1,0 +1,50 @@
+#pragma once
+// Base of everything a canvas draws: a colour with alpha, whether pointers hit it, and the
+// name of its material. The colour a renderer uses is colour x the selectable's tint
+// (canvasRendererColor) x the alpha of the canvas groups above.
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/Math3D.h"
+#include "engine/ui/Color.h"
+
+namespace TesselEngine {
+
+class Canvas;
+class RectTransform;
+
+class Graphic : public Behaviour {
+public:
+    static constexpr const char* kDefaultMaterial = "Default UI Material";
+
+    const Color& color() const { return color_; }
+    virtual void SetColor(const Color& c) { color_ = c; }
+    bool raycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+    const std::string& material() const { return material_; }
+    void SetMaterial(std::string name) { material_ = name.empty() ? kDefaultMaterial : std::move(name); }
+    bool usesDefaultMaterial() const { return material_ == kDefaultMaterial; }
+
+    // Tint set by selectables and toggles, kept apart from the colour the view chose.
+    const Color& canvasRendererColor() const { return rendererColor_; }
+    void CrossFadeColor(const Color& c, bool useAlpha = true);
+    void CrossFadeAlpha(float alpha) { rendererColor_.a = alpha; }
+
+    RectTransform* rectTransform() const;
+    // Nearest enabled canvas on this object or above.
+    Canvas* canvas() const;
+
+    // An extra test after the rectangle test passed (point in screen pixels).
+    virtual bool Raycast(Vector2 /*screenPoint*/) const { return true; }
+
+    // {"color", "raycastTarget", "material"}
+    void ReadProperties(const nlohmann::json& props) override;
+
+protected:
+    Color color_{1.0f, 1.0f, 1.0f, 1.0f};
+    Color rendererColor_{1.0f, 1.0f, 1.0f, 1.0f};
+    bool raycastTarget_ = true;
+    std::string material_ = kDefaultMaterial;
+};
+
+} // namespace TesselEngine

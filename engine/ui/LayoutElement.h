@@ -1,0 +1,30 @@
+#pragma once
+// Sizes an object asks its parent's layout group for, overriding what its graphics report
+// (-1 leaves a value to them), or ignoreLayout to be left out altogether.
+#include "engine/Behaviour.h"
+#include "engine/ui/ILayoutElement.h"
+
+namespace TesselEngine {
+
+class LayoutElement : public Behaviour, public ILayoutElement {
+public:
+    bool ignoreLayout = false;
+    float minWidthValue = -1, minHeightValue = -1;
+    float preferredWidthValue = -1, preferredHeightValue = -1;
+    float flexibleWidthValue = -1, flexibleHeightValue = -1;
+    int priority = 1;
+
+    float minWidth() const override { return minWidthValue; }
+    float minHeight() const override { return minHeightValue; }
+    float preferredWidth() const override { return preferredWidthValue; }
+    float preferredHeight() const override { return preferredHeightValue; }
+    float flexibleWidth() const override { return flexibleWidthValue; }
+    float flexibleHeight() const override { return flexibleHeightValue; }
+    int layoutPriority() const override { return priority; }
+
+    // {"ignoreLayout", "minWidth", "minHeight", "preferredWidth", "preferredHeight",
+    //  "flexibleWidth", "flexibleHeight", "layoutPriority"}
+    void ReadProperties(const nlohmann::json& props) override;
+};
+
+} // namespace TesselEngine

@@ -1,0 +1,64 @@
+#pragma once
+// A text label. With rich text on, markup becomes styled runs (see RichText). Its preferred
+// size is an estimate (TextMetrics); the renderer lays the glyphs out for real. With best fit
+// the font size used is the largest in [resizeTextMinSize, resizeTextMaxSize] whose estimate
+// fits the rectangle.
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextRun.h"
+
+namespace TesselEngine {
+
+class Text : public Graphic, public ILayoutElement {
+public:
+    enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+    enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+    enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
+
+    static constexpr const char* kDefaultFont = "DejaVuSans";
+
+    const std::string& text() const { return text_; }
+    virtual void SetText(std::string t) { text_ = std::move(t); }
+    const std::string& font() const { return font_; }
+    void SetFont(std::string f) { font_ = std::move(f); }
+    int fontSize() const { return fontSize_; }
+    void SetFontSize(int s) { fontSize_ = s < 0 ? 0 : s; }
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool supportRichText = true;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    float lineSpacing = 1.0f;
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
+
+    // Size after best fit (the font size without it).
+    int ResolvedFontSize() const;
+    // The styled runs at the resolved size (one run of the base style without rich text).
+    std::vector<TextRun> GetRuns() const;
+    std::vector<TextRun> RunsAtSize(int size) const;
+
+    float preferredWidth() const override;
+    float preferredHeight() const override;
+    float minWidth() const override { return 0.0f; }
+    float minHeight() const override { return 0.0f; }
+
+    // {"text", "font", "fontSize", "fontStyle", "alignment", "supportRichText",
+    //  "horizontalOverflow", "verticalOverflow", "lineSpacing", "resizeTextForBestFit",
+    //  "resizeTextMinSize", "resizeTextMaxSize"} besides the graphic's members.
+    void ReadProperties(const nlohmann::json& props) override;
+
+    static void ReadAnchor(const nlohmann::json& props, const char* key, TextAnchor& out);
+
+private:
+    std::string text_;
+    std::string font_ = kDefaultFont;
+    int fontSize_ = 14;
+};
+
+} // namespace TesselEngine

@@ -1,0 +1,5 @@
+#include "core/DontDestroy.h"
+
+#include "engine/GameObject.h"
+
+void DontDestroy::Start() { TesselEngine::Object::DontDestroyOnLoad(gameObject()); }

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/SaveCheck.h"
+#include "core/SaveFile.h"
+#include "data/UserResInfo.h"
+
+using Nq::Game::Data::UserResInfo;
+
+TEST(SaveCheck, ReportsEachSaveFileAsGoodOrDamagedWithTheReason) {
+    auto dir = std::filesystem::temp_directory_path() / "tw_save_check";
+    std::filesystem::remove_all(dir);
+    UserResInfo doc;
+    doc.Diamond = 5;
+    auto good = SaveCodec::Write(doc).bytes;
+    ASSERT_TRUE(SaveFile::Write(dir / "UserResInfo.bytes", good));
+    auto cut = good;
+    cut.resize(cut.size() / 2);
+    ASSERT_TRUE(SaveFile::Write(dir / "UserBuildInfos_1.bytes", cut));
+    // A stream of the right shape whose document has a wrong member type.
+    NrbfGraph g = SaveCodec::ToGraph(doc);
+    auto ci = std::make_shared<NrbfClassInfo>(*g.root->classInfo);
+    ci->memberTypes[1] = NrbfTypeInfo::Primitive(NrbfPrimitiveType::Int64);
+    g.root->classInfo = ci;
+    g.root->values[1] = NrbfValue::Int64(5);
+    ASSERT_TRUE(SaveFile::Write(dir / "UserResInfo_2.bytes", NrbfWriter::Write(g).bytes));
+    ASSERT_TRUE(SaveFile::Write(dir / "notes.txt", good)); // not a save file
+
+    SaveCheck check;
+    check.Register<UserResInfo>();
+    std::vector<SaveCheck::Report> reports;
+    std::string error;
+    ASSERT_TRUE(check.CheckFolder(dir, reports, error)) << error;
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0].file, "UserBuildInfos_1.bytes");
+    EXPECT_FALSE(reports[0].good);
+    EXPECT_NE(reports[0].reason.find("breaks off"), std::string::npos) << reports[0].reason;
+    EXPECT_EQ(reports[1].file, "UserResInfo.bytes");
+    EXPECT_TRUE(reports[1].good) << reports[1].reason;
+    EXPECT_FALSE(reports[2].good);
+    EXPECT_NE(reports[2].reason.find("Diamond"), std::string::npos) << reports[2].reason;
+
+    EXPECT_FALSE(check.CheckFolder(dir / "missing", reports, error));
+    std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,76 @@
+// savetool: looks into save files.
+//   savetool dump FILE   prints the stream as JSON (classes, members, values, references)
+//   savetool check DIR   reads every ".bytes" file of a save folder: good or damaged, and why
+// Exit codes: 0 all good, 1 a damaged file was found, 2 usage or I/O error.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/NrbfJson.h"
+#include "core/SaveCheck.h"
+#include "core/SaveFile.h"
+#include "data/UserResInfo.h"
+#include "engine/Debug.h"
+
+namespace {
+
+// Documents whose files are also checked against their record classes.
+void RegisterDocuments(SaveCheck& check) { check.Register<Nq::Game::Data::UserResInfo>(); }
+
+int Usage() {
+    std::cerr << "usage: savetool dump FILE\n       savetool check DIR\n";
+    return 2;
+}
+
+int Dump(const std::string& file) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!SaveFile::Read(file, bytes, &error)) {
+        std::cerr << "savetool: " << error << "\n";
+        return 2;
+    }
+    NrbfReadResult r = NrbfReader::Read(bytes);
+    if (!r.ok()) {
+        std::cerr << file << ": damaged: " << r.error << "\n";
+        return 1;
+    }
+    nlohmann::ordered_json j = NrbfJson::ToJson(*r.graph);
+    if (r.trailingBytes) j["trailingBytes"] = r.trailingBytes;
+    std::cout << j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    return 0;
+}
+
+int Check(const std::string& dir) {
+    SaveCheck check;
+    RegisterDocuments(check);
+    std::vector<SaveCheck::Report> reports;
+    std::string error;
+    if (!check.CheckFolder(dir, reports, error)) {
+        std::cerr << "savetool: " << error << "\n";
+        return 2;
+    }
+    int damaged = 0, unreadable = 0;
+    for (const auto& r : reports) {
+        if (r.good) {
+            std::cout << r.file << ": good\n";
+            for (const auto& n : r.notes) std::cout << "  note: " << n << "\n";
+        } else {
+            std::cout << r.file << (r.unreadable ? ": unreadable: " : ": damaged: ") << r.reason << "\n";
+            ++(r.unreadable ? unreadable : damaged);
+        }
+    }
+    std::cout << reports.size() << " files, " << damaged << " damaged, " << unreadable << " unreadable\n";
+    if (damaged) return 1;
+    return unreadable ? 2 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    TesselEngine::Debug::SetConsoleEnabled(false); // findings go to stdout, not the log
+    if (argc != 3) return Usage();
+    std::string cmd = argv[1];
+    if (cmd == "dump") return Dump(argv[2]);
+    if (cmd == "check") return Check(argv[2]);
+    return Usage();
+}
