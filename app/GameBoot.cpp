@@ -1,5 +1,7 @@
 #include "GameBoot.h"
 
+#include "OnlineSetup.h"
+
 #include <cstdio>
 
 #include "core/AudioManager.h"
@@ -40,7 +42,7 @@ GameBoot::~GameBoot() {
     if (log_) log_->Teardown();
 }
 
-bool GameBoot::Start(TesselEngine::Engine& engine) {
+bool GameBoot::Start(TesselEngine::Engine& engine, OnlineSetup& online) {
     using namespace TesselEngine;
     // The file log first, so everything after it reaches "Log/game.log".
     log_ = std::make_unique<NqLog::NQDebug>();
@@ -53,9 +55,12 @@ bool GameBoot::Start(TesselEngine::Engine& engine) {
         return false;
     }
     // The application object lives in the start scene and survives the change of scene.
+    // The login process goes on first, so the application object finds it when it wakes.
     GameObject* app = GameObject::Create("GameMain");
     Object::DontDestroyOnLoad(app);
-    app->AddComponent<GameMain>();
+    online.Attach(engine, *app);
+    GameMain* main = app->AddComponent<GameMain>();
+    online.Connect(main);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+class OnlineSetup;
 namespace TesselEngine {
 class Engine;
 }
@@ -28,9 +29,9 @@ public:
     GameBoot(const GameBoot&) = delete;
     GameBoot& operator=(const GameBoot&) = delete;
 
-    // Loads the start scene and wakes the application object in it. False when the start
-    // scene cannot be loaded.
-    bool Start(TesselEngine::Engine& engine);
+    // Loads the start scene and wakes the application object in it, with the login process
+    // beside it when the run is online. False when the start scene cannot be loaded.
+    bool Start(TesselEngine::Engine& engine, OnlineSetup& online);
     // Ends the run the way a quit does: the application object saves every changed store.
     void Quit(TesselEngine::Engine& engine);
 

@@ -6,10 +6,12 @@
 #include <string>
 
 #include "GameBoot.h"
+#include "OnlineSetup.h"
 #include "engine/AppEvents.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/Platform.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
@@ -27,12 +29,13 @@ constexpr double kDefaultHeadlessSeconds = 10.0;
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
 // Boots the start scene and steps the clock for `seconds` of game time; returns the exit code.
-int runStepped(double seconds) {
+int runStepped(double seconds, OnlineSetup& online) {
     TesselEngine::Engine engine;
     GameBoot boot;
-    if (!boot.Start(engine)) return 1;
-    engine.RunFor(static_cast<float>(seconds), kHeadlessFrame);
+    if (!boot.Start(engine, online)) return 1;
+    online.RunFor(engine, seconds, kHeadlessFrame);
     boot.Quit(engine);
+    online.Report();
     std::printf("tunnelwork: ran %.1f s of game time headless, %lld frames, %zu objects\n",
                 static_cast<double>(TesselEngine::Time::time()), static_cast<long long>(engine.frameCount()),
                 engine.CountGameObjects());
@@ -41,7 +44,7 @@ int runStepped(double seconds) {
 
 // Opens the window and shows the demo picture in real time until the window is closed (or
 // `seconds` of game time have passed, when given); `screenshot` is written from the last frame.
-int runWindow(double seconds, const std::string& screenshot) {
+int runWindow(double seconds, const std::string& screenshot, OnlineSetup& online) {
     using namespace TesselEngine;
     if (!SdlWindow::DisplayNamed()) {
         std::fprintf(
@@ -71,7 +74,7 @@ int runWindow(double seconds, const std::string& screenshot) {
 
     Engine engine;
     GameBoot boot;
-    if (!boot.Start(engine)) return 1;
+    if (!boot.Start(engine, online)) return 1;
     AppEvents::InstallSignalHandlers();
     const int pauseListener = AppEvents::AddPauseListener([&](bool paused) { engine.SetSuspended(paused); });
     RenderDemo::Marks marks{};
@@ -116,6 +119,8 @@ int main(int argc, char** argv) {
     double runFor = -1.0;
     std::string dataDir;
     std::string screenshot;
+    std::string serverUrl;
+    bool offline = false;
     unsigned long long seed = 0;
     bool seedGiven = false;
     app.add_flag("--headless", headless, "Run without a window (the game clock is stepped)");
@@ -129,9 +134,13 @@ int main(int argc, char** argv) {
         },
         "Seed of the random source");
     app.add_option("--screenshot", screenshot, "With --run-for in a window: write the last frame to this PNG file");
+    app.add_option("--server", serverUrl, "Connection service to log in at (default: the embedded stand-in server)");
+    app.add_flag("--offline", offline, "Start no login and open no connection");
     CLI11_PARSE(app, argc, argv);
 
     if (!GameBoot::PrepareProcess(dataDir, seedGiven ? std::optional<std::uint64_t>(seed) : std::nullopt)) return 1;
-    if (!headless) return runWindow(runFor, screenshot);
-    return runStepped(runFor < 0 ? kDefaultHeadlessSeconds : runFor);
+    OnlineSetup online;
+    if (!online.Start(offline, serverUrl)) return 1;
+    if (!headless) return runWindow(runFor, screenshot, online);
+    return runStepped(runFor < 0 ? kDefaultHeadlessSeconds : runFor, online);
 }

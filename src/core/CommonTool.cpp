@@ -15,6 +15,19 @@ std::shared_ptr<const TesselEngine::Sprite> CommonTool::LoadSprite(const std::st
     return TesselEngine::Sprite::Make(texture->path, texture->size);
 }
 
+namespace {
+CommonTool::GameRecordSink& gameRecordSink() {
+    static CommonTool::GameRecordSink sink;
+    return sink;
+}
+}  // namespace
+
+void CommonTool::SetGameRecordSink(GameRecordSink sink) { gameRecordSink() = std::move(sink); }
+
+void CommonTool::NormalGameRecord(const std::string& eventId) {
+    if (gameRecordSink()) gameRecordSink()(eventId);
+}
+
 std::shared_ptr<const TesselEngine::Sprite> CommonTool::LoadSprite(const std::string& path, int name) {
     return LoadSprite(path, std::to_string(name));
 }

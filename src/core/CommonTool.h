@@ -4,13 +4,18 @@
 // ant skills.
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "data/AntSkillType.h"
 #include "data/UserHouseLevel.h"
 #include "engine/Color.h"
+#include "engine/Debug.h"
 #include "engine/Random.h"
 
 namespace TesselEngine {
@@ -59,6 +64,25 @@ public:
     static T CloneBySerializable(const T& t) {
         return T(t);
     }
+
+    // Records one analytics event (AllGameRecord ids). The network layer installs the sender
+    // (GameRecordSender); without one, and before login, the event is dropped.
+    static void NormalGameRecord(const std::string& eventId);
+    // The format form: placeholders {0}, {1}, ... filled with the arguments' text; a broken
+    // pattern is recorded as it is.
+    template <typename... Args>
+    static void NormalGameRecord(std::string_view format, Args&&... args) {
+        std::string id;
+        try {
+            id = fmt::vformat(format, fmt::make_format_args(args...));
+        } catch (const fmt::format_error&) {
+            TesselEngine::Debug::LogError("bad event format: " + std::string(format));
+            id = std::string(format);
+        }
+        NormalGameRecord(id);
+    }
+    using GameRecordSink = std::function<void(const std::string& eventId)>;
+    static void SetGameRecordSink(GameRecordSink sink);
 
     static std::string GetUserHouseLevel(Nq::Game::Data::UserHouseLevel userHouseLevel);
     static std::string GetAntSkillType(Nq::Game::Data::AntSkillType antSkillType);

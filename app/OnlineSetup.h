@@ -1,0 +1,42 @@
+#pragma once
+// The program's network side: which connection service the login talks to (the embedded
+// stand-in server on loopback unless --server names another, none with --offline), the bus
+// and client wiring, and a frame loop that lets real replies arrive between frames.
+#include <memory>
+#include <string>
+
+#include "net/MemoryLoginAccount.h"
+
+class GameMain;
+namespace TesselEngine {
+class Engine;
+class GameObject;
+}
+namespace standin {
+class StandinServer;
+}
+class NetworkManager;
+
+class OnlineSetup {
+public:
+    OnlineSetup();
+    ~OnlineSetup();
+
+    // Decides and logs the choice; false when the embedded server cannot start.
+    bool Start(bool offline, const std::string& serverUrl);
+    // Puts the network client into the frame and the login process on the application
+    // object `app` (before GameMain wakes there, so it finds the login state).
+    void Attach(TesselEngine::Engine& engine, TesselEngine::GameObject& app);
+    // Once GameMain is awake: replies and the login process use its bus.
+    void Connect(GameMain* main);
+    // Steps `seconds` of game time; while requests are out it waits (bounded) for replies.
+    void RunFor(TesselEngine::Engine& engine, double seconds, float dt);
+    // Prints the login result and what the embedded server recorded.
+    void Report();
+
+private:
+    bool _online = false;
+    std::unique_ptr<standin::StandinServer> _server;
+    MemoryLoginAccount _account;
+    NetworkManager* _manager = nullptr;
+};
