@@ -59,6 +59,9 @@ bool OnlineSetup::Start(bool offline, const std::string& serverUrl) {
         std::fprintf(stderr, "tunnelwork: the embedded stand-in server cannot start\n");
         return false;
     }
+    // The embedded server starts empty each run; it learns the saved player's account so a
+    // returning player logs in instead of being told "NoRecord".
+    if (!_account.isFirstLogin()) _server->AddAccount(_account.PassportId(), _account.Password());
     GameConfig::HttpIP = _server->HttpBase();
     std::printf("tunnelwork: network: embedded stand-in server, connection service %s, master %s, branch %s\n",
                 _server->HttpBase().c_str(), _server->MasterAddress().c_str(), _server->BranchAddress().c_str());

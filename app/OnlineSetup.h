@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "net/MemoryLoginAccount.h"
+#include "net/UserInfoLoginAccount.h"
 
 class GameMain;
 namespace TesselEngine {
@@ -37,6 +37,6 @@ public:
 private:
     bool _online = false;
     std::unique_ptr<standin::StandinServer> _server;
-    MemoryLoginAccount _account;
+    UserInfoLoginAccount _account;
     NetworkManager* _manager = nullptr;
 };

@@ -507,6 +507,13 @@ void StandinServer::ClearRecords() {
     _heartbeats = 0;
 }
 
+void StandinServer::AddAccount(const std::string& passport, const std::string& password) {
+    if (passport.empty()) return;
+    std::lock_guard guard(_lock);
+    _accounts[passport] = password;
+    if (!_userIds.contains(passport)) _userIds[passport] = _nextUserId++;
+}
+
 std::map<std::string, std::string> StandinServer::Accounts() const {
     std::lock_guard guard(_lock);
     return _accounts;

@@ -131,6 +131,9 @@ public:
 
     // Accounts registered so far: passport id -> password.
     std::map<std::string, std::string> Accounts() const;
+    // Makes an account known, as if it had registered earlier (an embedding program's saved
+    // player returning to a server that started anew). Ignored for an empty passport.
+    void AddAccount(const std::string& passport, const std::string& password);
 
     // The reply block for one decoded game-server request (before transport faults).
     NetBytes Answer(Endpoint endpoint, const NetBytes& raw, const std::string& target, bool socket, bool& heartbeat);
