@@ -1,19 +1,7 @@
 #include "net/ActionParam.h"
 
-namespace {
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-} // namespace
+#include "net/AsciiNoCase.h"
+
 
 ActionParam::ActionParam() = default;
 
@@ -21,7 +9,7 @@ ActionParam::ActionParam(std::any value) : _hasMap(false), _value(std::move(valu
 
 const std::any* ActionParam::Find(std::string_view name) const {
     for (const auto& [key, value] : _param) {
-        if (sameName(key, name)) {
+        if (EqualsAsciiNoCase(key, name)) {
             return &value;
         }
     }
@@ -38,7 +26,7 @@ void ActionParam::Set(std::string_view name, std::any value) {
         return;
     }
     for (auto& [key, stored] : _param) {
-        if (sameName(key, name)) {
+        if (EqualsAsciiNoCase(key, name)) {
             stored = std::move(value);
             return;
         }

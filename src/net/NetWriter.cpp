@@ -1,5 +1,7 @@
 #include "net/NetWriter.h"
 
+#include "net/AsciiNoCase.h"
+
 #include <atomic>
 #include <climits>
 
@@ -19,18 +21,6 @@ void appendLE32(NetBytes& out, std::uint32_t v) {
     }
 }
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 } // namespace
 
 // The first reset runs without the writer's lock: nobody else can see the writer
@@ -294,7 +284,7 @@ std::string NetWriter::MaskCredentials(std::string_view text) {
         std::string_view piece = text.substr(pos, amp == std::string_view::npos ? std::string_view::npos : amp - pos);
         std::size_t eq = piece.find('=');
         std::string_view key = piece.substr(0, eq);
-        if (eq != std::string_view::npos && (equalsNoCase(key, "Pwd") || equalsNoCase(key, "Password"))) {
+        if (eq != std::string_view::npos && (EqualsAsciiNoCase(key, "Pwd") || EqualsAsciiNoCase(key, "Password"))) {
             out += key;
             out += "=***";
         } else {
