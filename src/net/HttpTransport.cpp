@@ -187,7 +187,8 @@ void HttpTransport::Poll() {
     // Exchanges past the limit are aborted rather than waited for.
     const double now = Now();
     for (auto& [id, t] : _transfers) {
-        const bool done = std::any_of(finished.begin(), finished.end(), [&](const auto& f) { return f.first == id; });
+        const auto key = id;  // a structured binding cannot be captured by every compiler we build with
+        const bool done = std::any_of(finished.begin(), finished.end(), [&](const auto& f) { return f.first == key; });
         if (!done && now - t->started > _timeLimit) {
             Result r;
             r.overTime = true;
