@@ -9,14 +9,14 @@
 #include <string>
 
 #include "StandinServer.h"
-#include "core/GameConfig.h"
-#include "core/GameMain.h"
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "net/GameAction.h"
-#include "net/Net.h"
-#include "net/NetworkManager.h"
+#include "core/app/GameConfig.h"
+#include "core/app/GameMain.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "net/actions/GameAction.h"
+#include "net/transport/Net.h"
+#include "net/login/NetworkManager.h"
 
 namespace {
 // Sockets this process holds open now (from /proc/self/fd).

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "net/UserInfoLoginAccount.h"
+#include "net/login/UserInfoLoginAccount.h"
 
 class GameMain;
 namespace TesselEngine {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/GameMessageDefine.h"
-#include "core/IBindable.h"
-#include "core/MessageFactory.h"
-#include "core/MessageManager.h"
+#include "core/bus/GameMessageDefine.h"
+#include "core/bus/IBindable.h"
+#include "core/bus/MessageFactory.h"
+#include "core/bus/MessageManager.h"
 
 namespace {
 

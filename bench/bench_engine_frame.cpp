@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/object/Behaviour.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 
 // Cost of a log call with the console silenced and one listener attached.
 static void BM_LogToListener(benchmark::State& state) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/IdleNum.h"
+#include "core/num/IdleNum.h"
 
 using NQ::Core::Num::IdleNum;
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"

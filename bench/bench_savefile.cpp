@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/IdleNumSave.h"
-#include "core/SaveCodec.h"
-#include "data/UserBaseInfo.h"
+#include "core/num/IdleNumSave.h"
+#include "core/save/SaveCodec.h"
+#include "data/persist/UserBaseInfo.h"
 
 using NQ::Core::Num::IdleNum;
 using Num = std::shared_ptr<IdleNum>;

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "data/DataManager.h"
-#include "data/ModelDataRoot.h"
-#include "engine/Debug.h"
+#include "data/persist/DataManager.h"
+#include "data/persist/ModelDataRoot.h"
+#include "engine/base/Debug.h"
 
 // Cold load of every configuration table of map 1 from the packaged assets: the root is
 // emptied each time, so every document is read from disk and parsed again.

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/RoutineScheduler.h"
-#include "engine/TweenManager.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/tween/TweenManager.h"
 
 using namespace TesselEngine;
 

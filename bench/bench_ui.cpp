@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"

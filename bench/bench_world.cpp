@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/BezierPath.h"
-#include "engine/BoxCollider.h"
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/LayerMask.h"
-#include "engine/Physics.h"
-#include "engine/SphereCollider.h"
+#include "engine/world/BezierPath.h"
+#include "engine/world/BoxCollider.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/world/LayerMask.h"
+#include "engine/world/Physics.h"
+#include "engine/world/SphereCollider.h"
 
 namespace {
 

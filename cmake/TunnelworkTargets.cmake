@@ -33,7 +33,7 @@ function(tw_test_suite folder)
   target_compile_definitions(${target} PRIVATE
     TW_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TW_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets"
-    TW_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
+    TW_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "TZ=UTC")
 endfunction()

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/Guid.h"
-#include "engine/SystemLanguage.h"
+#include "engine/base/Guid.h"
+#include "engine/platform/SystemLanguage.h"
 
 using TesselEngine::Guid;
 

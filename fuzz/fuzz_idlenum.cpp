@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/IdleNum.h"
-#include "engine/Debug.h"
+#include "core/num/IdleNum.h"
+#include "engine/base/Debug.h"
 
 using NQ::Core::Num::BaseNum;
 using NQ::Core::Num::IdleNum;

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Debug.h"
-#include "net/ActionFactory.h"
-#include "net/DefaultHeadFormater.h"
-#include "net/NetReader.h"
-#include "net/NetReaderError.h"
+#include "engine/base/Debug.h"
+#include "net/actions/ActionFactory.h"
+#include "net/wire/DefaultHeadFormater.h"
+#include "net/wire/NetReader.h"
+#include "net/wire/NetReaderError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {

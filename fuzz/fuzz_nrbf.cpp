@@ -3,13 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/IdleNumSave.h"
-#include "core/NrbfJson.h"
-#include "core/NrbfReader.h"
-#include "core/NrbfWriter.h"
-#include "core/SaveCodec.h"
-#include "data/UserResInfo.h"
-#include "engine/Debug.h"
+#include "core/num/IdleNumSave.h"
+#include "core/save/NrbfJson.h"
+#include "core/save/NrbfReader.h"
+#include "core/save/NrbfWriter.h"
+#include "core/save/SaveCodec.h"
+#include "data/records/UserResInfo.h"
+#include "engine/base/Debug.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     TesselEngine::Debug::SetConsoleEnabled(false);

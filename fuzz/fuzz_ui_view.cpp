@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Template.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/loop/Input.h"
+#include "engine/object/Template.h"
 #include "engine/ui/CanvasRenderList.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/UIComponents.h"

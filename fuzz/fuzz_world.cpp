@@ -4,22 +4,22 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
-#include "engine/Animation.h"
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
-#include "engine/BezierPath.h"
-#include "engine/Camera.h"
-#include "engine/Collider.h"
-#include "engine/Debug.h"
-#include "engine/DigModel.h"
-#include "engine/Engine.h"
-#include "engine/FracturedChunk.h"
-#include "engine/GameObject.h"
-#include "engine/LayerMask.h"
-#include "engine/Material.h"
-#include "engine/Physics.h"
-#include "engine/Template.h"
-#include "engine/WorldComponents.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/world/BezierPath.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Collider.h"
+#include "engine/base/Debug.h"
+#include "engine/world/DigModel.h"
+#include "engine/loop/Engine.h"
+#include "engine/world/FracturedChunk.h"
+#include "engine/object/GameObject.h"
+#include "engine/world/LayerMask.h"
+#include "engine/world/Material.h"
+#include "engine/world/Physics.h"
+#include "engine/object/Template.h"
+#include "engine/world/WorldComponents.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace TesselEngine;

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/Assets.h"
-#include "engine/Debug.h"
+#include "engine/scene/Assets.h"
+#include "engine/base/Debug.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioBackend.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace TesselEngine {
 

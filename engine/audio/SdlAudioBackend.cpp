@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/audio/AudioClip.h"
 
 namespace TesselEngine {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 
 #ifdef TW_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>

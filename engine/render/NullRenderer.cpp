@@ -1,6 +1,6 @@
 #include "engine/render/NullRenderer.h"
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/render/RenderFrame.h"
 
 namespace TesselEngine {

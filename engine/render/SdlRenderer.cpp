@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/render/PolygonTriangulator.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/TextPainter.h"

@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
-#include "engine/AppEvents.h"
-#include "engine/Debug.h"
-#include "engine/Input.h"
-#include "engine/Screen.h"
+#include "engine/loop/AppEvents.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/Input.h"
+#include "engine/platform/Screen.h"
 
 namespace TesselEngine {
 

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "engine/Assets.h"
-#include "engine/Debug.h"
+#include "engine/scene/Assets.h"
+#include "engine/base/Debug.h"
 
 namespace TesselEngine {
 

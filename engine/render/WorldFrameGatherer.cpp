@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/Camera.h"
-#include "engine/MeshRenderer.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
+#include "engine/world/Camera.h"
+#include "engine/world/MeshRenderer.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/object/Transform.h"
 #include "engine/render/RenderFrame.h"
 
 namespace TesselEngine {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/ui/UIBehaviour.h"
-#include "engine/Math3D.h"
+#include "engine/base/Math3D.h"
 
 namespace TesselEngine {
 

@@ -3,7 +3,7 @@
 // matching the screen height (match 1): the factor is the geometric blend
 // 2^lerp(log2(W / refW), log2(H / refH), match).
 #include "engine/ui/UIBehaviour.h"
-#include "engine/Math3D.h"
+#include "engine/base/Math3D.h"
 
 namespace TesselEngine {
 

@@ -1,3 +1,3 @@
 #pragma once
 // The UI uses the engine's one colour type.
-#include "engine/Color.h"
+#include "engine/base/Color.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ObjectRef.h"
+#include "engine/object/ObjectRef.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Time.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Input.h"
+#include "engine/loop/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/ExecuteEvents.h"

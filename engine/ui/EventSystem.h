@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/ui/UIBehaviour.h"
-#include "engine/ObjectRef.h"
-#include "engine/Touch.h"
+#include "engine/object/ObjectRef.h"
+#include "engine/loop/Touch.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
 

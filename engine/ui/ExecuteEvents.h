@@ -4,9 +4,9 @@
 // before its call, so a handler may destroy its own or any other object.
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/ObjectRef.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectRef.h"
 
 namespace TesselEngine {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui/UIBehaviour.h"
-#include "engine/Math3D.h"
+#include "engine/base/Math3D.h"
 #include "engine/ui/Color.h"
 
 namespace TesselEngine {

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "engine/GameObject.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderList.h"
 #include "engine/ui/Graphic.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ObjectRef.h"
+#include "engine/object/ObjectRef.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 

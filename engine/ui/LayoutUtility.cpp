@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/UIBehaviour.h"

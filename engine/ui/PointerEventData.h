@@ -3,8 +3,8 @@
 // to every pointer handler. Objects are weak handles: a handler may destroy anything.
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/ObjectRef.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectRef.h"
 #include "engine/ui/RaycastResult.h"
 
 namespace TesselEngine {

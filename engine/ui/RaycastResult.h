@@ -1,7 +1,7 @@
 #pragma once
 // One UI element under a screen point.
-#include "engine/GameObject.h"
-#include "engine/ObjectRef.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectRef.h"
 
 namespace TesselEngine {
 

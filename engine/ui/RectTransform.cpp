@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/GameObject.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiJson.h"
 

@@ -14,8 +14,8 @@
 #include <array>
 #include <string>
 
-#include "engine/Transform.h"
-#include "engine/ObjectRef.h"
+#include "engine/object/Transform.h"
+#include "engine/object/ObjectRef.h"
 #include "engine/ui/Rect.h"
 
 namespace TesselEngine {

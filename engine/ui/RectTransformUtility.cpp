@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderList.h"
 #include "engine/ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Conversions between screen pixels and UI rectangles, through the canvas the rectangle is on.
-#include "engine/Math3D.h"
+#include "engine/base/Math3D.h"
 
 namespace TesselEngine {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Time.h"
+#include "engine/loop/Time.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"

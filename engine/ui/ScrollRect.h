@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/ui/UIBehaviour.h"
-#include "engine/ObjectRef.h"
+#include "engine/object/ObjectRef.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UIEvent.h"

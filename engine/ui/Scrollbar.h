@@ -4,7 +4,7 @@
 // spaced positions. Dragging the handle moves the value.
 #include <string>
 
-#include "engine/ObjectRef.h"
+#include "engine/object/ObjectRef.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"

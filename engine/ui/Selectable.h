@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui/UIBehaviour.h"
-#include "engine/ObjectRef.h"
+#include "engine/object/ObjectRef.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/EventSystemHandlers.h"
 

@@ -4,7 +4,7 @@
 // Pressing or dragging inside the slider sets the value under the pointer.
 #include <string>
 
-#include "engine/ObjectRef.h"
+#include "engine/object/ObjectRef.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Assets.h"
-#include "engine/Debug.h"
+#include "engine/scene/Assets.h"
+#include "engine/base/Debug.h"
 #include "engine/ui/UiJson.h"
 
 namespace TesselEngine {

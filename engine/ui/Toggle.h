@@ -4,7 +4,7 @@
 // runs with the new value whenever the value actually changes.
 #include <string>
 
-#include "engine/ObjectRef.h"
+#include "engine/object/ObjectRef.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 

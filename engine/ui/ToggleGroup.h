@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/UIBehaviour.h"
-#include "engine/ObjectRef.h"
+#include "engine/object/ObjectRef.h"
 
 namespace TesselEngine {
 

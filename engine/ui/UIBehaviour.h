@@ -4,7 +4,7 @@
 // component is entered in a table at construction, and From() finds it for any component.
 #include <cstdint>
 
-#include "engine/Behaviour.h"
+#include "engine/object/Behaviour.h"
 
 namespace TesselEngine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/UIComponents.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/object/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

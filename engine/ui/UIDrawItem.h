@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math3D.h"
+#include "engine/base/Math3D.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"

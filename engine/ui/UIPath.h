@@ -19,7 +19,7 @@ public:
 
 } // namespace TesselEngine
 
-#include "engine/GameObject.h"
+#include "engine/object/GameObject.h"
 
 namespace TesselEngine {
 

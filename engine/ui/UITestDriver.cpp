@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/loop/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderList.h"
 #include "engine/ui/RectTransform.h"

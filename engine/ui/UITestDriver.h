@@ -4,7 +4,7 @@
 // injects the touch through Input and steps the engine's frames.
 #include <string_view>
 
-#include "engine/Math3D.h"
+#include "engine/base/Math3D.h"
 
 namespace TesselEngine {
 

@@ -1,14 +1,14 @@
 #include "services/GameRecordSender.h"
 
-#include "core/CommonTool.h"
+#include "core/tools/CommonTool.h"
 
-#include "core/MessageFactory.h"
-#include "core/NetServerType.h"
-#include "core/ProtocolMessageDefine.h"
-#include "engine/Application.h"
-#include "engine/Debug.h"
-#include "net/ActionParam.h"
-#include "net/NetworkManager.h"
+#include "core/bus/MessageFactory.h"
+#include "core/app/NetServerType.h"
+#include "core/bus/ProtocolMessageDefine.h"
+#include "engine/loop/Application.h"
+#include "engine/base/Debug.h"
+#include "net/actions/ActionParam.h"
+#include "net/login/NetworkManager.h"
 
 namespace {
 std::shared_ptr<IEventStatusSource>& source() {

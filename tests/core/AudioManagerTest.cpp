@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ResTestSupport.h"
-#include "core/AudioManager.h"
-#include "core/AudioPath.h"
-#include "core/IUserAudioSettings.h"
-#include "engine/Time.h"
+#include "core/res/AudioManager.h"
+#include "core/res/AudioPath.h"
+#include "core/res/IUserAudioSettings.h"
+#include "engine/loop/Time.h"
 
 namespace {
 

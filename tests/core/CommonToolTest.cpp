@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/CommonTool.h"
-#include "engine/Debug.h"
-#include "engine/Random.h"
+#include "core/tools/CommonTool.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Random.h"
 
 namespace {
 

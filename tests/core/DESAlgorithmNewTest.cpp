@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/DESAlgorithmNew.h"
-#include "core/DesCopy.h"
+#include "core/tools/DESAlgorithmNew.h"
+#include "core/tools/DesCopy.h"
 
 namespace {
 

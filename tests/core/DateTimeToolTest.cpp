@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "TimeTestClock.h"
-#include "core/DateTimeTool.h"
+#include "core/time/DateTimeTool.h"
 
 using Nq::Tools::DateTimeTool;
 

@@ -5,10 +5,10 @@
 #include <set>
 #include <vector>
 
-#include "core/ArrayHelper.h"
-#include "core/EnumLabelTables.h"
-#include "core/EnumTools.h"
-#include "core/EnumUtil.h"
+#include "core/tools/ArrayHelper.h"
+#include "core/tools/EnumLabelTables.h"
+#include "core/tools/EnumTools.h"
+#include "core/tools/EnumUtil.h"
 
 using namespace Nq::Game::Data;
 using Nq::Tools::EnumTools;

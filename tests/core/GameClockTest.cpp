@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "TimeTestClock.h"
-#include "core/GameConfig.h"
-#include "core/GameGlobal.h"
+#include "core/app/GameConfig.h"
+#include "core/app/GameGlobal.h"
 
 namespace {
 

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "core/DontDestroy.h"
-#include "core/GameMain.h"
-#include "core/GameMessageDefine.h"
-#include "core/MessageFactory.h"
-#include "core/RecordingNetClient.h"
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/ObjectRef.h"
-#include "engine/RealClock.h"
-#include "engine/SceneManager.h"
-#include "engine/Transform.h"
+#include "core/app/DontDestroy.h"
+#include "core/app/GameMain.h"
+#include "core/bus/GameMessageDefine.h"
+#include "core/bus/MessageFactory.h"
+#include "core/app/RecordingNetClient.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectRef.h"
+#include "engine/loop/RealClock.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/object/Transform.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "IdleNumTestSupport.h"
-#include "core/IdleNumTools.h"
+#include "core/num/IdleNumTools.h"
 
 using namespace idlenum_test;
 using NQ::Core::Num::IdleNumTools;

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/IdleNum.h"
-#include "engine/Debug.h"
+#include "core/num/IdleNum.h"
+#include "engine/base/Debug.h"
 
 namespace idlenum_test {
 

@@ -10,11 +10,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "core/EidtorAppender.h"
-#include "core/FileAppender.h"
-#include "core/NQDebug.h"
-#include "engine/Debug.h"
-#include "engine/RealClock.h"
+#include "core/log/EidtorAppender.h"
+#include "core/log/FileAppender.h"
+#include "core/log/NQDebug.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/RealClock.h"
 
 namespace fs = std::filesystem;
 using namespace NqLog;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/MD5Utils.h"
+#include "core/tools/MD5Utils.h"
 
 TEST(MD5Utils, DigestsOfRfc1321Suite) {
     struct Case {

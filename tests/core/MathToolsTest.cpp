@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/MathTools.h"
+#include "core/tools/MathTools.h"
 
 using Nq::Tools::MathTools;
 

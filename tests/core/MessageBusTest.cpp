@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "core/GameConfig.h"
-#include "core/GameMessageDefine.h"
-#include "core/IBindable.h"
-#include "core/MessageFactory.h"
-#include "core/MessageFront.h"
-#include "core/ProtocolMessageDefine.h"
-#include "core/RecordingNetClient.h"
-#include "engine/Debug.h"
+#include "core/app/GameConfig.h"
+#include "core/bus/GameMessageDefine.h"
+#include "core/bus/IBindable.h"
+#include "core/bus/MessageFactory.h"
+#include "core/bus/MessageFront.h"
+#include "core/bus/ProtocolMessageDefine.h"
+#include "core/app/RecordingNetClient.h"
+#include "engine/base/Debug.h"
 
 namespace {
 

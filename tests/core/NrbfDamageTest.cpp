@@ -2,7 +2,7 @@
 
 #include "NrbfTestBytes.h"
 #include "SaveTestRecords.h"
-#include "data/UserResInfo.h"
+#include "data/records/UserResInfo.h"
 
 using Nq::Game::Data::UserResInfo;
 using NQ::Core::Num::IdleNum;

@@ -5,25 +5,17 @@
 #include <iterator>
 #include <vector>
 
-#include "core/NrbfReader.h"
-#include "core/NrbfWriter.h"
+#include "NrbfFixtureFiles.h"
+#include "core/save/NrbfReader.h"
+#include "core/save/NrbfWriter.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<uint8_t> ReadFile(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
+std::vector<uint8_t> ReadFile(const fs::path& p) { return NrbfFixtureFiles::Read(p); }
 
-std::vector<fs::path> Fixtures() {
-    std::vector<fs::path> out;
-    for (const auto& e : fs::directory_iterator(fs::path(TW_SHARED_DIR) / "fixtures" / "nrbf"))
-        if (e.path().extension() == ".bin") out.push_back(e.path());
-    std::sort(out.begin(), out.end());
-    return out;
-}
+std::vector<fs::path> Fixtures() { return NrbfFixtureFiles::All(); }
 
 } // namespace
 

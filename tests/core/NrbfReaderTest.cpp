@@ -3,17 +3,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
+#include <string>
 
-#include "core/NrbfJson.h"
-#include "core/NrbfReader.h"
+#include "NrbfFixtureFiles.h"
+#include "core/save/NrbfJson.h"
+#include "core/save/NrbfReader.h"
 
 namespace {
 
 NrbfReadResult Fixture(const char* name) {
-    std::ifstream f(std::filesystem::path(TW_SHARED_DIR) / "fixtures" / "nrbf" / name, std::ios::binary);
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    std::vector<uint8_t> bytes = NrbfFixtureFiles::Read(name);
     NrbfReadResult r = NrbfReader::Read(bytes);
-    EXPECT_TRUE(r.ok()) << name << ": " << r.error;
+    // Callers read the graph at once: a failed read stops the test here.
+    if (!r.ok() || !r.graph || !r.graph->root)
+        throw std::runtime_error(std::string(name) + " did not read: " + r.error);
     return r;
 }
 

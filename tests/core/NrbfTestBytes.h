@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/SaveLibrary.h"
+#include "core/save/SaveLibrary.h"
 
 struct TestBytes {
     std::vector<uint8_t> b;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ResTestSupport.h"
-#include "core/GameObjectPool.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "core/res/GameObjectPool.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
 
 namespace {
 

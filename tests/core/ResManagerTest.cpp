@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ResTestSupport.h"
-#include "core/CommonTool.h"
-#include "core/ImageResManager.h"
-#include "core/ResManager.h"
-#include "engine/Template.h"
+#include "core/tools/CommonTool.h"
+#include "core/res/ImageResManager.h"
+#include "core/res/ResManager.h"
+#include "engine/object/Template.h"
 #include "engine/audio/AudioClip.h"
 
 namespace {

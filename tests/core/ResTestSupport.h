@@ -13,11 +13,11 @@
 
 #include <unistd.h>
 
-#include "core/ResManager.h"
-#include "engine/Assets.h"
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/Template.h"
+#include "core/res/ResManager.h"
+#include "engine/scene/Assets.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/Template.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/ui/Sprite.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SaveTestRecords.h"
-#include "data/UserResInfo.h"
+#include "data/records/UserResInfo.h"
 
 using Nq::Game::Data::UserResInfo;
 using SaveTest::Colour;

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "core/SaveCheck.h"
-#include "core/SaveFile.h"
-#include "data/UserResInfo.h"
+#include "core/save/SaveCheck.h"
+#include "core/save/SaveFile.h"
+#include "data/records/UserResInfo.h"
 
 using Nq::Game::Data::UserResInfo;
 

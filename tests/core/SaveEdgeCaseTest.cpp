@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "SaveTestRecords.h"
-#include "core/SaveFile.h"
-#include "data/UserResInfo.h"
+#include "core/save/SaveFile.h"
+#include "data/records/UserResInfo.h"
 
 using Nq::Game::Data::UserResInfo;
 using NQ::Core::Num::IdleNum;

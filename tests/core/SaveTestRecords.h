@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/IdleNumSave.h"
-#include "core/SaveCodec.h"
-#include "data/UserBaseInfo.h"
+#include "core/num/IdleNumSave.h"
+#include "core/save/SaveCodec.h"
+#include "data/persist/UserBaseInfo.h"
 
 namespace SaveTest {
 enum class Colour : int { None = 0, Red = 1, Green = 2, Blue = 7 };

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "NrbfTestBytes.h"
-#include "core/IdleNumSave.h"
-#include "core/SaveCodec.h"
-#include "data/UserResInfo.h"
+#include "core/num/IdleNumSave.h"
+#include "core/save/SaveCodec.h"
+#include "data/records/UserResInfo.h"
 
 using Nq::Game::Data::UserResInfo;
 using NQ::Core::Num::BaseNum;

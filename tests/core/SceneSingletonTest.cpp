@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "core/DontDestroy.h"
-#include "core/SingletonOfMono.h"
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/ObjectRef.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "core/app/DontDestroy.h"
+#include "core/app/SingletonOfMono.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectRef.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace Nq::Game {
 // A scene manager as the game declares them.

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "core/app/Singleton.h"
 
 namespace {
 

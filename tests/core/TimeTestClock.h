@@ -8,8 +8,8 @@
 #include <ctime>
 #include <string>
 
-#include "core/GameClock.h"
-#include "engine/RealClock.h"
+#include "core/time/GameClock.h"
+#include "engine/loop/RealClock.h"
 
 class SteppedClocks : public ::testing::Test {
 protected:

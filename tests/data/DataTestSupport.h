@@ -10,9 +10,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "data/DataManager.h"
-#include "data/ModelDataRoot.h"
-#include "engine/Debug.h"
+#include "data/persist/DataManager.h"
+#include "data/persist/ModelDataRoot.h"
+#include "engine/base/Debug.h"
 
 namespace data_test {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "DataTestSupport.h"
-#include "data/EquationTools.h"
+#include "data/formulas/EquationTools.h"
 
 using Nq::Game::EquationTools;
 using Nq::Game::Data::HouseType;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
-#include "data/ParamsData.h"
+#include "data/tables/ParamsData.h"
 
 using namespace Nq::Game::Data;
 

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "PersistStoreSupport.h"
-#include "core/SaveFile.h"
-#include "core/SaveFileOps.h"
+#include "core/save/SaveFile.h"
+#include "core/save/SaveFileOps.h"
 
 using namespace Nq::Game::Data;
 

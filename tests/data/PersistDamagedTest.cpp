@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "PersistStoreSupport.h"
-#include "core/IdleNumSave.h"
-#include "core/SaveCodec.h"
-#include "core/SaveFile.h"
-#include "core/SaveFileOps.h"
+#include "core/num/IdleNumSave.h"
+#include "core/save/SaveCodec.h"
+#include "core/save/SaveFile.h"
+#include "core/save/SaveFileOps.h"
 
 using namespace Nq::Game::Data;
 using NQ::Core::Num::IdleNum;

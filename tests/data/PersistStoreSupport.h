@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "DataTestSupport.h"
-#include "core/SaveFile.h"
-#include "data/UserDataRoot.h"
-#include "data/UserResData.h"
-#include "engine/RealClock.h"
+#include "core/save/SaveFile.h"
+#include "data/persist/UserDataRoot.h"
+#include "data/stores/UserResData.h"
+#include "engine/loop/RealClock.h"
 
 namespace data_test {
 

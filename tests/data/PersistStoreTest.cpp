@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "PersistStoreSupport.h"
-#include "core/IdleNumSave.h"
-#include "core/SaveCodec.h"
-#include "data/UserRecordSources.h"
-#include "data/UserStoreList.h"
+#include "core/num/IdleNumSave.h"
+#include "core/save/SaveCodec.h"
+#include "data/persist/UserRecordSources.h"
+#include "data/persist/UserStoreList.h"
 
 using namespace Nq::Game::Data;
 using NQ::Core::Num::IdleNum;

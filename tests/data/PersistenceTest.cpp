@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include "DataTestSupport.h"
-#include "data/FileHelper.h"
-#include "data/GuideData.h"
-#include "data/HouseTypeData.h"
-#include "data/MapBranchData.h"
-#include "data/ParamsData.h"
+#include "data/persist/FileHelper.h"
+#include "data/tables/GuideData.h"
+#include "data/tables/HouseTypeData.h"
+#include "data/tables/MapBranchData.h"
+#include "data/tables/ParamsData.h"
 
 using namespace Nq::Game::Data;
 using NQ::Core::Num::BaseNum;

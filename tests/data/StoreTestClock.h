@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GameClock.h"
-#include "data/UserRecordSources.h"
-#include "engine/Debug.h"
-#include "engine/RealClock.h"
+#include "core/time/GameClock.h"
+#include "data/persist/UserRecordSources.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/RealClock.h"
 
 namespace store_test {
 

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
-#include "data/AnimalData.h"
-#include "data/AntData.h"
-#include "data/EquationData.h"
-#include "data/GardenData.h"
-#include "data/HouseData.h"
-#include "data/HouseTypeData.h"
-#include "data/MapBranchData.h"
-#include "data/ShopData.h"
-#include "data/SnackStandData.h"
+#include "data/tables/AnimalData.h"
+#include "data/tables/AntData.h"
+#include "data/tables/EquationData.h"
+#include "data/tables/GardenData.h"
+#include "data/tables/HouseData.h"
+#include "data/tables/HouseTypeData.h"
+#include "data/tables/MapBranchData.h"
+#include "data/tables/ShopData.h"
+#include "data/tables/SnackStandData.h"
 
 using namespace Nq::Game::Data;
 

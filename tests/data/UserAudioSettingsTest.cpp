@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "PersistStoreSupport.h"
-#include "data/UserAudioSettings.h"
-#include "data/UserData.h"
+#include "data/records/UserAudioSettings.h"
+#include "data/stores/UserData.h"
 
 namespace {
 

@@ -4,18 +4,18 @@
 #include <cmath>
 
 #include "StoreTestClock.h"
-#include "data/AnimalBaseInfos.h"
-#include "data/AntBaseInfos.h"
-#include "data/UserAntInfos.h"
-#include "data/GardenBaseInfo.h"
-#include "data/GardenData.h"
-#include "data/MapBranchData.h"
-#include "data/ModelDataRoot.h"
-#include "data/SnackStandInfos.h"
-#include "data/UserAnimInfos.h"
-#include "data/UserGardenInfo.h"
-#include "data/UserMapInfos.h"
-#include "data/UserSnackStandInfos.h"
+#include "data/tables/AnimalBaseInfos.h"
+#include "data/tables/AntBaseInfos.h"
+#include "data/records/UserAntInfos.h"
+#include "data/tables/GardenBaseInfo.h"
+#include "data/tables/GardenData.h"
+#include "data/tables/MapBranchData.h"
+#include "data/persist/ModelDataRoot.h"
+#include "data/tables/SnackStandInfos.h"
+#include "data/records/UserAnimInfos.h"
+#include "data/records/UserGardenInfo.h"
+#include "data/records/UserMapInfos.h"
+#include "data/records/UserSnackStandInfos.h"
 
 using namespace Nq::Game::Data;
 using NQ::Core::Num::IdleNum;

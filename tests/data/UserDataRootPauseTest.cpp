@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "PersistStoreSupport.h"
-#include "core/GameClock.h"
-#include "core/GameMain.h"
-#include "data/SaveAtPauseAndQuit.h"
-#include "engine/AppEvents.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
+#include "core/time/GameClock.h"
+#include "core/app/GameMain.h"
+#include "data/persist/SaveAtPauseAndQuit.h"
+#include "engine/loop/AppEvents.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/scene/SceneManager.h"
 
 using namespace Nq::Game::Data;
 using namespace TesselEngine;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreTestClock.h"
-#include "data/UserDateText.h"
+#include "data/records/UserDateText.h"
 
 using namespace Nq::Game::Data;
 

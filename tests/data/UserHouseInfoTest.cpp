@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "StoreTestClock.h"
-#include "data/HouseData.h"
-#include "data/HouseTypeData.h"
-#include "data/MapBranchData.h"
-#include "data/ModelDataRoot.h"
-#include "data/UserHouseInfos.h"
+#include "data/tables/HouseData.h"
+#include "data/tables/HouseTypeData.h"
+#include "data/tables/MapBranchData.h"
+#include "data/persist/ModelDataRoot.h"
+#include "data/records/UserHouseInfos.h"
 
 using namespace Nq::Game::Data;
 using NQ::Core::Num::IdleNum;

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "StoreTestClock.h"
-#include "core/GameConfig.h"
-#include "data/UserDateText.h"
-#include "data/UserHouseInfos.h"
-#include "data/UserInfo.h"
+#include "core/app/GameConfig.h"
+#include "data/records/UserDateText.h"
+#include "data/records/UserHouseInfos.h"
+#include "data/records/UserInfo.h"
 
 using namespace Nq::Game::Data;
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "StoreTestClock.h"
-#include "core/SaveCodec.h"
-#include "data/UserInfo.h"
-#include "data/UserPasswordCipher.h"
+#include "core/save/SaveCodec.h"
+#include "data/records/UserInfo.h"
+#include "data/records/UserPasswordCipher.h"
 
 using namespace Nq::Game::Data;
 

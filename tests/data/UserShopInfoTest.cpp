@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "StoreTestClock.h"
-#include "data/UserAllShopInfo.h"
-#include "data/UserHouseInfos.h"
+#include "data/records/UserAllShopInfo.h"
+#include "data/records/UserHouseInfos.h"
 
 using namespace Nq::Game::Data;
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/AppEvents.h"
-#include "engine/Debug.h"
+#include "engine/loop/AppEvents.h"
+#include "engine/base/Debug.h"
 
 using namespace TesselEngine;
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "TempFolder.h"
-#include "engine/Application.h"
-#include "engine/DataPath.h"
-#include "engine/Platform.h"
+#include "engine/loop/Application.h"
+#include "engine/platform/DataPath.h"
+#include "engine/platform/Platform.h"
 
 using namespace TesselEngine;
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Debug.h"
+#include "engine/base/Debug.h"
 
 using namespace TesselEngine;
 

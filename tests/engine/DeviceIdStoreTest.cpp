@@ -6,9 +6,9 @@
 #include <string>
 
 #include "TempFolder.h"
-#include "engine/Debug.h"
-#include "engine/DeviceIdStore.h"
-#include "engine/Platform.h"
+#include "engine/base/Debug.h"
+#include "engine/platform/DeviceIdStore.h"
+#include "engine/platform/Platform.h"
 
 using namespace TesselEngine;
 

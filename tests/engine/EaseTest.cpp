@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Ease.h"
+#include "engine/tween/Ease.h"
 
 using namespace TesselEngine;
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/TransformTweens.h"
-#include "engine/TweenManager.h"
+#include "engine/object/Behaviour.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/loop/Input.h"
+#include "engine/loop/Time.h"
+#include "engine/object/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 
 using namespace TesselEngine;
 

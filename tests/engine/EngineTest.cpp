@@ -1,5 +1,5 @@
 #include "EngineTestSupport.h"
-#include "engine/Time.h"
+#include "engine/loop/Time.h"
 
 namespace EngineTests {
 namespace {

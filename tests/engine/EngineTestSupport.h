@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Template.h"
+#include "engine/scene/Assets.h"
+#include "engine/object/Behaviour.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Template.h"
 
 namespace EngineTests {
 

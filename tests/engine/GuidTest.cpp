@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "engine/Guid.h"
-#include "engine/Random.h"
+#include "engine/base/Guid.h"
+#include "engine/base/Random.h"
 
 using namespace TesselEngine;
 

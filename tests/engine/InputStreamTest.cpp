@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
-#include "engine/Input.h"
-#include "engine/Random.h"
+#include "engine/loop/Input.h"
+#include "engine/base/Random.h"
 
 using namespace TesselEngine;
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Debug.h"
-#include "engine/Input.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/Input.h"
 
 using namespace TesselEngine;
 

@@ -1,5 +1,5 @@
 #include "EngineTestSupport.h"
-#include "engine/ObjectRef.h"
+#include "engine/object/ObjectRef.h"
 
 namespace EngineTests {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/AppEvents.h"
-#include "engine/Debug.h"
-#include "engine/Platform.h"
-#include "engine/SystemLanguage.h"
+#include "engine/loop/AppEvents.h"
+#include "engine/base/Debug.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SystemLanguage.h"
 
 using namespace TesselEngine;
 

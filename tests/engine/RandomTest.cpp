@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/base/Random.h"
 
 using namespace TesselEngine;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/RealClock.h"
+#include "engine/loop/RealClock.h"
 
 using namespace TesselEngine;
 

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/AppEvents.h"
-#include "engine/Debug.h"
-#include "engine/Input.h"
-#include "engine/Screen.h"
+#include "engine/loop/AppEvents.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/RenderDemo.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/SdlRenderer.h"

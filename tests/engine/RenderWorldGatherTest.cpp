@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "WorldTestSupport.h"
-#include "engine/MeshRenderer.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/world/MeshRenderer.h"
+#include "engine/world/SpriteRenderer.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/WorldFrameGatherer.h"
 

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "SteppedFrameLoop.h"
-#include "engine/Debug.h"
-#include "engine/Routine.h"
-#include "engine/RoutineScheduler.h"
+#include "engine/base/Debug.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineScheduler.h"
 
 using namespace TesselEngine;
 

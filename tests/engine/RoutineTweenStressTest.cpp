@@ -3,9 +3,9 @@
 #include <memory>
 #include <random>
 
-#include "engine/Debug.h"
-#include "engine/RoutineScheduler.h"
-#include "engine/TweenManager.h"
+#include "engine/base/Debug.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/tween/TweenManager.h"
 
 using namespace TesselEngine;
 

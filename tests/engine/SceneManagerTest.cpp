@@ -1,8 +1,8 @@
 #include "EngineTestSupport.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/ObjectRef.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/object/ComponentRegistry.h"
+#include "engine/object/ObjectRef.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace EngineTests {
 namespace {

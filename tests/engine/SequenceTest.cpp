@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "engine/Debug.h"
-#include "engine/LifeToken.h"
-#include "engine/TweenManager.h"
+#include "engine/base/Debug.h"
+#include "engine/object/LifeToken.h"
+#include "engine/tween/TweenManager.h"
 
 using namespace TesselEngine;
 

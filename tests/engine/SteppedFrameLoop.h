@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/RoutineScheduler.h"
+#include "engine/routine/RoutineScheduler.h"
 
 struct SteppedFrameLoop {
     TesselEngine::RoutineScheduler scheduler;

@@ -1,9 +1,9 @@
 #include <nlohmann/json.hpp>
 
 #include "EngineTestSupport.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/object/ComponentRegistry.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace EngineTests {
 namespace {

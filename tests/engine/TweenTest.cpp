@@ -3,10 +3,10 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "SteppedFrameLoop.h"
-#include "engine/Debug.h"
-#include "engine/LifeToken.h"
-#include "engine/TweenManager.h"
-#include "engine/TweenWait.h"
+#include "engine/base/Debug.h"
+#include "engine/object/LifeToken.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenWait.h"
 
 using namespace TesselEngine;
 

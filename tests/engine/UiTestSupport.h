@@ -6,10 +6,10 @@
 #include <string>
 
 #include "EngineTestSupport.h"
-#include "engine/FramePhase.h"
-#include "engine/Input.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
+#include "engine/loop/FramePhase.h"
+#include "engine/loop/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/loop/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"

@@ -1,8 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "WorldTestSupport.h"
-#include "engine/Animation.h"
-#include "engine/Animator.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 
 namespace EngineTests {
 namespace {

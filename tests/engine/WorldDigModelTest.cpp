@@ -1,11 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "WorldTestSupport.h"
-#include "engine/DigModel.h"
-#include "engine/FracturedChunk.h"
-#include "engine/MeshCollider.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Physics.h"
+#include "engine/world/DigModel.h"
+#include "engine/world/FracturedChunk.h"
+#include "engine/world/MeshCollider.h"
+#include "engine/world/MeshRenderer.h"
+#include "engine/world/Physics.h"
 
 namespace EngineTests {
 namespace {

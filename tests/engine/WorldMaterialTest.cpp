@@ -1,9 +1,9 @@
 #include <nlohmann/json.hpp>
 
 #include "WorldTestSupport.h"
-#include "engine/Material.h"
-#include "engine/MeshRenderer.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/world/Material.h"
+#include "engine/world/MeshRenderer.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace EngineTests {
 namespace {

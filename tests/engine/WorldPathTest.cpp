@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "WorldTestSupport.h"
-#include "engine/BezierPath.h"
+#include "engine/world/BezierPath.h"
 
 namespace EngineTests {
 namespace {

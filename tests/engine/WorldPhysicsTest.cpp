@@ -2,9 +2,9 @@
 #include <random>
 
 #include "WorldTestSupport.h"
-#include "engine/MeshCollider.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Physics.h"
+#include "engine/world/MeshCollider.h"
+#include "engine/world/MeshRenderer.h"
+#include "engine/world/Physics.h"
 
 namespace EngineTests {
 namespace {

@@ -2,12 +2,12 @@
 // Fixture of the world tests: an engine, the world components registered, a 1000x500 screen
 // and a few game layer names.
 #include "EngineTestSupport.h"
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/LayerMask.h"
-#include "engine/Screen.h"
-#include "engine/SphereCollider.h"
-#include "engine/WorldComponents.h"
+#include "engine/world/BoxCollider.h"
+#include "engine/world/Camera.h"
+#include "engine/world/LayerMask.h"
+#include "engine/platform/Screen.h"
+#include "engine/world/SphereCollider.h"
+#include "engine/world/WorldComponents.h"
 
 namespace EngineTests {
 

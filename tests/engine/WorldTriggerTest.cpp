@@ -1,6 +1,6 @@
 #include "WorldTestSupport.h"
-#include "engine/GameObject.h"
-#include "engine/TriggerReceiver.h"
+#include "engine/object/GameObject.h"
+#include "engine/world/TriggerReceiver.h"
 
 namespace EngineTests {
 namespace {

@@ -7,16 +7,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/MessageManager.h"
-#include "core/RecordingNetClient.h"
-#include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "net/ActionParam.h"
-#include "net/NetworkManager.h"
+#include "core/bus/MessageManager.h"
+#include "core/app/RecordingNetClient.h"
+#include "engine/loop/Application.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "net/actions/ActionParam.h"
+#include "net/login/NetworkManager.h"
 #include "services/AllGameRecord.h"
-#include "core/CommonTool.h"
+#include "core/tools/CommonTool.h"
 #include "services/GameRecordSender.h"
 
 namespace {

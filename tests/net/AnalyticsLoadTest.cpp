@@ -4,7 +4,7 @@
 #include <string>
 
 #include "LoginTestSupport.h"
-#include "core/CommonTool.h"
+#include "core/tools/CommonTool.h"
 #include "services/GameRecordSender.h"
 
 namespace LoginTests {

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "WireBytes.h"
-#include "core/Message.h"
-#include "engine/Debug.h"
-#include "net/ActionFactory.h"
-#include "net/ActionParam.h"
-#include "net/DefaultHeadFormater.h"
-#include "net/GameAction.h"
+#include "core/bus/Message.h"
+#include "engine/base/Debug.h"
+#include "net/actions/ActionFactory.h"
+#include "net/actions/ActionParam.h"
+#include "net/wire/DefaultHeadFormater.h"
+#include "net/actions/GameAction.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <random>
 
 #include "WireBytes.h"
-#include "engine/Debug.h"
-#include "net/ActionFactory.h"
-#include "net/DefaultHeadFormater.h"
-#include "net/GzipCodec.h"
-#include "net/NetReader.h"
+#include "engine/base/Debug.h"
+#include "net/actions/ActionFactory.h"
+#include "net/wire/DefaultHeadFormater.h"
+#include "net/wire/GzipCodec.h"
+#include "net/wire/NetReader.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "LoginTestSupport.h"
-#include "net/SocketConnect.h"
-#include "core/CommonTool.h"
+#include "net/transport/SocketConnect.h"
+#include "core/tools/CommonTool.h"
 #include "services/GameRecordSender.h"
 
 namespace LoginTests {

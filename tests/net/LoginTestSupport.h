@@ -13,19 +13,19 @@
 #include <vector>
 
 #include "StandinServer.h"
-#include "core/GameConfig.h"
-#include "core/MessageManager.h"
-#include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Screen.h"
-#include "engine/SystemInfo.h"
-#include "engine/Time.h"
-#include "net/GameAction.h"
-#include "net/MemoryLoginAccount.h"
-#include "net/Net.h"
-#include "net/NetworkManager.h"
+#include "core/app/GameConfig.h"
+#include "core/bus/MessageManager.h"
+#include "engine/loop/Application.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/loop/Time.h"
+#include "net/actions/GameAction.h"
+#include "net/login/MemoryLoginAccount.h"
+#include "net/transport/Net.h"
+#include "net/login/NetworkManager.h"
 
 namespace LoginTests {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "WireBytes.h"
-#include "engine/Debug.h"
-#include "net/DefaultHeadFormater.h"
-#include "net/GzipCodec.h"
-#include "net/NetReader.h"
-#include "net/NetReaderError.h"
+#include "engine/base/Debug.h"
+#include "net/wire/DefaultHeadFormater.h"
+#include "net/wire/GzipCodec.h"
+#include "net/wire/NetReader.h"
+#include "net/wire/NetReaderError.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Debug.h"
-#include "net/NetWriter.h"
+#include "engine/base/Debug.h"
+#include "net/wire/NetWriter.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
-#include "net/GzipCodec.h"
-#include "net/ProtoBufUtils.h"
-#include "net/ProtoObject.h"
+#include "net/wire/GzipCodec.h"
+#include "net/proto/ProtoBufUtils.h"
+#include "net/proto/ProtoObject.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "StandinFixture.h"
 
-#include "net/GzipCodec.h"
+#include "net/wire/GzipCodec.h"
 
 namespace {
 

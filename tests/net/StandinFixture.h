@@ -12,11 +12,11 @@
 
 #include "StandinServer.h"
 #include "TcpTestClient.h"
-#include "engine/Debug.h"
-#include "net/ActionFactory.h"
-#include "net/DefaultHeadFormater.h"
-#include "net/NetReader.h"
-#include "net/NetWriter.h"
+#include "engine/base/Debug.h"
+#include "net/actions/ActionFactory.h"
+#include "net/wire/DefaultHeadFormater.h"
+#include "net/wire/NetReader.h"
+#include "net/wire/NetWriter.h"
 
 using namespace std::chrono_literals;
 using standin::Endpoint;

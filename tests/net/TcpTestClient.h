@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "net/NetBytes.h"
+#include "net/wire/NetBytes.h"
 
 class TcpTestClient {
 public:

@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "LoginTestSupport.h"
-#include "net/HttpTransport.h"
-#include "net/ServerAddress.h"
+#include "net/transport/HttpTransport.h"
+#include "net/transport/ServerAddress.h"
 
 namespace LoginTests {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "LoginTestSupport.h"
-#include "net/SocketFrameAssembler.h"
+#include "net/transport/SocketFrameAssembler.h"
 
 namespace LoginTests {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "data/PersistStoreSupport.h"
-#include "engine/Application.h"
-#include "net/UserInfoLoginAccount.h"
+#include "engine/loop/Application.h"
+#include "net/login/UserInfoLoginAccount.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "net/NetBytes.h"
+#include "net/wire/NetBytes.h"
 
 namespace wire {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/NrbfJson.h"
-#include "core/SaveCheck.h"
-#include "core/SaveFile.h"
-#include "data/UserStoreList.h"
-#include "engine/Debug.h"
+#include "core/save/NrbfJson.h"
+#include "core/save/SaveCheck.h"
+#include "core/save/SaveFile.h"
+#include "data/persist/UserStoreList.h"
+#include "engine/base/Debug.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "net/NetBytes.h"
+#include "net/wire/NetBytes.h"
 
 namespace standin {
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/MD5Utils.h"
+#include "core/tools/MD5Utils.h"
 
 namespace standin {
 

@@ -7,8 +7,8 @@
 #include <httplib.h>
 
 #include "ReplyBuilder.h"
-#include "engine/Debug.h"
-#include "net/GzipCodec.h"
+#include "engine/base/Debug.h"
+#include "net/wire/GzipCodec.h"
 
 using TesselEngine::Debug;
 

@@ -20,7 +20,7 @@
 
 #include "FrameListener.h"
 #include "RequestDecoder.h"
-#include "net/NetBytes.h"
+#include "net/wire/NetBytes.h"
 
 namespace httplib {
 class Server;

@@ -1,0 +1,62 @@
+#pragma once
+// Base of the components that draw something in the world. While active and enabled a
+// renderer is listed for the cameras (Camera::GatherDrawItems); the window backend draws what
+// they gather. Materials are shared until `material()`/`materials()` ask for the renderer's own
+// copies, which from then on replace the shared ones on this renderer only.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/object/Behaviour.h"
+#include "engine/world/Bounds.h"
+#include "engine/world/Material.h"
+
+namespace TesselEngine {
+
+class Engine;
+
+class Renderer : public Behaviour {
+public:
+    ~Renderer() override;
+
+    // --- materials ---
+    std::shared_ptr<Material> sharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> m);
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> list);
+    // This renderer's own copy of the first material (a new "Default" one when it has none).
+    Material* material();
+    // Own copies of all materials.
+    std::vector<Material*> materials();
+
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    // The drawn box in the object's local space, and in the world.
+    virtual Bounds localBounds() const { return Bounds(Vector3(0.0f), Vector3(0.0f)); }
+    Bounds bounds() const;
+
+    // Enable order among the renderers of the engine (for stable sorting).
+    std::uint64_t drawSerial() const { return serial_; }
+
+    // {"sortingOrder", "material": "Folder/Name" or {material}, "materials": [...]}
+    void ReadProperties(const nlohmann::json& props) override;
+
+protected:
+    Renderer() = default;
+    Renderer(const Renderer& other);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class WorldRegistry;
+
+    std::vector<std::shared_ptr<Material>> materials_;
+    int sortingOrder_ = 0;
+    Engine* registeredWith_ = nullptr;
+    int slot_ = -1;
+    std::uint64_t serial_ = 0;
+};
+
+}  // namespace TesselEngine

@@ -1,0 +1,69 @@
+#include "core/save/SaveCheck.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "core/save/SaveFile.h"
+
+SaveCheck::Report SaveCheck::CheckBytes(const std::string& name, std::span<const uint8_t> bytes) const {
+    Report rep;
+    rep.file = name;
+    NrbfReadResult r = NrbfReader::Read(bytes);
+    if (!r.ok()) {
+        rep.reason = r.error;
+        return rep;
+    }
+    if (r.trailingBytes) rep.notes.push_back(fmt::format("{0} bytes after the end record ignored", r.trailingBytes));
+    const NrbfObject* root = r.graph->root;
+    if (root->IsClass()) {
+        auto it = binders_.find(root->ClassName());
+        if (it != binders_.end()) {
+            std::vector<std::string> warnings;
+            std::string err = it->second(*r.graph, warnings);
+            rep.notes.insert(rep.notes.end(), warnings.begin(), warnings.end());
+            if (!err.empty()) {
+                rep.reason = err;
+                return rep;
+            }
+        } else {
+            rep.notes.push_back("document class " + root->ClassName() + " not checked against a record class");
+        }
+    } else {
+        rep.notes.push_back("the root is not a document");
+    }
+    rep.good = true;
+    return rep;
+}
+
+SaveCheck::Report SaveCheck::CheckFile(const std::filesystem::path& file) const {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!SaveFile::Read(file, bytes, &error)) {
+        Report rep;
+        rep.file = file.filename().string();
+        rep.unreadable = true;
+        rep.reason = error;
+        return rep;
+    }
+    return CheckBytes(file.filename().string(), bytes);
+}
+
+bool SaveCheck::CheckFolder(const std::filesystem::path& dir, std::vector<Report>& reports, std::string& error) const {
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        error = "not a folder: " + dir.string();
+        return false;
+    }
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".bytes") files.push_back(it->path());
+    if (ec) {
+        error = "cannot list " + dir.string() + ": " + ec.message();
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) reports.push_back(CheckFile(f));
+    return true;
+}

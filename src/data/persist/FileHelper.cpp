@@ -1,0 +1,65 @@
+#include "data/persist/FileHelper.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/base/Debug.h"
+
+namespace Nq::Game::Data {
+
+namespace fs = std::filesystem;
+
+bool FileHelper::CreateDirectory(const std::string& path, bool isfilePath) {
+    fs::path dir = isfilePath ? fs::path(path).parent_path() : fs::path(path);
+    if (dir.empty()) return true;
+    std::error_code ec;
+    if (fs::is_directory(dir, ec)) return true;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error, "[FileHelper] cannot create {0}: {1}",
+                                       dir.string(), ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool FileHelper::WriteFile(std::string_view data, const std::string& filePath) {
+    if (!CreateDirectory(filePath, true)) return false;
+    std::ofstream out(filePath, std::ios::binary | std::ios::trunc);
+    if (out) out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    if (!out) {
+        TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error, "[FileHelper] cannot write {0}", filePath);
+        return false;
+    }
+    return true;
+}
+
+bool FileHelper::WriteFile(std::string_view data, const std::string& path, std::string_view extension) {
+    return WriteFile(data, path + std::string(extension));
+}
+
+std::optional<std::string> FileHelper::ReadFile(const std::string& filePath) {
+    std::error_code ec;
+    if (!fs::is_regular_file(filePath, ec)) return std::nullopt;
+    std::ifstream in(filePath, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(text).str();
+}
+
+std::optional<std::string> FileHelper::ReadFile(const std::string& path, std::string_view extension) {
+    return ReadFile(path + std::string(extension));
+}
+
+std::string FileHelper::Combine(std::string_view folder, std::string_view name) {
+    std::string s(folder);
+    s += '/';
+    s += name;
+    return s;
+}
+
+} // namespace Nq::Game::Data

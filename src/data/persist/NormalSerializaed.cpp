@@ -1,0 +1,81 @@
+#include "data/persist/NormalSerializaed.h"
+
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "core/save/SaveFile.h"
+#include "core/save/SaveFileOps.h"
+#include "data/persist/DataManager.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/RealClock.h"
+
+namespace Nq::Game::Data {
+
+namespace fs = std::filesystem;
+using TesselEngine::Debug;
+using TesselEngine::LogKind;
+
+std::string NormalSerializaed::ResolvePath(const std::string& path, bool isResPath) {
+    return (isResPath ? FileHelper::Combine(DataManager::Instance().PackagedDataPath(), path) : path) +
+           std::string(extension);
+}
+
+void NormalSerializaed::LogLoad(std::string_view typeName, const std::string& file) {
+    Debug::Log("[NormalSerializaed] Load<" + std::string(typeName) + "> " + file);
+}
+
+void NormalSerializaed::LogSave(std::string_view typeName, const std::string& file) {
+    Debug::Log("[NormalSerializaed] Save<" + std::string(typeName) + "> " + file);
+}
+
+bool NormalSerializaed::LogSaveFailed(const std::string& file, const std::string& why) {
+    Debug::LogFormat(LogKind::Error, "[NormalSerializaed] cannot write {0}: {1}", file, why);
+    return false;
+}
+
+bool NormalSerializaed::ReadBytes(LoadResult& r, std::vector<uint8_t>& bytes) {
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(r.file, ec);
+    if (ec || !fs::exists(st)) {
+        r.state = LoadState::Missing;
+        return false;
+    }
+    if (!fs::is_regular_file(fs::status(r.file, ec))) {
+        r.state = LoadState::Damaged;
+        r.error = "not a regular file";
+        return false;
+    }
+    if (!SaveFile::Read(r.file, bytes, &r.error)) {
+        r.state = LoadState::Damaged;
+        return false;
+    }
+    return true;
+}
+
+bool NormalSerializaed::WriteBytes(const std::string& file, std::span<const uint8_t> bytes) {
+    std::string why;
+    if (!SaveFile::Write(file, bytes, &why)) return LogSaveFailed(file, why);
+    return true;
+}
+
+std::string NormalSerializaed::SetAside(const std::string& file) {
+    const std::time_t now = TesselEngine::RealClock::Now().time_since_epoch() / std::chrono::seconds(1);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    std::error_code ec;
+    std::string target = file + ".damaged-" + stamp;
+    // Two damaged copies within one second keep apart too.
+    for (int n = 1; fs::exists(fs::symlink_status(target, ec)); ++n)
+        target = file + ".damaged-" + stamp + "-" + std::to_string(n);
+    std::string why;
+    if (!SaveFile::Ops().Rename(file, target, why)) {
+        Debug::LogFormat(LogKind::Error, "[NormalSerializaed] cannot set aside the damaged save {0}: {1}", file, why);
+        return {};
+    }
+    return target;
+}
+
+} // namespace Nq::Game::Data

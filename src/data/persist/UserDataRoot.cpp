@@ -1,0 +1,44 @@
+#include "data/persist/UserDataRoot.h"
+
+#include <exception>
+
+#include "data/stores/UserAllHouseData.h"
+#include "data/stores/UserGardenData.h"
+#include "data/stores/UserMapData.h"
+#include "data/persist/UserRecordSources.h"
+#include "engine/base/Debug.h"
+
+namespace Nq::Game::Data {
+
+UserDataRoot& UserDataRoot::Instance() {
+    static UserDataRoot instance;
+    return instance;
+}
+
+void UserDataRoot::SaveDate() {
+    // A copy: a store's save may create another store, which then waits for the next save.
+    const std::vector<BaseDataClass*> stores = m_creationOrder;
+    for (BaseDataClass* store : stores) {
+        // One store that throws must not keep the others from being written.
+        try {
+            store->SaveDate();
+        } catch (const std::exception& e) {
+            TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error, "[UserDataRoot] save failed: {0}", e.what());
+        }
+    }
+}
+
+void UserDataRoot::PlugRecordSources() {
+    UserRecordSources::HouseInfos() = [](int mapId) {
+        return Instance().GetData<UserAllHouseData>().GetInfo(mapId).get();
+    };
+    UserRecordSources::GardenInfo() = [](int mapId) { return Instance().GetData<UserGardenData>().GetInfo(mapId).get(); };
+    UserRecordSources::MapInfos() = [] { return Instance().GetData<UserMapData>().GetInfo(-1).get(); };
+}
+
+void UserDataRoot::Clear() {
+    m_creationOrder.clear();
+    m_UserData_Dic.clear();
+}
+
+} // namespace Nq::Game::Data

@@ -1,0 +1,24 @@
+#pragma once
+// An account kept in memory only (tests, and runs without a save).
+#include "net/login/ILoginAccount.h"
+
+class MemoryLoginAccount : public ILoginAccount {
+public:
+    std::string PassportId() const override { return passportId; }
+    void SetPassportId(const std::string& value) override { passportId = value; }
+    std::string UserId() const override { return userId; }
+    void SetUserId(const std::string& value) override { userId = value; }
+    std::string Password() const override { return password; }
+    void SetPassword(const std::string& value) override { password = value; }
+    void SetDeviceId(const std::string& value) override { deviceId = value; }
+    bool isFirstLogin() const override { return firstLogin; }
+    void SetFirstLogin(bool value) override { firstLogin = value; }
+    void UpdateInfo() override { ++updates; }
+
+    std::string passportId;
+    std::string userId;
+    std::string password;
+    std::string deviceId;
+    bool firstLogin = true;
+    int updates = 0;
+};
