@@ -15,7 +15,7 @@ from tpl import bezier, node, num, sprite, vec
 
 SURFACE = 40.0
 WALK = 40.5           # height of everything that walks or stands on the surface
-FLOOR1 = 35.5         # tunnel centre line of the first floor
+FLOOR1 = 34.5         # tunnel centre line of the first floor: its title stays below the grass
 FLOOR_GAP = 9.0
 CORRIDOR = 3.5        # from the shaft (x = 0) to a room's door
 ROOM_W, ROOM_H = 7.0, 4.2
@@ -291,14 +291,16 @@ def soil():
         y = SURFACE - BAND_H / 2 - BAND_H * b
         for i in range(8):
             x = -64 + SOIL_TILE_W / 2 + SOIL_TILE_W * i
-            out.append(node("Soil_%d_%d" % (b + 1, i + 1), (x, y, 10.0), [sprite("World/soil_%d" % (b + 1))]))
+            # Drawn a hair larger than the grid, so that no seam opens between tiles at any zoom.
+            out.append(node("Soil_%d_%d" % (b + 1, i + 1), (x, y, 10.0), [
+                sprite("World/soil_%d" % (b + 1), size=(SOIL_TILE_W + 0.06, BAND_H + 0.06))]))
     return out
 
 
 def grass():
     out = []
     for i, x in enumerate((-57.2, -41.2, -25.2, -9.2, 9.2, 25.2, 41.2, 57.2)):
-        out.append(node("Grass_%d" % (i + 1), (x, SURFACE + 0.05, 9.0), [sprite("World/grass_strip")]))
+        out.append(node("Grass_%d" % (i + 1), (x, SURFACE + 0.05, 9.0), [sprite("World/grass_strip", size=(16.06, 1.5))]))
     return out
 
 
@@ -334,8 +336,9 @@ def branch_model(plan):
     mapmodel.append(node("StoneHeap", (-2.6, WALK + 0.05, -1.0), [sprite("World/stone_heap")]))
     mapmodel.append(node("CaodiStone", (0, SURFACE + 0.35, -4.5), [sprite("World/mouth_stone")]))
     mapmodel.append(node("CaodiFull", (0, SURFACE + 0.6, 8.95), [sprite("World/mouth_open")], active=False))
-    pivot = (2.2, 41.15)
-    mapmodel.append(node("SignPost", (pivot[0], 40.7, 12.5), [sprite("World/sign_post")]))
+    # The sign flips about a pivot low enough that the face turned down sits wholly in the soil.
+    pivot = (2.2, 40.3)
+    mapmodel.append(node("SignPost", (pivot[0], 40.4, 12.5), [sprite("World/sign_post")]))
     mapmodel.append(node("paizi02", (pivot[0], pivot[1] + 1.1, 12.0), [sprite("World/sign_free")]))
     mapmodel.append(node("paizi01", (pivot[0], pivot[1] - 1.1, 12.0), [sprite("World/sign_full")],
                          rot=(0, 0, 180)))

@@ -17,10 +17,11 @@ def t(name, pos, **kw):
 
 
 def house_ctrl():
+    # Every panel starts hidden: the control shows the ones of the room's state.
     lock = node("LockInfo", None, None, [
         node("LockBg", (0, 0.2, 0), [sprite("Rooms/panel_lock_plate")]),
         node("UnlockTip", (0, -1.2, 0), [sprite("Rooms/panel_tip_bubble")], [
-            t("Txt_UnlockTip", (0, 0, -0.05), fontsize=18, size=0.025)])])
+            t("Txt_UnlockTip", (0, 0, -0.05), fontsize=18, size=0.025)], active=False)], active=False)
 
     def skip(name, on_look, off_look, label):
         return node(name, (-1.15 if name == "AdSkip" else 1.15, 0, 0), [
@@ -59,7 +60,7 @@ def house_ctrl():
             t("Txt_HouseNextRentGold", (-0.4, 0, 0), fontsize=18, size=0.025, alignment="Left", anchor="MiddleLeft"),
             node("UpgradeBg", (0, 0, 0.02), [sprite("Rooms/panel_flow_strip")], active=False),
             node("Sp_RentUp", (1.3, 0, -0.02), [sprite("Rooms/panel_rent_up")], active=False)])], active=False)
-    heaps = [node("Heap_%d" % i, (x, -ROOM_H / 2 + 0.35, -0.05), [sprite("Rooms/panel_dust_heap")])
+    heaps = [node("Heap_%d" % i, (x, -ROOM_H / 2 + 0.35, -0.05), [sprite("Rooms/panel_dust_heap")], active=False)
              for i, x in ((1, -2.3), (2, -0.8), (3, 0.9), (4, 2.4))]
     dust = node("DustInfo", None, None, [node("DustIcon", (0, 0, 0.5), [
         sprite("Rooms/panel_dust_overlay", color=[1, 1, 1, 0])], heaps)])
