@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the balancing tables of map 1 into assets/GameData.
+"""Writes the balancing tables of maps 1 and 2 into assets/GameData.
 
 The JSON files are the source of truth once written; this script records how the numbers were
 chosen (see assets/GameData/README.md) so that a change of curve is one edit and one run:

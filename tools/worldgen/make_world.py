@@ -13,16 +13,20 @@ Run it after a change of the room tables (tools/gamedata) or of the layout here:
 
     python3 tools/worldgen/make_world.py [--out DIR]
 
-With --out the same files are written below DIR instead of the repository (used to check that the
-committed output is what the script makes). Standard library only; the output is byte for byte the
-same on every run.
+With --out the same files are written below DIR instead of the repository; --check writes them into a
+scratch folder and compares them with the committed ones (a stale or missing file is an error). Standard
+library only; the output is byte for byte the same on every run.
 """
 import argparse
+import fnmatch
 import json
 import os
+import shutil
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # a check run leaves nothing in the source tree
 sys.path.insert(0, HERE)
 
 import layout  # noqa: E402
@@ -65,11 +69,55 @@ def write_art(w):
     return sizes
 
 
+# The files this script owns, by folder and name pattern (for the stale-file check).
+OWNED = [("assets/Prefab/Map", "Map_*_*.json"), ("assets/Prefab/Map", "HouseCtrl.json"),
+         ("assets/Prefab/RoadComp", "Road_*.json"), ("assets/Prefab/HouseComp", "House_*.json"),
+         ("assets/Prefab/HouseType", "HouseType_*.json"), ("assets/Prefab/Material", "Map_*_*.json"),
+         ("assets/Prefab/Material", "Comp_*_*.json"), ("assets/Textures/World", "*.svg"),
+         ("assets/Textures/Rooms", "*.svg")]
+
+
+def owned_files(root):
+    out = set()
+    for folder, pattern in OWNED:
+        d = os.path.join(root, folder)
+        if os.path.isdir(d):
+            out.update(os.path.join(folder, n) for n in os.listdir(d) if fnmatch.fnmatch(n, pattern))
+    return out
+
+
+def check():
+    scratch = tempfile.mkdtemp(prefix="worldgen-")
+    try:
+        generate(Writer(scratch))
+        made, committed = owned_files(scratch), owned_files(REPO)
+        problems = ["missing: " + f for f in sorted(made - committed)]
+        problems += ["stale (no longer generated): " + f for f in sorted(committed - made)]
+        for f in sorted(made & committed):
+            with open(os.path.join(scratch, f), "rb") as a, open(os.path.join(REPO, f), "rb") as b:
+                if a.read() != b.read():
+                    problems.append("differs: " + f)
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    for p in problems:
+        print(p)
+    print("%d generated files checked, %d problems" % (len(made), len(problems)))
+    return 1 if problems else 0
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=REPO, help="root to write into (default: the repository)")
+    ap.add_argument("--check", action="store_true", help="compare a fresh run with the committed output")
     args = ap.parse_args()
+    if args.check:
+        sys.exit(check())
     w = Writer(os.path.abspath(args.out))
+    generate(w)
+    print("wrote %d files into %s" % (w.count, w.root))
+
+
+def generate(w):
 
     sizes = write_art(w)
     sprite.sizes = sizes
@@ -97,7 +145,6 @@ def main():
         for grade in range(4):
             w.json("assets/Prefab/HouseType/HouseType_%d_%d.json" % (t, grade),
                    rooms.house_type(t, grade, customer_kinds))
-    print("wrote %d files into %s" % (w.count, w.root))
 
 
 if __name__ == "__main__":
