@@ -129,7 +129,7 @@ void AntPoseDriver::Bind() {
     // from them is mirrored as a whole.
     for (Transform* n : rigNodes)
         for (Transform* t = n; t && t != root; t = t->parent())
-            if (!IsStructural(t)) structural_.emplace_back(t);
+            structural_.insert(t);
 }
 
 Transform* AntPoseDriver::Bone(AntBone bone) const {
@@ -219,7 +219,7 @@ void AntPoseDriver::PlaceFollowers() {
 }
 
 bool AntPoseDriver::IsStructural(const Transform* t) const {
-    return std::find(structural_.begin(), structural_.end(), t) != structural_.end();
+    return structural_.count(t) > 0;
 }
 
 void AntPoseDriver::MirrorLoose(Transform* t) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ants/view/AntPoseMotion.h"
@@ -96,7 +97,7 @@ private:
     std::unordered_map<const TesselEngine::Transform*, MirrorMark> marks_;
     // Posed nodes and their ancestors below the root (plain pointers: children of this
     // object, compared only, never followed once gone).
-    std::vector<const TesselEngine::Transform*> structural_;
+    std::unordered_set<const TesselEngine::Transform*> structural_;
 
     int facing_ = 1;
     float tilt_ = 0.0f;
