@@ -115,7 +115,7 @@ TEST_F(AntRender, EveryAntLevelAndKindIsDrawnInItsOwnLook) {
     fl->SetColor(Color(0x8a / 255.0f, 0x8f / 255.0f, 0x98 / 255.0f, 1));
 
     // Top row: hired ants of levels 1 to 7. Bottom row: team, super and the three waiters.
-    const float top = 1.25f, x0 = -3.3f, dx = 1.1f;
+    const float top = 1.25f, x0 = -3.0f, dx = 1.04f;
     struct Row {
         int level;
         Skill skill;
