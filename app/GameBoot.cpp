@@ -2,6 +2,8 @@
 
 #include "OnlineSetup.h"
 
+#include "ants/AntComponents.h"
+
 #include <cstdio>
 
 #include "core/res/AudioManager.h"
@@ -32,6 +34,7 @@ bool GameBoot::PrepareProcess(const std::string& dataDir, std::optional<std::uin
     AudioManager::SetUserSettings(&audioSettings);
     TesselEngine::WorldComponents::RegisterAll();
     TesselEngine::UIComponents::RegisterAll();
+    Nq::Game::AntComponents::RegisterAll();
     return true;
 }
 

@@ -1,0 +1,254 @@
+#include "ants/view/AntPoseDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/world/SpriteRenderer.h"
+
+namespace Nq::Game {
+
+using TesselEngine::Math3D;
+using TesselEngine::Quaternion;
+using TesselEngine::Transform;
+using TesselEngine::Vector3;
+
+namespace {
+
+constexpr float kRadToDeg = 57.29577951308232f;
+
+Quaternion RotZ(float degrees) {
+    return Math3D::AngleAxis(degrees, Vector3(0, 0, 1));
+}
+
+// The mirror image across the plane x = 0 of a node and everything below it: its placement is
+// mirrored and its x scale turns negative, which mirrors its children and flips its sprites.
+void MirrorLocal(Transform& t) {
+    Vector3 p = t.localPosition();
+    p.x = -p.x;
+    t.SetLocalPosition(p);
+    const Quaternion q = t.localRotation();
+    t.SetLocalRotation(Quaternion(q.w, q.x, -q.y, -q.z));
+    Vector3 s = t.localScale();
+    s.x = -s.x;
+    t.SetLocalScale(s);
+}
+
+float ZAngle(const Quaternion& q) {
+    const Vector3 r = q * Vector3(1, 0, 0);
+    return std::atan2(r.y, r.x) * kRadToDeg;
+}
+
+}  // namespace
+
+void AntPoseDriver::ReadProperties(const nlohmann::json& props) {
+    Behaviour::ReadProperties(props);
+    if (!props.is_object()) return;
+    if (auto it = props.find("model"); it != props.end() && it->is_string()) modelPath_ = it->get<std::string>();
+    if (auto it = props.find("extraRoots"); it != props.end() && it->is_array())
+        for (auto& e : *it)
+            if (e.is_string()) extraRootPaths_.push_back(e.get<std::string>());
+    if (auto it = props.find("motions"); it != props.end() && it->is_object())
+        for (auto& [state, m] : it->items()) {
+            const AntMotion motion = m.is_string() ? AntPoseMotion::FromName(m.get<std::string>()) : AntMotion::None;
+            if (motion == AntMotion::None)
+                TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Warning,
+                                               "AntPoseDriver: state {0} names no known motion", state);
+            motions_[state] = motion;
+        }
+    if (auto it = props.find("followers"); it != props.end() && it->is_array())
+        for (auto& f : *it) {
+            if (!f.is_object()) continue;
+            Follower fo;
+            fo.nodePath = f.value("node", "");
+            fo.boneName = f.value("bone", "");
+            if (auto o = f.find("offset"); o != f.end() && o->is_array() && o->size() == 3 && (*o)[0].is_number())
+                fo.offset = Vector3((*o)[0].get<float>(), (*o)[1].get<float>(), (*o)[2].get<float>());
+            if (!fo.nodePath.empty() && !fo.boneName.empty()) followers_.push_back(std::move(fo));
+        }
+    if (auto it = props.find("variants"); it != props.end() && it->is_object()) {
+        variantParameter_ = it->value("parameter", "");
+        if (auto n = it->find("nodes"); n != it->end() && n->is_object())
+            for (auto& [key, path] : n->items())
+                if (path.is_string()) {
+                    try {
+                        variantNodes_[std::stoi(key)] = path.get<std::string>();
+                    } catch (const std::exception&) {
+                    }
+                }
+    }
+    if (auto it = props.find("maxTilt"); it != props.end() && it->is_number()) maxTilt_ = it->get<float>();
+    if (auto it = props.find("blendTime"); it != props.end() && it->is_number())
+        blendTime_ = std::max(0.0f, it->get<float>());
+}
+
+void AntPoseDriver::Awake() {
+    Bind();
+}
+
+void AntPoseDriver::Bind() {
+    if (bound_ || !gameObject()) return;
+    bound_ = true;
+    Transform* root = transform();
+    Transform* model = root->Find(modelPath_);
+    model_ = model;
+    for (auto& p : extraRootPaths_)
+        if (Transform* t = root->Find(p)) extraRoots_.emplace_back(t);
+    if (!model) {
+        TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error, "AntPoseDriver on {0}: no model {1}", name(),
+                                       modelPath_);
+        return;
+    }
+    TesselEngine::Animator* anim = model->gameObject()->GetComponent<TesselEngine::Animator>();
+    if (!anim) anim = model->gameObject()->GetComponentInChildren<TesselEngine::Animator>(true);
+    animator_ = anim;
+    std::vector<Transform*> rigNodes;
+    for (size_t i = 0; i < static_cast<size_t>(AntBone::Count); ++i) {
+        Transform* b = model->Find(AntPoseMotion::BonePath(static_cast<AntBone>(i)));
+        bones_[i] = b;
+        if (b) {
+            rest_[i] = Rest{b->localPosition(), ZAngle(b->localRotation())};
+            rigNodes.push_back(b);
+        }
+    }
+    for (auto& f : followers_) {
+        f.node = root->Find(f.nodePath);
+        if (Transform* n = f.node.get()) rigNodes.push_back(n);
+        for (size_t i = 0; i < static_cast<size_t>(AntBone::Count); ++i) {
+            const std::string_view path = AntPoseMotion::BonePath(static_cast<AntBone>(i));
+            const size_t slash = path.rfind('/');
+            if (path.substr(slash + 1) == f.boneName) f.bone = bones_[i].get();
+        }
+    }
+    // The posed nodes and the nodes that hold them are walked through; everything hanging
+    // from them is mirrored as a whole.
+    for (Transform* n : rigNodes)
+        for (Transform* t = n; t && t != root; t = t->parent())
+            structural_.insert(t);
+}
+
+Transform* AntPoseDriver::Bone(AntBone bone) const {
+    const size_t i = static_cast<size_t>(bone);
+    return i < static_cast<size_t>(AntBone::Count) ? bones_[i].get() : nullptr;
+}
+
+AntMotion AntPoseDriver::MotionOfState(const std::string& stateName) const {
+    auto it = motions_.find(stateName);
+    return it != motions_.end() ? it->second : AntMotion::None;
+}
+
+void AntPoseDriver::LateUpdate() {
+    Apply(TesselEngine::Time::deltaTime());
+}
+
+void AntPoseDriver::Apply(float dt) {
+    Bind();
+    Transform* model = model_.get();
+    if (!model) return;
+    UpdateFacing();
+    model->SetRotation(RotZ(static_cast<float>(facing_) * tilt_));
+    for (auto& r : extraRoots_)
+        if (Transform* t = r.get()) t->SetRotation(Math3D::Identity());
+
+    AntMotion motion = AntMotion::None;
+    float phase = 0.0f;
+    if (TesselEngine::Animator* anim = animator_.get()) {
+        const std::string state = anim->currentStateName();
+        motion = MotionOfState(state);
+        phase = anim->GetCurrentAnimatorStateInfo().normalizedTime;
+        if (state != stateName_) {
+            stateName_ = state;
+            blendFrom_ = pose_;
+            blendLeft_ = blendTime_;
+        }
+    }
+    motion_ = motion;
+    phase_ = std::isfinite(phase) && phase > 0.0f ? phase - std::floor(phase) : 0.0f;
+    AntPose target = AntPoseMotion::Evaluate(motion, phase_);
+    if (blendLeft_ > 0.0f && blendTime_ > 0.0f) {
+        blendLeft_ = std::max(0.0f, blendLeft_ - (std::isfinite(dt) ? std::max(0.0f, dt) : 0.0f));
+        target = AntPose::Lerp(blendFrom_, target, 1.0f - blendLeft_ / blendTime_);
+    }
+    pose_ = target;
+    PoseBones(pose_);
+    PlaceFollowers();
+    MirrorLoose(model);
+    for (auto& r : extraRoots_)
+        if (Transform* t = r.get()) MirrorLoose(t);
+    ApplyVariants();
+    // Forget nodes that are gone, so a new node at a reused address starts unmirrored.
+    if (marks_.size() > 256) std::erase_if(marks_, [](const auto& kv) { return !kv.second.watch.Alive(); });
+}
+
+void AntPoseDriver::UpdateFacing() {
+    const Vector3 f = transform()->forward();
+    const float planar = std::sqrt(f.x * f.x + f.y * f.y);
+    // Facing the camera or away from it keeps the last side.
+    if (std::abs(f.x) > 0.15f) facing_ = f.x >= 0.0f ? 1 : -1;
+    tilt_ = planar > 0.3f ? std::clamp(std::atan2(f.y, std::abs(f.x)) * kRadToDeg, -maxTilt_, maxTilt_) : 0.0f;
+}
+
+void AntPoseDriver::PoseBones(const AntPose& pose) {
+    const float side = static_cast<float>(facing_);
+    for (size_t i = 0; i < static_cast<size_t>(AntBone::Count); ++i) {
+        Transform* b = bones_[i].get();
+        if (!b) continue;
+        Vector3 p = rest_[i].position;
+        if (static_cast<AntBone>(i) == AntBone::Root) p.y += pose.rootRise;
+        p.x *= side;
+        b->SetLocalPosition(p);
+        b->SetLocalRotation(RotZ(side * (rest_[i].angle + pose.angle[i])));
+    }
+}
+
+void AntPoseDriver::PlaceFollowers() {
+    for (auto& f : followers_) {
+        Transform* node = f.node.get();
+        Transform* bone = f.bone.get();
+        if (!node || !bone) continue;
+        Vector3 off = f.offset;
+        off.x *= static_cast<float>(facing_);
+        node->SetPosition(bone->TransformPoint(off));
+        node->SetRotation(bone->rotation());
+    }
+}
+
+bool AntPoseDriver::IsStructural(const Transform* t) const {
+    return structural_.count(t) > 0;
+}
+
+void AntPoseDriver::MirrorLoose(Transform* t) {
+    if (!t) return;
+    const bool want = facing_ < 0;
+    for (int i = 0; i < t->childCount(); ++i) {
+        Transform* c = t->GetChild(i);
+        if (IsStructural(c)) {
+            MirrorLoose(c);
+            continue;
+        }
+        auto it = marks_.find(c);
+        if (it == marks_.end() || !it->second.watch.Alive())
+            it = marks_.insert_or_assign(c, MirrorMark{c->Watch(), false}).first;
+        if (it->second.mirrored != want) {
+            MirrorLocal(*c);
+            it->second.mirrored = want;
+        }
+    }
+}
+
+void AntPoseDriver::ApplyVariants() {
+    TesselEngine::Animator* anim = animator_.get();
+    if (variantParameter_.empty() || variantNodes_.empty() || !anim || !anim->HasParameter(variantParameter_)) return;
+    const int value = anim->GetInteger(variantParameter_);
+    if (value == lastVariant_) return;
+    lastVariant_ = value;
+    for (auto& [key, path] : variantNodes_)
+        if (Transform* t = transform()->Find(path)) t->gameObject()->SetActive(key == value);
+}
+
+}  // namespace Nq::Game

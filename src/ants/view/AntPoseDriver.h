@@ -1,0 +1,113 @@
+#pragma once
+// Moves an ant's drawn rig from its animator state: each animator state plays a motion of
+// AntPoseMotion over the length of its clip (the walk bobs and swings the legs, a dig swings
+// the tool), with a short blend when the state changes. It also keeps the drawing upright in
+// the view plane: the actor's object turns in 3-D to face its way (paths, lines), while the
+// rig faces left or right by its forward direction, tilted along slopes. Facing left mirrors
+// the rig: bones are posed mirrored, and every other node hanging from the rig (sprites,
+// attached tools and outfits) is mirrored as a whole - placement mirrored, x scale negative -
+// once when the facing changes or when it first appears.
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "ants/view/AntPoseMotion.h"
+#include "engine/base/Math3D.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/LifeToken.h"
+#include "engine/object/ObjectRef.h"
+
+namespace TesselEngine {
+class Animator;
+class GameObject;
+class Transform;
+}  // namespace TesselEngine
+
+namespace Nq::Game {
+
+class AntPoseDriver : public TesselEngine::Behaviour {
+public:
+    // +1 facing right (+x), -1 facing left.
+    int facing() const { return facing_; }
+    // Degrees the rig is tilted (nose up positive), before mirroring.
+    float tilt() const { return tilt_; }
+    AntMotion motion() const { return motion_; }
+    float phase() const { return phase_; }
+    TesselEngine::Animator* animator() const { return animator_.get(); }
+    TesselEngine::Transform* Bone(AntBone bone) const;
+    // The motion an animator state plays (None for states the template does not name).
+    AntMotion MotionOfState(const std::string& stateName) const;
+
+    // Poses the rig for the current animator state, `dt` seconds after the last call (the
+    // engine calls it every LateUpdate; tests call it directly).
+    void Apply(float dt);
+
+    // {"model": "antAll_anim", "extraRoots": ["AntRunEffect"], "motions": {"<state>": "<motion>"},
+    //  "followers": [{"node": "antAll_anim/Stone", "bone": "Wrist_R", "offset": [x, y, z]}],
+    //  "variants": {"parameter": "WaiterAntType", "nodes": {"1": "<path>", ...}},
+    //  "maxTilt": degrees, "blendTime": seconds}
+    void ReadProperties(const nlohmann::json& props) override;
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    struct Rest {
+        TesselEngine::Vector3 position{0.0f};
+        float angle = 0.0f;
+    };
+    struct Follower {
+        std::string nodePath;
+        std::string boneName;
+        TesselEngine::Vector3 offset{0.0f};
+        TesselEngine::ObjectRef<TesselEngine::Transform> node;
+        TesselEngine::ObjectRef<TesselEngine::Transform> bone;
+    };
+    struct MirrorMark {
+        TesselEngine::LifeWatch watch;
+        bool mirrored = false;
+    };
+
+    void Bind();
+    void UpdateFacing();
+    void PoseBones(const AntPose& pose);
+    void PlaceFollowers();
+    void MirrorLoose(TesselEngine::Transform* t);
+    void ApplyVariants();
+    bool IsStructural(const TesselEngine::Transform* t) const;
+
+    std::string modelPath_ = "antAll_anim";
+    std::vector<std::string> extraRootPaths_;
+    std::map<std::string, AntMotion, std::less<>> motions_;
+    std::vector<Follower> followers_;
+    std::string variantParameter_;
+    std::map<int, std::string> variantNodes_;
+    float maxTilt_ = 35.0f;
+    float blendTime_ = 0.12f;
+
+    bool bound_ = false;
+    TesselEngine::ObjectRef<TesselEngine::Transform> model_;
+    std::vector<TesselEngine::ObjectRef<TesselEngine::Transform>> extraRoots_;
+    TesselEngine::ObjectRef<TesselEngine::Animator> animator_;
+    TesselEngine::ObjectRef<TesselEngine::Transform> bones_[static_cast<size_t>(AntBone::Count)];
+    Rest rest_[static_cast<size_t>(AntBone::Count)];
+    std::unordered_map<const TesselEngine::Transform*, MirrorMark> marks_;
+    // Posed nodes and their ancestors below the root (plain pointers: children of this
+    // object, compared only, never followed once gone).
+    std::unordered_set<const TesselEngine::Transform*> structural_;
+
+    int facing_ = 1;
+    float tilt_ = 0.0f;
+    AntMotion motion_ = AntMotion::None;
+    std::string stateName_;
+    float phase_ = 0.0f;
+    AntPose pose_;
+    AntPose blendFrom_;
+    float blendLeft_ = 0.0f;
+    int lastVariant_ = -1;
+};
+
+}  // namespace Nq::Game
