@@ -81,7 +81,15 @@ std::shared_ptr<PendingNotification> LocalNotificationManager::ScheduleNotificat
     if (!HasFlag(Mode, OperatingMode::Queue) || !n.DeliveryTime) {
         if (!_platform->ScheduleNotification(n)) return nullptr;
     } else if (!n.Id) {
-        n.Id = stampId(LocalDateTime::Now().StampText());
+        // Two notifications queued within one microsecond would share the stamp; the next
+        // free id keeps the later one from replacing the earlier.
+        int id = stampId(LocalDateTime::Now().StampText());
+        auto taken = [&](int candidate) {
+            return std::any_of(_pending.begin(), _pending.end(),
+                               [candidate](const auto& e) { return e->Notification.Id == candidate; });
+        };
+        while (taken(id)) id = (id + 1) & 0x7fffffff;
+        n.Id = id;
     }
     auto entry = std::make_shared<PendingNotification>(std::move(n));
     _pending.push_back(entry);
