@@ -69,8 +69,8 @@ void ServicesSetup::Install(TesselEngine::Engine&, bool window) {
 void ServicesSetup::Report() const {
     AdManager* ads = AdManager::Instance();
     const bool ready = ads && ads->IsReadyAd(AdPlayType::Reward);
-    std::printf("tunnelwork: services: ads %s, rewarded ad %s; notifications %s, %zu scheduled; phone bridge on "
-                "the desktop stand-in\n",
+    std::printf("tunnelwork: services: ads %s, rewarded ad %s; notifications through %s, %zu scheduled; phone "
+                "bridge on the desktop stand-in\n",
                 DesktopAdModeName(adMode()), ready ? "ready" : "not ready",
                 _notifications ? _notifications->BackendName() : "off",
                 _notifications ? _notifications->Scheduled().size() : std::size_t{0});

@@ -46,6 +46,7 @@ struct FinishCase {
     VideoAdShowResult outcome;
     AdResultType expected;
 };
+void PrintTo(const FinishCase& c, std::ostream* os) { *os << c.placement << " " << VideoAdShowResultName(c.outcome); }
 
 class TesselAdsFinishTest : public TesselAdsSdkTest, public ::testing::WithParamInterface<FinishCase> {};
 
@@ -138,6 +139,7 @@ struct PhoneCase {
     const char* text;
     AdResultType expected;
 };
+void PrintTo(const PhoneCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class GDTAdSdkTest : public ServicesTest, public ::testing::WithParamInterface<PhoneCase> {};
 

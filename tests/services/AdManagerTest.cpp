@@ -114,6 +114,7 @@ struct SyncCase {
     AdResultType result;
     bool releasesCallback;
 };
+void PrintTo(const SyncCase& c, std::ostream* os) { *os << AdResultTypeName(c.result); }
 
 class AdManagerSyncTest : public AdManagerTest, public ::testing::WithParamInterface<SyncCase> {};
 

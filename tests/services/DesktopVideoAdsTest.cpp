@@ -78,6 +78,7 @@ struct ModeCase {
     bool ready;
     Results results;
 };
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << DesktopAdModeName(c.mode); }
 
 class DesktopAdModeTest : public DesktopVideoAdsTest, public ::testing::WithParamInterface<ModeCase> {};
 

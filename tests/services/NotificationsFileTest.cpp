@@ -98,6 +98,7 @@ struct DamageCase {
     const char* name;
     Bytes bytes;
 };
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 class NotificationsFileDamage : public ::testing::TestWithParam<DamageCase> {};
 

@@ -27,6 +27,10 @@ bool LibnotifyBackend::SessionBusPresent() {
     return false;
 }
 
+const char* LibnotifyBackend::Name() const {
+    return SessionBusPresent() ? "the desktop session bus" : "a record (no desktop session bus)";
+}
+
 bool LibnotifyBackend::Connect() {
     if (_tried) return _connected;
     _tried = true;

@@ -23,7 +23,7 @@ public:
     bool Show(const DesktopNotice& notice) override;
     void Close(int id) override;
     void CloseAll() override;
-    const char* Name() const override { return "desktop session bus"; }
+    const char* Name() const override;
 
 private:
     bool Connect();
