@@ -20,6 +20,7 @@ const DesktopActivity::Method* DesktopActivity::Find(const std::string& method, 
         Debug::LogError("the activity has no method " + PlatformMessages::ForLog(method));
         return nullptr;
     }
+    if (_calls.size() == kMaxCallsKept) _calls.erase(_calls.begin());
     _calls.push_back(method);
     if (wanted) {
         const bool fits = (std::string(wanted) == "bool" && it->second.kind == Method::Kind::Bool) ||

@@ -4,6 +4,7 @@
 // ServicesConfig::IsEU; the phone-side ad network is absent ("IsReadyGDTRewardVideo" false,
 // "LoadGDTAds" and "ShowGDTAds" do nothing). A method that is not in the table, or is asked
 // for a result of another kind, is logged and answers false, "" or nothing.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -29,7 +30,8 @@ public:
     bool CallString(const std::string& method, const Arg& arg, std::string& result) override;
 
     bool Has(const std::string& method) const { return _methods.count(method) != 0; }
-    // Names of the calls answered so far, in order (for the program's report and tests).
+    static constexpr std::size_t kMaxCallsKept = 64;
+    // Names of the latest calls answered, in order (for tests and diagnostics).
     const std::vector<std::string>& calls() const { return _calls; }
 
 private:
