@@ -7,6 +7,7 @@
 
 #include "GameBoot.h"
 #include "OnlineSetup.h"
+#include "ServicesSetup.h"
 #include "engine/loop/AppEvents.h"
 #include "engine/base/Debug.h"
 #include "engine/loop/Engine.h"
@@ -30,10 +31,13 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
 // Boots the start scene and steps the clock for `seconds` of game time; returns the exit code.
 int runStepped(double seconds, OnlineSetup& online) {
+    ServicesSetup services;  // outlives the engine, whose objects use it
     TesselEngine::Engine engine;
     GameBoot boot;
     if (!boot.Start(engine, online)) return 1;
+    services.Install(engine, false);
     online.RunFor(engine, seconds, kHeadlessFrame);
+    services.Report();
     boot.Quit(engine);
     online.Report();
     std::printf("tunnelwork: ran %.1f s of game time headless, %lld frames, %zu objects\n",
@@ -72,9 +76,11 @@ int runWindow(double seconds, const std::string& screenshot, OnlineSetup& online
     }
     auto touch = Audio::LoadClip("Audio/Effect", "touch");
 
+    ServicesSetup services;  // outlives the engine, whose objects use it
     Engine engine;
     GameBoot boot;
     if (!boot.Start(engine, online)) return 1;
+    services.Install(engine, true);
     AppEvents::InstallSignalHandlers();
     const int pauseListener = AppEvents::AddPauseListener([&](bool paused) { engine.SetSuspended(paused); });
     RenderDemo::Marks marks{};
@@ -136,7 +142,11 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", screenshot, "With --run-for in a window: write the last frame to this PNG file");
     app.add_option("--server", serverUrl, "Connection service to log in at (default: the embedded stand-in server)");
     app.add_flag("--offline", offline, "Start no login and open no connection");
+    std::string ads = "ready";
+    app.add_option("--ads", ads, "Desktop ads: ready, never (none to show), fail (every show fails), skip (skipped)")
+        ->check(CLI::IsMember({"ready", "never", "fail", "skip"}));
     CLI11_PARSE(app, argc, argv);
+    ServicesSetup::SetAdMode(ParseDesktopAdMode(ads).value_or(DesktopAdMode::Ready));
 
     if (!GameBoot::PrepareProcess(dataDir, seedGiven ? std::optional<std::uint64_t>(seed) : std::nullopt)) return 1;
     OnlineSetup online;
