@@ -493,13 +493,24 @@ inline char* WriteFigure(char* p, int v) {
     return p + 1;
 }
 
+// Room for a display text: at most 7 characters ("99999", "999.9dz", "1000K").
+constexpr std::size_t kTextRoom = 8;
+
+// The text as a string: the whole room is copied (a copy of a known size, done in
+// place) and the string cut to its length.
+[[gnu::always_inline]] inline std::string Finished(const char (&text)[kTextRoom], const char* end) {
+    std::string s(text, kTextRoom);
+    s.resize(static_cast<std::size_t>(end - text));
+    return s;
+}
+
 // The display text of a run in normal form (see IdleNum::ToString).
-std::string Text(Units u) {
-    char text[16];
+[[gnu::always_inline]] inline std::string Text(Units u) {
+    char text[kTextRoom] = {};
     char* p = text;
     if (BelowOneHT(u)) {
         p = WriteInt(p, SmallValue(u));
-        return std::string(text, p);
+        return Finished(text, p);
     }
     const int type = u[0].type;
     int whole = u[0].value;
@@ -521,7 +532,7 @@ std::string Text(Units u) {
         const std::string_view name = IdleNumTools::UnitNames[static_cast<std::size_t>(type)];
         for (const char c : name) *p++ = c;  // at most 2 letters
     }
-    return std::string(text, p);
+    return Finished(text, p);
 }
 
 } // namespace
