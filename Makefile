@@ -33,8 +33,18 @@ test-asan: setup
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		SDL_AUDIODRIVER=dummy sh -c '$(WITH_DISPLAY)' sh ctest --output-on-failure -j $(JOBS)
 
+# Then bench_idlenum against the JavaScript big-number library in bench/js, when node and
+# that folder's packages are there (nothing is downloaded here).
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+	@echo "== bench/js: IdleNum against the JavaScript big-number library"; \
+	if ! command -v node >/dev/null 2>&1; then \
+		echo "skipped: node is not installed"; \
+	elif [ ! -d bench/js/node_modules/break_infinity.js ]; then \
+		echo "skipped: its packages are not installed; install them with: cd bench/js && npm ci"; \
+	else \
+		node bench/js/idlenum_compare.js --ours $(BUILD)/bench/bench_idlenum; \
+	fi
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

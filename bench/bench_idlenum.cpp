@@ -1,18 +1,23 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "core/num/IdleNum.h"
 
+using NQ::Core::Num::BaseNum;
 using NQ::Core::Num::IdleNum;
 
 namespace {
 
 // A number with `units` consecutive non-zero digits, highest power units - 1.
 // 6 units is a mid-game balance (~1.2e17), 36 a late-game one (~1.2e107).
+// The list is assigned whole, as loading and JSON do, so it is checked once, there.
 IdleNum Wide(int units, int seed) {
+    std::vector<BaseNum> digits;
+    for (int i = 0; i < units; ++i) digits.emplace_back(1 + (seed + 137 * i) % 999, units - 1 - i);
     IdleNum n;
-    for (int i = 0; i < units; ++i) n.NumList.emplace_back(1 + (seed + 137 * i) % 999, units - 1 - i);
+    n.NumList = digits;
     return n;
 }
 

@@ -1,9 +1,11 @@
 #include "core/num/IdleNum.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <ostream>
 
@@ -11,9 +13,38 @@
 #include "engine/base/Debug.h"
 
 namespace NQ::Core::Num {
+
+// Writes a list's units straight into its storage, for the arithmetic below.
+struct BaseNumListWriter {
+    // Storage for at least n units; the list's old units are dropped.
+    static BaseNum* Start(BaseNumList& list, std::size_t n) {
+        list.size_ = 0;
+        if (n > list.capacity_) list.Grow(n);
+        return list.data_;
+    }
+    // Storage for at least n units, keeping the first `kept`.
+    static BaseNum* Widen(BaseNumList& list, std::size_t kept, std::size_t n) {
+        list.size_ = static_cast<std::uint32_t>(kept);
+        list.Grow(n);
+        return list.data_;
+    }
+    static void Finish(BaseNumList& list, std::size_t n, BaseNumList::Form form) {
+        list.size_ = static_cast<std::uint32_t>(n);
+        list.form_ = form;
+    }
+};
+
 namespace {
 
 using TesselEngine::Debug;
+using Form = BaseNumList::Form;
+
+// A run of units in normal form, highest first.
+struct Units {
+    const BaseNum* p;
+    std::size_t n;
+    const BaseNum& operator[](std::size_t i) const { return p[i]; }
+};
 
 // A unit during a calculation: products and carries may exceed an int before carrying.
 struct Wide {
@@ -21,61 +52,111 @@ struct Wide {
     int type;
 };
 
+// Room for units in a list's storage.
+struct Room {
+    BaseNum* p;
+    std::size_t cap;
+};
+
+// More room, keeping the first `kept` units. Out of line and free of the callers' state,
+// so that state stays in registers.
+[[gnu::noinline]] Room MoreRoom(BaseNumList& list, std::size_t kept, std::size_t need) {
+    BaseNum* p = BaseNumListWriter::Widen(list, kept, std::max(need, list.capacity() * 2));
+    return {p, list.capacity()};
+}
+
+// Units put lowest power first (strictly ascending types) into a list, turned round at
+// the end into a list in normal form.
+class LowFirst {
+public:
+    LowFirst(BaseNumList& list, std::size_t expected) : list_(list) {
+        p_ = BaseNumListWriter::Start(list, expected);
+        cap_ = list.capacity();
+    }
+
+    // Puts the unit when `keep`; written either way, so the choice costs no branch.
+    void PutIf(int value, int type, bool keep) {
+        if (n_ == cap_) [[unlikely]]
+            More(n_ + 1);
+        p_[n_] = BaseNum(value, type);
+        n_ += keep ? 1 : 0;
+    }
+    void Put(int value, int type) { PutIf(value, type, true); }
+    // Puts units highest first from the run [first, last), lowest of them first.
+    void PutReversed(const BaseNum* first, const BaseNum* last) {
+        const auto count = static_cast<std::size_t>(last - first);
+        if (n_ + count > cap_) More(n_ + count);
+        std::reverse_copy(first, last, p_ + n_);
+        n_ += count;
+    }
+
+    void Finish() {
+        std::reverse(p_, p_ + n_);
+        BaseNumListWriter::Finish(list_, n_, Form::Normal);
+    }
+
+private:
+    void More(std::size_t need) {
+        const Room room = MoreRoom(list_, n_, need);
+        p_ = room.p;
+        cap_ = room.cap;
+    }
+
+    BaseNumList& list_;
+    BaseNum* p_;
+    std::size_t cap_;
+    std::size_t n_ = 0;
+};
+
+void LogOverflow() { Debug::LogError("IdleNum overflow: the number is held at the highest power"); }
+
 // Builds a number in normal form from units fed lowest power first (strictly ascending
-// types, non-negative values of any size), moving every 1000 into the power above as
-// it goes. A unit of value 0 is kept only at power 0, as a fed (0, 0) stays.
+// types, non-negative values below 2^62), moving every 1000 into the power above as it
+// goes. A unit of value 0 is kept only at power 0, as a fed (0, 0) stays.
 class Carrier {
 public:
-    explicit Carrier(std::vector<BaseNum>& out) : out_(out) { out_.clear(); }
+    Carrier(BaseNumList& out, std::size_t expected) : out_(out, expected) {}
 
     void Feed(int type, std::int64_t value) {
-        Flush(type);
-        if (carry_ != 0 && carryType_ == type) {
-            value += carry_;
-            carry_ = 0;
-        }
-        Emit(type, value);
+        if (carry_ != 0 && carryType_ != type) [[unlikely]]
+            Flush(type);
+        // What is still carried now belongs to this power.
+        Emit(type, static_cast<std::uint64_t>(value) + carry_);
     }
 
     // Emits what is still carried and turns the list highest power first.
     void Finish() {
         Flush(std::numeric_limits<int>::max());
-        std::reverse(out_.begin(), out_.end());
+        out_.Finish();
     }
 
 private:
-    void Emit(int type, std::int64_t value) {
-        if (value < 1000) [[likely]] {
-            if (value != 0 || type == 0) out_.emplace_back(static_cast<int>(value), type);
-            return;
-        }
-        EmitCarrying(type, value);
-    }
-
-    [[gnu::noinline]] void EmitCarrying(int type, std::int64_t value) {
-        if (type >= IdleNum::MaxType) {
+    void Emit(int type, std::uint64_t value) {
+        if (value >= 1000 && type >= IdleNum::MaxType) [[unlikely]] {
             // Nothing above the highest power: hold the largest digit there.
-            Debug::LogError("IdleNum overflow: the number is held at the highest power");
-            out_.emplace_back(999, type);
+            LogOverflow();
+            out_.Put(999, type);
+            carry_ = 0;
             return;
         }
-        const auto rest = static_cast<int>(value % 1000);
-        if (rest != 0) out_.emplace_back(rest, type);
-        carry_ = value / 1000;
+        const std::uint64_t above = value / 1000;
+        const auto rest = static_cast<int>(value - above * 1000);
+        out_.PutIf(rest, type, rest != 0 || (type == 0 && above == 0));
+        carry_ = above;
         carryType_ = type + 1;
     }
 
     // Emits carried digits at the powers below `below`.
     void Flush(int below) {
         while (carry_ != 0 && carryType_ < below) {
-            const std::int64_t value = carry_;
+            const std::uint64_t value = carry_;
             carry_ = 0;
             Emit(carryType_, value);
         }
     }
 
-    std::vector<BaseNum>& out_;
-    std::int64_t carry_ = 0;
+    LowFirst out_;
+    std::uint64_t carry_ = 0;
     int carryType_ = 0;
 };
 
@@ -124,19 +205,16 @@ void AddWhole(std::vector<Wide>& acc, int type, float whole, double product) {
     AddAt(acc, type + k, static_cast<std::int64_t>(product));
 }
 
-// Normal form of a list of wide units in descending order of type.
-std::vector<BaseNum> Carried(const std::vector<Wide>& acc) {
-    std::vector<BaseNum> out;
-    out.reserve(acc.size() + 2);
-    Carrier carrier(out);
+// Normal form of a list of wide units in descending order of type, into out.
+void Carried(const std::vector<Wide>& acc, BaseNumList& out) {
+    Carrier carrier(out, acc.size() + 2);
     for (auto it = acc.rbegin(); it != acc.rend(); ++it) carrier.Feed(it->type, it->value);
     carrier.Finish();
-    return out;
 }
 
 // Normal form of an arbitrary list: units summed per power and carried. Units that
 // cannot be part of a non-negative number are left out.
-std::vector<BaseNum> Normalised(const std::vector<BaseNum>& in) {
+void Normalised(const BaseNumList& in, BaseNumList& out) {
     std::vector<BaseNum> valid;
     valid.reserve(in.size());
     bool dropped = false;
@@ -158,74 +236,165 @@ std::vector<BaseNum> Normalised(const std::vector<BaseNum>& in) {
             acc.push_back(Wide{u.value, u.type});
         }
     }
-    return Carried(acc);
+    Carried(acc, out);
 }
 
-// The operand's own list when it is in normal form, else a normalised copy in scratch.
-const std::vector<BaseNum>& Operand(const IdleNum& n, std::vector<BaseNum>& scratch) {
-    if (IdleNum::IsNormal(n.NumList)) return n.NumList;
-    scratch = Normalised(n.NumList);
-    return scratch;
+[[gnu::noinline]] Units CheckedOperand(const BaseNumList& list, BaseNumList& scratch) {
+    if (list.IsNormal()) return {list.data(), list.size()};
+    Normalised(list, scratch);
+    return {scratch.data(), scratch.size()};
 }
 
-// Numeric comparison of two lists in normal form: only the lowest unit may be a 0,
-// and it counts for nothing; the rest is unique, so lists compare like words.
-int CompareNormal(const BaseNum* a, std::size_t na, const BaseNum* b, std::size_t nb) {
-    if (na > 0 && a[na - 1].value == 0) --na;
-    if (nb > 0 && b[nb - 1].value == 0) --nb;
-    const std::size_t n = std::min(na, nb);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (a[i].type != b[i].type) return a[i].type > b[i].type ? 1 : -1;
-        if (a[i].value != b[i].value) return a[i].value > b[i].value ? 1 : -1;
-    }
-    return na > nb ? 1 : (na < nb ? -1 : 0);
+// The operand's own units when they are in normal form, else a normalised copy in scratch.
+inline Units Operand(const IdleNum& n, BaseNumList& scratch) {
+    if (n.NumList.KnownForm() == Form::Normal) [[likely]]
+        return {n.NumList.data(), n.NumList.size()};
+    return CheckedOperand(n.NumList, scratch);
 }
 
-int CompareNormal(const std::vector<BaseNum>& a, const std::vector<BaseNum>& b) {
-    return CompareNormal(a.data(), a.size(), b.data(), b.size());
-}
+inline int CompareUnits(Units a, Units b) { return IdleNum::CompareNormal(a.p, a.n, b.p, b.n); }
 
-// Borrows 1 from the unit above position p into p, filling skipped powers with 999.
-// Returns the new position of the borrowing unit, or -1 when there is nothing above.
-std::ptrdiff_t Borrow(std::vector<BaseNum>& units, std::ptrdiff_t p) {
-    if (p <= 0) {
-        Debug::LogError("IdleNum: nothing to borrow from");
-        return -1;
-    }
-    const int above = units[p - 1].type;
-    const int below = units[p].type;
-    const int gap = above - below - 1;
-    units[p].value += 1000;
-    units.insert(units.begin() + p, static_cast<std::size_t>(gap), BaseNum(999, 0));
-    for (int i = 0; i < gap; ++i) units[p + i].type = above - 1 - i;
-    units[p - 1].value -= 1;
-    return p + gap;
-}
+// Whether a run in normal form holds every power from its lowest to its highest.
+inline bool Dense(Units u) { return u.n > 0 && static_cast<std::size_t>(u[0].type - u[u.n - 1].type) == u.n - 1; }
 
-// Subtracts value at power type (value 0..999) from a list in normal form that is not
-// smaller; then drops every unit of value 0.
-void SubtractUnit(std::vector<BaseNum>& units, int value, int type) {
-    if (value != 0) {  // nothing to take; borrowing for it would leave a unit of 1000
-        for (std::ptrdiff_t p = static_cast<std::ptrdiff_t>(units.size()) - 1; p >= 0; --p) {
-            if (units[p].type < type) continue;
-            std::ptrdiff_t at = -1;
-            if (units[p].type == type) {
-                if (units[p].value > value) {
-                    units[p].value -= value;
-                } else if (units[p].value == value) {
-                    units.erase(units.begin() + p);
-                } else {
-                    at = Borrow(units, p);
-                }
-            } else {
-                units.insert(units.begin() + p + 1, BaseNum(0, type));
-                at = Borrow(units, p + 1);
-            }
-            if (at >= 0) units[at].value -= value;
+// The sum of two runs that hold every power from the same lowest one up, below the
+// highest power: units meet position by position, so the sum is one carry chain,
+// written highest first from the end of the room back. Each sum is biased by
+// 2^32 - 1000, so the carry out is bit 32 and nothing in the chain branches.
+void AddDense(Units x, Units y, BaseNumList& result) {
+    if (x.n < y.n) std::swap(x, y);
+    const std::size_t left = x.n - y.n;  // units of x above the top of y
+    // Whether the sum carries out of the top: decided by the highest position whose
+    // sum is not 999 (a run of 999 passes on what comes from below; nothing comes in).
+    std::size_t top = 0;
+    for (std::size_t i = 0; i < x.n; ++i) {
+        const int sum = x[i].value + (i >= left ? y[i - left].value : 0);
+        if (sum != 999) {
+            top = sum >= 1000 ? 1 : 0;
             break;
         }
     }
-    std::erase_if(units, [](const BaseNum& u) { return u.value == 0; });
+    const std::size_t room = x.n + top;
+    BaseNum* const out = BaseNumListWriter::Start(result, room);
+    BaseNum* w = out + room;
+    const BaseNum* px = x.p + x.n;
+    const BaseNum* py = y.p + y.n;
+    const BaseNum* const overlapEnd = x.p + left;
+    std::uint64_t carry = 0;
+    while (px != overlapEnd) {
+        --px;
+        --py;
+        std::uint64_t word;  // value in the low half, type in the high
+        std::memcpy(&word, px, sizeof word);
+        const std::uint64_t biased =
+            (word & 0xFFFFFFFFu) + static_cast<std::uint32_t>(py->value) + carry + (std::uint64_t{1} << 32) - 1000;
+        carry = biased >> 32;
+        const auto value = static_cast<std::uint32_t>(biased) + (1000u & static_cast<std::uint32_t>(carry - 1));
+        const std::uint64_t unit = (word & ~std::uint64_t{0xFFFFFFFFu}) | value;
+        std::memcpy(static_cast<void*>(w - 1), &unit, sizeof unit);
+        // A unit of 0 goes, except a (0, 0) that nothing was carried out of.
+        w -= (value != 0 ? 1 : 0) | ((unit == 0 ? 1 : 0) & (carry == 0 ? 1 : 0));
+    }
+    while (carry != 0 && px != x.p) {
+        --px;
+        const int value = px->value + 1;
+        carry = value == 1000 ? 1 : 0;
+        *--w = BaseNum(value - 1000 * static_cast<int>(carry), px->type);
+        w += carry;  // a unit come to 1000 leaves nothing
+    }
+    // What is left of the longer run is unchanged.
+    for (const BaseNum* q = px; q != x.p;) *--w = *--q;
+    if (carry != 0) *--w = BaseNum(1, x[0].type + 1);
+    const auto n = static_cast<std::size_t>(out + room - w);
+    if (w != out) [[unlikely]]
+        std::memmove(static_cast<void*>(out), w, n * sizeof(BaseNum));  // units of 0 were left out
+    BaseNumListWriter::Finish(result, n, Form::Normal);
+}
+
+inline bool AddsDensely(Units x, Units y) {
+    if constexpr (std::endian::native != std::endian::little) return false;  // AddDense reads units as words
+    return Dense(x) && Dense(y) && x[x.n - 1].type == y[y.n - 1].type &&
+           std::max(x[0].type, y[0].type) < IdleNum::MaxType;
+}
+
+// Sum of two runs in normal form. Values stay below 2000, so a carry is at most 1 and
+// lands on the next power: on its unit if there is one, else as a unit of its own.
+void Add(Units x, Units y, BaseNumList& result) {
+    LowFirst out(result, std::max(x.n, y.n) + 1);  // more only where carries meet gaps
+    int carry = 0;
+    int due = 0;  // the power a carry belongs to
+    auto step = [&](int type, int sum) __attribute__((always_inline)) {
+        if (carry != 0 && due != type) [[unlikely]] {
+            out.Put(1, due);
+            carry = 0;
+        }
+        sum += carry;
+        if (sum >= 1000 && type >= IdleNum::MaxType) [[unlikely]] {
+            LogOverflow();
+            out.Put(999, type);
+            carry = 0;
+            return;
+        }
+        carry = sum >= 1000 ? 1 : 0;
+        sum -= 1000 * carry;
+        out.PutIf(sum, type, sum != 0 || (type == 0 && carry == 0));  // a fed (0, 0) stays, a carried one goes
+        due = type + 1;
+    };
+    const BaseNum* i = x.p + x.n;  // one past the lowest unit not yet taken
+    const BaseNum* j = y.p + y.n;
+    while (i != x.p && j != y.p) {
+        const BaseNum u = i[-1];
+        const BaseNum v = j[-1];
+        if (u.type == v.type) {
+            step(u.type, u.value + v.value);
+            --i;
+            --j;
+        } else if (u.type < v.type) {
+            step(u.type, u.value);
+            --i;
+        } else {
+            step(v.type, v.value);
+            --j;
+        }
+    }
+    // One run is left: carried while a carry runs into it, then taken as it is.
+    const BaseNum* first = i != x.p ? x.p : y.p;
+    const BaseNum* rest = i != x.p ? i : j;
+    while (carry != 0 && rest != first) {
+        --rest;
+        step(rest->type, rest->value);
+    }
+    out.PutReversed(first, rest);
+    if (carry != 0) out.Put(1, due);
+    out.Finish();
+}
+
+// x - y for runs in normal form with x >= y, y not empty: one pass from the lowest
+// power up with borrow. Powers that x lacks while a borrow runs become 999; units that
+// come to 0 are left out, so an exact difference of zero is the empty list.
+void Subtract(Units x, Units y, BaseNumList& result) {
+    LowFirst out(result, x.n);  // more only where borrows fill gaps
+    std::size_t i = x.n, j = y.n;
+    int borrow = 0;
+    int last = -1;  // the power done last
+    while (j > 0 || borrow != 0) {
+        const int tx = i > 0 ? x[i - 1].type : std::numeric_limits<int>::max();
+        const int ty = j > 0 ? y[j - 1].type : std::numeric_limits<int>::max();
+        const int type = std::min(tx, ty);
+        if (type == std::numeric_limits<int>::max()) break;  // only if x < y, which callers rule out
+        if (borrow != 0)
+            for (int t = last + 1; t < type; ++t) out.Put(999, t);
+        int d = -borrow;
+        if (tx == type) d += x[--i].value;
+        if (ty == type) d -= y[--j].value;
+        borrow = d < 0 ? 1 : 0;
+        d += 1000 * borrow;
+        if (d != 0) out.Put(d, type);
+        last = type;
+    }
+    // The rest of x, above everything taken, is unchanged (and has no 0 units).
+    for (; i > 0; --i) out.Put(x[i - 1].value, x[i - 1].type);
+    out.Finish();
 }
 
 // Below this factor every unit product stays under 2^62 (999 x 4e15 < 4.6e18).
@@ -258,6 +427,114 @@ float SanitisedFactor(float f) {
     return 0.0f;
 }
 
+// Tenths of a unit that a next-lower unit of value v shows as: v / 1000 in single
+// precision, widened to double, rounded to one decimal with ties to even; 10 when it
+// rounds up to a whole unit. Round-to-nearest-even done by hand, so it holds in
+// constant evaluation as nearbyint does at run time.
+constexpr int TenthsOf(int v) {
+    const double x = static_cast<double>(static_cast<float>(v) / 1000.0f) * 10.0;
+    const auto whole = static_cast<int>(x);
+    const double rest = x - whole;
+    if (rest > 0.5 || (rest == 0.5 && whole % 2 != 0)) return whole + 1;
+    return whole;
+}
+
+constexpr std::array<std::uint8_t, 1000> MakeTenths() {
+    std::array<std::uint8_t, 1000> t{};
+    for (int v = 0; v < 1000; ++v) t[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(TenthsOf(v));
+    return t;
+}
+
+constexpr std::array<std::uint8_t, 1000> kTenths = MakeTenths();
+
+// Whether a run in normal form is below 100 000 (OneHT): only its first unit decides.
+inline bool BelowOneHT(Units u) {
+    if (u.n > 0 && u[u.n - 1].value == 0) --u.n;
+    return u.n == 0 || u[0].type < 1 || (u[0].type == 1 && u[0].value < 100);
+}
+
+// The exact value of a run below 100 000 (powers 0 and 1 only).
+inline int SmallValue(Units u) {
+    int sum = 0;
+    for (std::size_t k = 0; k < u.n; ++k) sum += u[k].value * (u[k].type == 1 ? 1000 : 1);
+    return sum;
+}
+
+// Writes a non-negative integer, returns the end.
+inline char* WriteInt(char* p, int v) {
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    while (n > 0) *p++ = digits[--n];
+    return p;
+}
+
+// Writes 1..1000, returns the end.
+inline char* WriteFigure(char* p, int v) {
+    if (v >= 100) {
+        if (v == 1000) {
+            std::memcpy(p, "1000", 4);
+            return p + 4;
+        }
+        p[0] = static_cast<char>('0' + v / 100);
+        p[1] = static_cast<char>('0' + v / 10 % 10);
+        p[2] = static_cast<char>('0' + v % 10);
+        return p + 3;
+    }
+    if (v >= 10) {
+        p[0] = static_cast<char>('0' + v / 10);
+        p[1] = static_cast<char>('0' + v % 10);
+        return p + 2;
+    }
+    p[0] = static_cast<char>('0' + v);
+    return p + 1;
+}
+
+// Room for a display text: at most 7 characters ("99999", "999.9dz", "1000K").
+constexpr std::size_t kTextRoom = 8;
+
+// The text as a string: the whole room is copied (a copy of a known size, done in
+// place) and the string cut to its length.
+[[gnu::always_inline]] inline std::string Finished(const char (&text)[kTextRoom], const char* end) {
+    std::string s(text, kTextRoom);
+    s.resize(static_cast<std::size_t>(end - text));
+    return s;
+}
+
+// The display text of a run in normal form (see IdleNum::ToString).
+[[gnu::always_inline]] inline std::string Text(Units u) {
+    char text[kTextRoom] = {};
+    char* p = text;
+    if (BelowOneHT(u)) {
+        p = WriteInt(p, SmallValue(u));
+        return Finished(text, p);
+    }
+    const int type = u[0].type;
+    int whole = u[0].value;
+    int tenths = 0;
+    if (u.n >= 2 && u[1].type == type - 1) {
+        tenths = kTenths[static_cast<std::size_t>(u[1].value)];
+        if (tenths == 10) {
+            ++whole;
+            tenths = 0;
+        }
+    }
+    p = WriteFigure(p, whole);
+    if (tenths != 0) {
+        p[0] = '.';
+        p[1] = static_cast<char>('0' + tenths);
+        p += 2;
+    }
+    if (type < IdleNumTools::UnitCount) {
+        const std::string_view name = IdleNumTools::UnitNames[static_cast<std::size_t>(type)];
+        for (const char c : name) *p++ = c;  // at most 2 letters
+    }
+    return Finished(text, p);
+}
+
 } // namespace
 
 IdleNum::IdleNum(int value, int type) {
@@ -266,10 +543,10 @@ IdleNum::IdleNum(int value, int type) {
         return;
     }
     if (value < 1000) {
-        NumList.emplace_back(value, type);
+        NumList.push_back(BaseNum(value, type));
         return;
     }
-    Carrier carrier(NumList);
+    Carrier carrier(NumList, 4);
     carrier.Feed(type, value);
     carrier.Finish();
 }
@@ -294,7 +571,7 @@ IdleNum::IdleNum(float value, int type) {
         const float spill = std::ceil(fraction * 1000.0f);
         if (spill > 0.0f) AddAt(acc, type - 1, static_cast<std::int64_t>(spill));
     }
-    NumList = Carried(acc);
+    Carried(acc, NumList);
 }
 
 IdleNum IdleNum::LongToIdleNum(std::int64_t value, int count) {
@@ -304,89 +581,68 @@ IdleNum IdleNum::LongToIdleNum(std::int64_t value, int count) {
         return result;
     }
     // Digits collected lowest first, then turned round.
+    BaseNum digits[8];
+    int n = 0;
     for (int type = count; value > 0; value /= 1000, ++type) {
         const int digit = static_cast<int>(value % 1000);
         if (digit == 0) continue;
         if (type > MaxType) {
-            Debug::LogError("IdleNum overflow: the number is held at the highest power");
-            if (!result.NumList.empty() && result.NumList.back().type == MaxType) result.NumList.pop_back();
-            result.NumList.emplace_back(999, MaxType);
+            LogOverflow();
+            if (n > 0 && digits[n - 1].type == MaxType) --n;
+            digits[n++] = BaseNum(999, MaxType);
             break;
         }
-        result.NumList.emplace_back(digit, type);
+        digits[n++] = BaseNum(digit, type);
     }
-    std::reverse(result.NumList.begin(), result.NumList.end());
+    BaseNum* p = BaseNumListWriter::Start(result.NumList, static_cast<std::size_t>(n));
+    std::reverse_copy(digits, digits + n, p);
+    BaseNumListWriter::Finish(result.NumList, static_cast<std::size_t>(n), Form::Normal);
     return result;
 }
 
-bool IdleNum::IsNormal(const std::vector<BaseNum>& units) {
-    // One pass without early exits: the lists are short and this runs on every operand.
-    bool bad = false;
-    std::int64_t above = std::int64_t{MaxType} + 1;
-    for (const BaseNum& u : units) {
-        bad |= static_cast<unsigned>(u.value) > 999u;
-        bad |= static_cast<unsigned>(u.type) > static_cast<unsigned>(MaxType);
-        bad |= (u.value == 0) & (u.type != 0);
-        bad |= u.type >= above;
-        above = u.type;
-    }
-    return !bad;
-}
+bool IdleNum::IsNormal(const std::vector<BaseNum>& units) { return BaseNumList::Check(units.data(), units.size()); }
 
-int IdleNum::Compare(const IdleNum& a, const IdleNum& b) {
-    std::vector<BaseNum> sa, sb;
-    return CompareNormal(Operand(a, sa), Operand(b, sb));
+int IdleNum::CompareChecked(const IdleNum& a, const IdleNum& b) {
+    BaseNumList sa, sb;
+    return CompareUnits(Operand(a, sa), Operand(b, sb));
 }
-
-bool operator==(const IdleNum& a, const IdleNum& b) { return IdleNum::Compare(a, b) == 0; }
-bool operator<(const IdleNum& a, const IdleNum& b) { return IdleNum::Compare(a, b) < 0; }
-bool operator>(const IdleNum& a, const IdleNum& b) { return IdleNum::Compare(a, b) > 0; }
-bool operator<=(const IdleNum& a, const IdleNum& b) { return IdleNum::Compare(a, b) <= 0; }
-bool operator>=(const IdleNum& a, const IdleNum& b) { return IdleNum::Compare(a, b) >= 0; }
 
 IdleNum operator+(const IdleNum& a, const IdleNum& b) {
-    std::vector<BaseNum> sa, sb;
-    const std::vector<BaseNum>& x = Operand(a, sa);
-    const std::vector<BaseNum>& y = Operand(b, sb);
     IdleNum r;
-    r.NumList.reserve(x.size() + y.size() + 1);
-    Carrier carrier(r.NumList);
-    // Merge of the two descending lists, taken from their lowest units.
-    std::size_t i = x.size(), j = y.size();
-    while (i > 0 && j > 0) {
-        const BaseNum& u = x[i - 1];
-        const BaseNum& v = y[j - 1];
-        if (u.type < v.type) {
-            carrier.Feed(u.type, u.value);
-            --i;
-        } else if (u.type > v.type) {
-            carrier.Feed(v.type, v.value);
-            --j;
+    if (a.NumList.KnownForm() == Form::Normal && b.NumList.KnownForm() == Form::Normal) [[likely]] {
+        const Units x{a.NumList.data(), a.NumList.size()};
+        const Units y{b.NumList.data(), b.NumList.size()};
+        if (AddsDensely(x, y)) {
+            AddDense(x, y, r.NumList);
         } else {
-            carrier.Feed(u.type, std::int64_t{u.value} + v.value);
-            --i;
-            --j;
+            Add(x, y, r.NumList);
         }
+        return r;
     }
-    for (; i > 0; --i) carrier.Feed(x[i - 1].type, x[i - 1].value);
-    for (; j > 0; --j) carrier.Feed(y[j - 1].type, y[j - 1].value);
-    carrier.Finish();
+    BaseNumList sa, sb;
+    Add(Operand(a, sa), Operand(b, sb), r.NumList);
     return r;
 }
 
 IdleNum operator+(const IdleNum& a, std::int64_t b) { return a + IdleNum::LongToIdleNum(b, 0); }
 
 IdleNum operator-(const IdleNum& a, const IdleNum& b) {
-    std::vector<BaseNum> sa, sb;
-    const std::vector<BaseNum>& x = Operand(a, sa);
-    const std::vector<BaseNum>& y = Operand(b, sb);
-    if (CompareNormal(x, y) < 0) {
-        Debug::LogError("IdleNum: subtracting a larger number; the result is 0");
-        return IdleNum();
-    }
+    BaseNumList sa, sb;
+    const Units x = Operand(a, sa);
+    const Units y = Operand(b, sb);
     IdleNum r;
-    r.NumList = x;
-    for (const BaseNum& u : y) SubtractUnit(r.NumList, u.value, u.type);
+    if (CompareUnits(x, y) < 0) {
+        Debug::LogError("IdleNum: subtracting a larger number; the result is 0");
+        return r;
+    }
+    if (y.n == 0) {
+        // Nothing taken: the left operand as it is.
+        BaseNum* p = BaseNumListWriter::Start(r.NumList, x.n);
+        std::copy(x.p, x.p + x.n, p);
+        BaseNumListWriter::Finish(r.NumList, x.n, Form::Normal);
+        return r;
+    }
+    Subtract(x, y, r.NumList);
     return r;
 }
 
@@ -397,15 +653,22 @@ IdleNum operator-(const IdleNum& a, const BaseNum& b) {
         return a;
     }
     if (b.value >= 1000) return a - IdleNum(b.value, b.type);
-    std::vector<BaseNum> sa;
-    const std::vector<BaseNum>& x = Operand(a, sa);
-    if (CompareNormal(x.data(), x.size(), &b, 1) < 0) {
-        Debug::LogError("IdleNum: subtracting a larger number; the result is 0");
-        return IdleNum();
-    }
+    BaseNumList sa;
+    const Units x = Operand(a, sa);
     IdleNum r;
-    r.NumList = x;
-    SubtractUnit(r.NumList, b.value, b.type);
+    if (b.value == 0) {
+        // Nothing taken, but units of 0 go, as after any subtraction.
+        const std::size_t n = x.n > 0 && x[x.n - 1].value == 0 ? x.n - 1 : x.n;
+        BaseNum* p = BaseNumListWriter::Start(r.NumList, n);
+        std::copy(x.p, x.p + n, p);
+        BaseNumListWriter::Finish(r.NumList, n, Form::Normal);
+        return r;
+    }
+    if (IdleNum::CompareNormal(x.p, x.n, &b, 1) < 0) {
+        Debug::LogError("IdleNum: subtracting a larger number; the result is 0");
+        return r;
+    }
+    Subtract(x, Units{&b, 1}, r.NumList);
     return r;
 }
 
@@ -414,34 +677,32 @@ IdleNum operator*(const IdleNum& a, int n) {
         Debug::LogFormat(TesselEngine::LogKind::Error, "IdleNum: factor {0} is negative; using 0", n);
         n = 0;
     }
-    std::vector<BaseNum> sa;
-    const std::vector<BaseNum>& x = Operand(a, sa);
+    BaseNumList sa;
+    const Units x = Operand(a, sa);
     IdleNum r;
-    r.NumList.reserve(x.size() + 4);
-    Carrier carrier(r.NumList);
-    for (auto it = x.rbegin(); it != x.rend(); ++it) carrier.Feed(it->type, std::int64_t{it->value} * n);
+    Carrier carrier(r.NumList, x.n + 4);
+    for (std::size_t i = x.n; i > 0; --i) carrier.Feed(x[i - 1].type, std::int64_t{x[i - 1].value} * n);
     carrier.Finish();
     return r;
 }
 
 IdleNum operator*(const IdleNum& a, float f) {
     f = SanitisedFactor(f);
-    std::vector<BaseNum> sa;
-    const std::vector<BaseNum>& x = Operand(a, sa);
+    BaseNumList sa;
+    const Units x = Operand(a, sa);
     IdleNum r;
     if (f <= kFastFactorLimit) {
-        r.NumList.reserve(x.size() + 4);
-        Carrier carrier(r.NumList);
+        Carrier carrier(r.NumList, x.n + 4);
         // From the lowest unit up. A unit's spill lands on the unit below when that is
         // one power lower, else it is a unit of its own just below.
-        const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(x.size());
+        const auto n = static_cast<std::ptrdiff_t>(x.n);
         if (n > 0) {
-            UnitProduct here = Multiply(x[n - 1], f);
+            UnitProduct here = Multiply(x.p[n - 1], f);
             for (std::ptrdiff_t i = n - 1; i >= 0; --i) {
-                const int t = x[i].type;
-                const UnitProduct above = i > 0 ? Multiply(x[i - 1], f) : UnitProduct{};
-                if (here.spill > 0 && (i == n - 1 || x[i + 1].type < t - 1)) carrier.Feed(t - 1, here.spill);
-                const bool aboveSpillsHere = i > 0 && x[i - 1].type == t + 1;
+                const int t = x.p[i].type;
+                const UnitProduct above = i > 0 ? Multiply(x.p[i - 1], f) : UnitProduct{};
+                if (here.spill > 0 && (i == n - 1 || x.p[i + 1].type < t - 1)) carrier.Feed(t - 1, here.spill);
+                const bool aboveSpillsHere = i > 0 && x.p[i - 1].type == t + 1;
                 carrier.Feed(t, here.whole + (aboveSpillsHere ? above.spill : 0));
                 here = above;
             }
@@ -451,8 +712,9 @@ IdleNum operator*(const IdleNum& a, float f) {
     }
     // Products may pass 2^62 or overflow single precision: sum them unit by unit.
     std::vector<Wide> acc;
-    acc.reserve(x.size() + 16);
-    for (const BaseNum& u : x) {
+    acc.reserve(x.n + 16);
+    for (std::size_t i = 0; i < x.n; ++i) {
+        const BaseNum& u = x[i];
         const float product = static_cast<float>(u.value) * f;
         const double exact = static_cast<double>(u.value) * static_cast<double>(f);
         if (u.type == 0) {
@@ -465,7 +727,7 @@ IdleNum operator*(const IdleNum& a, float f) {
         const float spill = std::ceil((product - whole) * 1000.0f);
         if (spill > 0.0f) AddAt(acc, u.type - 1, static_cast<std::int64_t>(spill));
     }
-    r.NumList = Carried(acc);
+    Carried(acc, r.NumList);
     return r;
 }
 
@@ -478,19 +740,16 @@ IdleNum operator/(const IdleNum& a, int n) {
 }
 
 void IdleNum::Display(float& value, int& type) const {
-    std::vector<BaseNum> scratch;
-    const std::vector<BaseNum>& u = Operand(*this, scratch);
-    if (CompareNormal(u, OneHT.NumList) < 0) {
-        // Below 100 000 only powers 0 and 1 occur.
-        std::int64_t sum = 0;
-        for (const BaseNum& b : u) sum += std::int64_t{b.value} * (b.type == 1 ? 1000 : 1);
-        value = static_cast<float>(sum);
+    BaseNumList scratch;
+    const Units u = Operand(*this, scratch);
+    if (BelowOneHT(u)) {
+        value = static_cast<float>(SmallValue(u));
         type = 0;
         return;
     }
     type = u[0].type;
     value = static_cast<float>(u[0].value);
-    if (u.size() < 2 || u[1].type != u[0].type - 1) return;
+    if (u.n < 2 || u[1].type != u[0].type - 1) return;
     const float next = static_cast<float>(u[1].value) / 1000.0f;
     // One decimal, ties to even, decided on the widened single-precision quotient.
     const double rounded = std::nearbyint(static_cast<double>(next) * 10.0) / 10.0;
@@ -505,22 +764,20 @@ float IdleNum::Value() const {
 }
 
 int IdleNum::Type() const {
-    float value;
-    int type;
-    Display(value, type);
-    return type;
+    BaseNumList scratch;
+    const Units u = Operand(*this, scratch);
+    return BelowOneHT(u) ? 0 : u[0].type;
 }
 
 std::string IdleNum::ToString() const {
-    float value;
-    int type;
-    Display(value, type);
-    // At most seven significant digits, no trailing zeros, no point for whole values.
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 7).ptr;
-    std::string out(text, end);
-    if (auto name = IdleNumTools::GetName(type)) out.append(*name);
-    return out;
+    // The figure of Value() as the general single-precision format prints it (at most
+    // seven significant digits, no trailing zeros): below 100 000 a whole number, else at
+    // most 1000 with one decimal, which single precision holds to far better than seven
+    // digits, so the digits are written directly.
+    if (NumList.KnownForm() == Form::Normal) [[likely]]
+        return Text(Units{NumList.data(), NumList.size()});
+    BaseNumList scratch;
+    return Text(Operand(*this, scratch));
 }
 
 std::ostream& operator<<(std::ostream& os, const IdleNum& num) {

@@ -7,7 +7,12 @@
 // list or the single unit (0, 0). Operations never change their operands.
 //
 // Lists that are not in normal form (built by hand, loaded from a file) are still
-// accepted: operations work on a normalised copy of them.
+// accepted: operations work on a normalised copy of them. The list knows whether it is
+// in normal form (settled where a list comes in: assignment, loading, JSON), so lists
+// that are need no checking on every operation.
+#include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -16,16 +21,18 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/num/BaseNum.h"
+#include "core/num/BaseNumList.h"
 
 namespace NQ::Core::Num {
 
 class IdleNum {
 public:
-    // The digits, highest power first. The only persisted member.
-    std::vector<BaseNum> NumList;
+    // The digits, highest power first. The only persisted member. A vector of BaseNum in
+    // all but storage (see BaseNumList).
+    BaseNumList NumList;
 
     // Powers above this are refused; a number that would grow past it is held at 999 there (an error).
-    static constexpr int MaxType = 10000;
+    static constexpr int MaxType = BaseNumList::MaxType;
 
     static const IdleNum zero;    // (0, 0)
     static const IdleNum one;     // (1, 0)
@@ -82,18 +89,52 @@ public:
 
     // Numeric comparisons: units of value 0 count for nothing, so the empty list,
     // `zero` and (5,1)(0,0) vs (5,1) compare as the numbers they stand for.
-    friend bool operator==(const IdleNum& a, const IdleNum& b);
-    friend bool operator<(const IdleNum& a, const IdleNum& b);
-    friend bool operator>(const IdleNum& a, const IdleNum& b);
-    friend bool operator<=(const IdleNum& a, const IdleNum& b);
-    friend bool operator>=(const IdleNum& a, const IdleNum& b);
+    friend bool operator==(const IdleNum& a, const IdleNum& b) { return Compare(a, b) == 0; }
+    friend bool operator<(const IdleNum& a, const IdleNum& b) { return Compare(a, b) < 0; }
+    friend bool operator>(const IdleNum& a, const IdleNum& b) { return Compare(a, b) > 0; }
+    friend bool operator<=(const IdleNum& a, const IdleNum& b) { return Compare(a, b) <= 0; }
+    friend bool operator>=(const IdleNum& a, const IdleNum& b) { return Compare(a, b) >= 0; }
 
     // -1, 0 or 1 as a is below, equal to or above b.
-    static int Compare(const IdleNum& a, const IdleNum& b);
+    static int Compare(const IdleNum& a, const IdleNum& b) {
+        if (a.NumList.KnownForm() == BaseNumList::Form::Normal && b.NumList.KnownForm() == BaseNumList::Form::Normal)
+            [[likely]]
+            return CompareNormal(a.NumList.data(), a.NumList.size(), b.NumList.data(), b.NumList.size());
+        return CompareChecked(a, b);
+    }
     // True if the list is in normal form (the empty list included).
     static bool IsNormal(const std::vector<BaseNum>& units);
+    static bool IsNormal(const BaseNumList& units) { return units.IsNormal(); }
+
+    // Numeric comparison of two unit runs in normal form: only the lowest unit may be a 0,
+    // and it counts for nothing; the rest is unique, so runs compare like words.
+    static int CompareNormal(const BaseNum* a, std::size_t na, const BaseNum* b, std::size_t nb) noexcept {
+        if (na > 0 && nb > 0) {
+            // Different first units decide (a first unit (0,0) is zero, the smallest word).
+            const std::uint64_t ka = Key(a[0]), kb = Key(b[0]);
+            if (ka != kb) [[likely]]
+                return ka > kb ? 1 : -1;
+        }
+        if (na > 0 && a[na - 1].value == 0) --na;
+        if (nb > 0 && b[nb - 1].value == 0) --nb;
+        const std::size_t n = std::min(na, nb);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint64_t ka = Key(a[i]), kb = Key(b[i]);
+            if (ka != kb) return ka > kb ? 1 : -1;
+        }
+        return na > nb ? 1 : (na < nb ? -1 : 0);
+    }
 
 private:
+    // A unit of a normal list as one word ordered like (type, value): both are non-negative.
+    static std::uint64_t Key(const BaseNum& u) noexcept {
+        if constexpr (std::endian::native == std::endian::little) {
+            return std::bit_cast<std::uint64_t>(u);  // value in the low half, type in the high
+        } else {
+            return (std::uint64_t{static_cast<std::uint32_t>(u.type)} << 32) | static_cast<std::uint32_t>(u.value);
+        }
+    }
+    static int CompareChecked(const IdleNum& a, const IdleNum& b);
     void Display(float& value, int& type) const;
 };
 
