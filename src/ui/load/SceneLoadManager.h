@@ -1,6 +1,7 @@
 #pragma once
-// Stand-in until scene loading with the loading view lands: loads the scene directly (at the
-// end of the current frame when called inside one). The real SceneLoadManager replaces this file.
+// Stand-in until scene loading with the loading view lands: loads the scene in the background
+// and lets it activate as soon as it is ready, never inside the caller's call. The real
+// SceneLoadManager replaces this file.
 #include <string>
 
 #include "core/app/SingletonOfMono.h"
@@ -8,5 +9,5 @@
 
 class SceneLoadManager : public SingletonOfMono<SceneLoadManager> {
 public:
-    void AsyneLoadScene(const std::string& sceneName) { TesselEngine::SceneManager::LoadScene(sceneName); }
+    void AsyneLoadScene(const std::string& sceneName) { TesselEngine::SceneManager::LoadSceneAsync(sceneName); }
 };
