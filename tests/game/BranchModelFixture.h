@@ -1,6 +1,6 @@
 #pragma once
 // Small branch models made from the room table, for the game-scene tests and benchmarks: every
-// anchor the game looks up, at simple positions. Bounds of the camera (model space): top y 10,
+// anchor the game looks up, at simple positions. Bounds of the camera (model space): top y 20,
 // bottom y -90, left x -30, right x 30. Room i of the table sits at (-20 + 20 (i % 3),
 // -20 - 20 (i / 3)). Paths can be left out to show how a damaged model is handled.
 #include <atomic>
@@ -95,7 +95,7 @@ inline json BranchModel(int mapId, int branchId, const std::set<std::string>& om
     auto at = [&](const std::string& path, float x, float y) {
         if (json* n = put(path)) (*n)["transform"] = json{{"position", Point(x, y)}};
     };
-    at("SpecialPoints/Map/Map_TopPos", 0, 10);
+    at("SpecialPoints/Map/Map_TopPos", 0, 20);
     at("SpecialPoints/Map/Map_BottomPos", 0, -90);
     at("SpecialPoints/Map/Map_LeftPos", -30, -40);
     at("SpecialPoints/Map/Map_RightPos", 30, -40);
@@ -114,6 +114,8 @@ inline json BranchModel(int mapId, int branchId, const std::set<std::string>& om
     at("MapModel/paizi02", 10, 6);
     at("MapModel/CaodiStone", 0, 1);
     at("MapModel/CaodiFull", 0, 1);
+    // Until the first road is dug the grass stone shows and its dug-out face is hidden.
+    if (json* n = put("MapModel/CaodiFull")) (*n)["active"] = false;
     if (json* cloud = put("MapModel/Cloud")) AddComponent(*cloud, json{{"type", "CloudsMove"}});
     if (json* box = put("MapModel/Letterbox")) {
         (*box)["transform"] = json{{"position", Point(-15, 2)}};
