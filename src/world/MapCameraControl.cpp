@@ -29,6 +29,12 @@ constexpr float kGlideStop = 0.07f;
 // The part of a wheel step carried into the zoom bounce, so the wheel overshoots about as
 // gently as a pinch does.
 constexpr float kWheelBounceShare = 0.1f;
+
+// An edge is corrected only on the side of the frame it has passed: a view lying wholly to one
+// side of the frame must come back to that side, not jump across to the other.
+bool PastTop(const MapCameraControl::Rect& f, float upY) { return upY >= f.y + f.height; }
+bool PastBottom(const MapCameraControl::Rect& f, float downY) { return downY < f.y; }
+bool PastRight(const MapCameraControl::Rect& f, float rightX) { return rightX >= f.x + f.width; }
 }  // namespace
 
 void MapCameraControl::Awake() {
@@ -175,10 +181,10 @@ void MapCameraControl::ClampToFrame(const Edges& e) {
     if (!topPos || !bottomPos || !leftPos || !rightPos) return;
     const Rect& f = m_RangBound;
     fixVector = m_CameraOffset;
-    if (!f.Contains({topPos->position().x, e.up.y})) fixVector.y -= e.up.y - (f.y + f.height);
-    if (!f.Contains({bottomPos->position().x, e.down.y})) fixVector.y -= e.down.y - f.y;
+    if (PastTop(f, e.up.y)) fixVector.y -= e.up.y - (f.y + f.height);
+    if (PastBottom(f, e.down.y)) fixVector.y -= e.down.y - f.y;
     if (e.left.x < leftPos->position().x + xMin - rangOutSize) fixVector.x -= e.left.x - f.x;
-    if (!f.Contains({e.right.x, rightPos->position().y})) {
+    if (PastRight(f, e.right.x)) {
         fixVector.x -= e.right.x - (f.x + f.width);
         Debug::Log(">>>>>>>>>> right position");
     }
@@ -222,11 +228,11 @@ void MapCameraControl::SpringBackStep(float dt) {
     if (e.up.y > top.y + yMax) {
         fixVector.y -= outBackSpeed * dt;
         dragSpeed = Vector3(dragSpeed.x, 0.0f, 0.0f);
-        if (!f.Contains({top.x, e.up.y})) fixVector.y -= e.up.y - (f.y + f.height);
+        if (PastTop(f, e.up.y)) fixVector.y -= e.up.y - (f.y + f.height);
     } else if (e.down.y < bottom.y + yMin) {
         fixVector.y += outBackSpeed * dt;
         dragSpeed = Vector3(dragSpeed.x, 0.0f, 0.0f);
-        if (!f.Contains({bottom.x, e.down.y})) fixVector.y -= e.down.y - f.y;
+        if (PastBottom(f, e.down.y)) fixVector.y -= e.down.y - f.y;
     }
     if (e.left.x < left.x + xMin) {
         fixVector.x += outBackSpeed * dt;
@@ -236,7 +242,7 @@ void MapCameraControl::SpringBackStep(float dt) {
     } else if (e.right.x > right.x + xMax) {
         fixVector.x -= outBackSpeed * dt;
         dragSpeed = Vector3(0.0f, dragSpeed.y, 0.0f);
-        if (!f.Contains({e.right.x, right.y})) fixVector.x -= e.right.x - (f.x + f.width);
+        if (PastRight(f, e.right.x)) fixVector.x -= e.right.x - (f.x + f.width);
     }
     m_CameraOffset = fixVector;
 }
