@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the balancing tables of map 1 into assets/GameData.
+"""Writes the balancing tables of maps 1 and 2 into assets/GameData.
 
 The JSON files are the source of truth once written; this script records how the numbers were
 chosen (see assets/GameData/README.md) so that a change of curve is one edit and one run:
@@ -448,6 +448,70 @@ write("GuideBaseInfos", {"GuideBaseInfoList": [{
     "ClickPath": path, "HighLightPathList": [path] if path else [], "IsHighLight": bool(path), "ClickNum": 1,
     "AnimationSpeed": 1.0, "MaskColor": "00000099", "TipType": -1} for gid, value, end, nxt, kind, path, tip, cn, en in
     GUIDES]})
+
+# ---------------------------------------------------------------- map 2: one small branch of three rooms
+# A second map so that the map-to-map road (scene reload, a fresh map's records) runs for real. Its
+# per-map tables are the map-1 rows re-keyed, with the prices of a later map; its room ids start at 31
+# so that the dig models, which are named by room id alone, never collide with map 1's.
+import copy  # noqa: E402
+
+MAP2 = 2
+
+
+def rekey(rows, **fields):
+    out = []
+    for r in rows:
+        r = copy.deepcopy(r)
+        r["MapId"] = MAP2
+        r.update(fields)
+        out.append(r)
+    return out
+
+
+branch_rows.append({
+    "SeqId": 11, "MapId": MAP2, "BranchId": 1, "BranchNameNo": text(OWN + 311, "蘑菇林总店", "Mushroom Wood"),
+    "UnlockResType": 2, "UnlockResNum": 400, "BuyAntRate": 2.5, "HouseUpgradeRate": 32.0,
+    "HouseOtherUpgradeRate": 32.0, "HouseRentRate": 40.0, "SuperAntDigRate": 40.0, "AnimRentTipRate": 40.0,
+    "AnimAddEarnRate": 40.0, "AnimUpgradeRate": 32.0, "AnimUpdBaseGold": num(50 * 32), "AntBuyBaseGold": num(0)})
+write("MapBranchInfos", {"MapBranchBaseInfo_List": branch_rows})
+
+MAP2_ROOMS = [(31, 2, 1, None), (32, 2, 2, [31]), (33, 3, 2, [32])]  # room, skill, road skill, depends on
+map2_house_rows = []
+for hid, skill, road, dep in MAP2_ROOMS:
+    row = {"MapId": MAP2, "BranchId": 1, "HouseId": hid,
+           "HouseNameNo": text(OWN + 400 + hid, "蘑菇房间 %d" % (hid - 30), "Mushroom room %d" % (hid - 30)),
+           "DepondSkill": skill, "DepondRoadSkill": road,
+           "HouseModelPath": "Houses/House_%d" % hid, "RoadModelPath": "Roads/Road_%d" % hid,
+           "SpecialHouseModelPath": "", "SpecialRoadModelPath": ""}
+    if dep is not None:  # the first room has no list at all: a fresh map has no skills to ask for
+        row["DepondHouses"] = dep
+    map2_house_rows.append(row)
+map2_num_rows = []
+for i, (build, strokes, unlock, need_type, need_level) in enumerate(
+        [(60, 2, 0, 0, 0), (180, 3, 2, 0, 8), (420, 4, 2, 0, 25)], start=1):
+    map2_num_rows.append({
+        "MapId": MAP2, "BranchId": 1, "HouseNumId": i, "BuildNeedTime": build, "DigOnceStoneTimes": strokes,
+        "TeamAntEffectTime": 30 + 10 * i, "SuperAntEffectTime": 20 + 5 * i, "SuperAntDigNum": 4 + 2 * i,
+        "HouseUnlockType": unlock, "NeedHouseType": need_type, "NeedTotalLevel": need_level,
+        "RandomAppAnimTime": 5.0, "AppearDoubleAnimRate": 0.1})
+write("HouseBaseInfos_%d" % MAP2, {"HouseBaseInfo_List": map2_house_rows, "HouseBaseNumInfo_List": map2_num_rows})
+write("HouseTypeBaseInfos_%d" % MAP2, {"HouseTypeBaseInfoList": rekey(type_rows),
+                                       "HouseUpgradeBaseInfoList": copy.deepcopy(track_rows)})
+write("AnimalBaseInfos_%d" % MAP2, {"AnimalBaseInfo_List": rekey(animal_rows[:3])})
+write("SnackStandInfos_%d" % MAP2, {"MapId": MAP2, "SnackStandBaseInfo_List": [
+    {"MapId": MAP2, "BranchId": 1, "NameId": text(2504, "汉堡店", "Burger Stand"),
+     "DescId": text(2514, "汉堡店为顾客提供小吃，每分钟带来收入。", "Burger Stand feeds the guests and earns every minute."),
+     "SnackStandType": 4, "BasicEarnings": num(20000)}]})
+map2_seq_rows = rekey(seq_rows, BranchId=1)
+map2_item_rows = rekey(item_rows, BranchAddNum=[3])
+write("GardenBaseInfo_%d" % MAP2, {"MapId": MAP2, "GardenSeqBaseInfo_List": map2_seq_rows,
+                                   "GardenItemBaseInfo_List": map2_item_rows})
+write("AntBaseInfos_%d" % MAP2, {"MapId": MAP2, "AntProperty_List": rekey([prop(e, 1) for e, *_ in PROPERTIES]),
+                                 "AntEntity_List": rekey(ant_entities),
+                                 "AntWaiterEntity_List": rekey([w for w in waiters if w["BranchId"] == 1])})
+write("RandomEventBaseInfos_%d" % MAP2, {"RandomEventBaseInfoList": rekey(event_rows),
+                                         "BuffRandomEventList": [[MAP2, 1], [MAP2, 2], [MAP2, 3]],
+                                         "DebuffRandomEventList": [[MAP2, 4], [MAP2, 5]]})
 
 # ---------------------------------------------------------------- texts the game's windows name by id
 # Filled in where no table row above has written its own wording. "{0}", "{1}" only where the
