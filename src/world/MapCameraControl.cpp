@@ -32,9 +32,15 @@ constexpr float kWheelBounceShare = 0.1f;
 
 // An edge is corrected only on the side of the frame it has passed: a view lying wholly to one
 // side of the frame must come back to that side, not jump across to the other.
-bool PastTop(const MapCameraControl::Rect& f, float upY) { return upY >= f.y + f.height; }
-bool PastBottom(const MapCameraControl::Rect& f, float downY) { return downY < f.y; }
-bool PastRight(const MapCameraControl::Rect& f, float rightX) { return rightX >= f.x + f.width; }
+bool PastTop(const MapCameraControl::Rect& f, float upY) {
+    return upY >= f.y + f.height;
+}
+bool PastBottom(const MapCameraControl::Rect& f, float downY) {
+    return downY < f.y;
+}
+bool PastRight(const MapCameraControl::Rect& f, float rightX) {
+    return rightX >= f.x + f.width;
+}
 }  // namespace
 
 void MapCameraControl::Awake() {

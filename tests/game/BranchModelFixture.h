@@ -1,16 +1,16 @@
 #pragma once
 // Small branch models made from the room table, for the game-scene tests and benchmarks: every
-// anchor the game looks up, at simple positions. Bounds of the camera (model space): top y 20,
-// bottom y -90, left x -30, right x 30. Room i of the table sits at (-20 + 20 (i % 3),
-// -20 - 20 (i / 3)). Paths can be left out to show how a damaged model is handled.
+// anchor the game looks up, at simple positions. Bounds of the camera (model space): top y 50
+// (the top of the scene camera's home view), bottom y -60, left x -30, right x 30. Room i of the table sits at (-20 +
+// 20 (i % 3), -20 - 20 (i / 3)). Paths can be left out to show how a damaged model is handled.
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
-#include <unistd.h>
-
-#include <nlohmann/json.hpp>
 
 #include "data/persist/ModelDataRoot.h"
 #include "data/tables/HouseData.h"
@@ -47,7 +47,9 @@ private:
     std::filesystem::path root_;
 };
 
-inline json Point(float x, float y, float z = 0.0f) { return json::array({x, y, z}); }
+inline json Point(float x, float y, float z = 0.0f) {
+    return json::array({x, y, z});
+}
 
 // The node at a slash path below `root`, made (with its parents) when absent.
 inline json& NodeAt(json& root, const std::string& path) {
@@ -85,8 +87,9 @@ inline void AddComponent(json& node, json component) {
 // left out (a path and everything below it).
 inline json BranchModel(int mapId, int branchId, const std::set<std::string>& omit = {}) {
     json root{{"name", "Map_" + std::to_string(mapId) + "_" + std::to_string(branchId)}};
-    AddComponent(root, json{{"type", "MapInfo"}, {"CaodiStoneGo", "MapModel/CaodiStone"},
-                            {"CaodiFullGo", "MapModel/CaodiFull"}});
+    AddComponent(
+        root,
+        json{{"type", "MapInfo"}, {"CaodiStoneGo", "MapModel/CaodiStone"}, {"CaodiFullGo", "MapModel/CaodiFull"}});
     auto put = [&](const std::string& path) -> json* {
         for (const std::string& o : omit)
             if (path == o || path.rfind(o + "/", 0) == 0) return nullptr;
@@ -95,8 +98,8 @@ inline json BranchModel(int mapId, int branchId, const std::set<std::string>& om
     auto at = [&](const std::string& path, float x, float y) {
         if (json* n = put(path)) (*n)["transform"] = json{{"position", Point(x, y)}};
     };
-    at("SpecialPoints/Map/Map_TopPos", 0, 20);
-    at("SpecialPoints/Map/Map_BottomPos", 0, -90);
+    at("SpecialPoints/Map/Map_TopPos", 0, 50);
+    at("SpecialPoints/Map/Map_BottomPos", 0, -60);
     at("SpecialPoints/Map/Map_LeftPos", -30, -40);
     at("SpecialPoints/Map/Map_RightPos", 30, -40);
     at("SpecialPoints/Ant/AntStartPoint", -5, 2);
@@ -124,7 +127,8 @@ inline json BranchModel(int mapId, int branchId, const std::set<std::string>& om
         AddComponent(*box, json{{"type", "BoxCollider"}, {"size", Point(2, 2, 2)}});
     }
     for (const char* p : {"SnackPaths/PutCarPath", "SnackPaths/SayHelloPath", "SnackPaths/ToWorkPath"})
-        if (json* n = put(p)) AddComponent(*n, json{{"type", "BezierPath"}, {"points", json::array({Point(20, 2), Point(18, 2)})}});
+        if (json* n = put(p))
+            AddComponent(*n, json{{"type", "BezierPath"}, {"points", json::array({Point(20, 2), Point(18, 2)})}});
     if (json* n = put("UFOManager")) AddComponent(*n, json{{"type", "UFOManager"}});
     if (json* n = put("CarManager")) AddComponent(*n, json{{"type", "CarManager"}});
     put("Paths");

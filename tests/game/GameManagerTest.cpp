@@ -68,15 +68,17 @@ protected:
         WriteTable("MapBranchInfos", branches);
         json rooms = {{"HouseBaseInfo_List", json::array()}, {"HouseBaseNumInfo_List", json::array()}};
         for (int id : {1, 2})
-            rooms["HouseBaseInfo_List"].push_back({{"MapId", 2}, {"BranchId", 1}, {"HouseId", id}, {"DepondSkill", 1},
+            rooms["HouseBaseInfo_List"].push_back({{"MapId", 2},
+                                                   {"BranchId", 1},
+                                                   {"HouseId", id},
+                                                   {"DepondSkill", 1},
                                                    {"DepondHouses", id == 1 ? json::array() : json::array({1})},
                                                    {"HouseModelPath", "Houses/House_" + std::to_string(id)},
                                                    {"RoadModelPath", "Roads/Road_" + std::to_string(id)}});
         WriteTable("HouseBaseInfos_2", rooms);
-        WriteTable("SnackStandInfos_2",
-                   {{"MapId", 2},
-                    {"SnackStandBaseInfo_List",
-                     json::array({{{"MapId", 2}, {"BranchId", 1}, {"SnackStandType", 2}}})}});
+        WriteTable("SnackStandInfos_2", {{"MapId", 2},
+                                         {"SnackStandBaseInfo_List",
+                                          json::array({{{"MapId", 2}, {"BranchId", 1}, {"SnackStandType", 2}}})}});
     }
 
     // Room 1 of map 1 opened with the given rent.
@@ -88,7 +90,9 @@ protected:
         room->CurHouseLevel = static_cast<UserHouseLevel>(0);
         room->CurHouseRentGold = std::make_shared<IdleNum>(rent);
     }
-    void SetAway(int seconds) { StoreOf<UserMapData>().GetInfo(-1)->GetUserMapInfo(1)->OfflineTime = NowStamp() - seconds; }
+    void SetAway(int seconds) {
+        StoreOf<UserMapData>().GetInfo(-1)->GetUserMapInfo(1)->OfflineTime = NowStamp() - seconds;
+    }
     std::vector<PopViewInfoPtr> Popups(const std::string& view) const {
         std::vector<PopViewInfoPtr> out;
         for (const Posted& p : recorder->Of(GameMessageDefine::Add_Pop_View_To_Show_Msg))

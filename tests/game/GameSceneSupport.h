@@ -64,9 +64,10 @@ public:
         using D = GameMessageDefine;
         static const MessageHandlerTable table = [] {
             MessageHandlerTable t("game_test+Recorder");
-            for (int id : {D::Add_Pop_View_To_Show_Msg, D::Collect_House_Rent_Gold_Num, D::Unlock_Map_Branch_Success_Msg,
-                           D::Swtich_Map_Branch_Success_Msg, D::AutoPublicityEndMsg, D::DoubleProfitsTimeEndMsg,
-                           D::AutoCleanTimeEndMsg, D::AutoCollectTimeEndMsg, D::Main_Menu_Change_Msg})
+            for (int id :
+                 {D::Add_Pop_View_To_Show_Msg, D::Collect_House_Rent_Gold_Num, D::Unlock_Map_Branch_Success_Msg,
+                  D::Swtich_Map_Branch_Success_Msg, D::AutoPublicityEndMsg, D::DoubleProfitsTimeEndMsg,
+                  D::AutoCleanTimeEndMsg, D::AutoCollectTimeEndMsg, D::Main_Menu_Change_Msg})
                 t.On(id, "Take", &Recorder::Take);
             return t;
         }();

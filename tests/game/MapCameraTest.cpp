@@ -1,7 +1,7 @@
 // The map camera on a fixed screen of 1000 x 2000 pixels: at the resting size 20 one pixel is
-// 0.02 world units and the view is 20 x 40 units. The test branch's bounds are x -30..30 and
-// y -90..20 (soft zone 10 beyond them), and the camera rests at (0, 0), its top edge on the
-// top bound.
+// 0.02 world units and the view is 20 x 40 units. The camera rests where the scene puts it,
+// 30 above the surface's foot (home), with its top edge on the test branch's top bound; the
+// bounds are x -30..30 and y from home - 90 to home + 20, with a soft zone of 10 beyond them.
 #include <cmath>
 
 #include "GameSceneSupport.h"
@@ -23,24 +23,29 @@ protected:
         cam = Cam();
         ASSERT_NE(cam, nullptr);
         ASSERT_NE(cam->MapCamera(), nullptr);
+        home = cam->originPos().y;
+        ASSERT_FLOAT_EQ(home + 20.0f, Mm()->GetMapTopPos(1)->position().y) << "the home view's top is the top bound";
+        ASSERT_FLOAT_EQ(cam->originPos().x, 0.0f);
     }
     float X() const { return cam->transform()->position().x; }
-    float Y() const { return cam->transform()->position().y; }
+    // Above the home view.
+    float Y() const { return cam->transform()->position().y - home; }
     float Size() const { return cam->MapCamera()->orthographicSize(); }
     // One finger event, then a frame of `dt` (0: nothing that counts time moves).
     void Finger(TouchPhase phase, float x, float y, float dt = 0.0f, int finger = 0) {
         Input::InjectTouch(finger, phase, {x, y});
         engine->Step(dt);
     }
-    // Puts the camera at (x, y) with a scripted move that ends at once.
+    // Puts the camera at x and y above home with a scripted move that ends at once.
     void Place(float x, float y) {
-        cam->MoveToPosition(Vector3(x, y, 0), 0.0f, nullptr);
+        cam->MoveToPosition(Vector3(x, home + y, 0), 0.0f, nullptr);
         engine->Step(0.0f);
         ASSERT_FALSE(cam->pause);
         ASSERT_FLOAT_EQ(X(), x);
         ASSERT_FLOAT_EQ(Y(), y);
     }
     Nq::Game::MapCameraControl* cam = nullptr;
+    float home = 0.0f;
 };
 
 TEST_F(MapCameraTest, PlacementOnABranchPutsTheCameraAtItsHomeWithTheRestingZoom) {
@@ -51,7 +56,7 @@ TEST_F(MapCameraTest, PlacementOnABranchPutsTheCameraAtItsHomeWithTheRestingZoom
     EXPECT_FLOAT_EQ(cam->preDistanceValue(), cam->distance);
     const auto& frame = cam->rangBound();
     EXPECT_FLOAT_EQ(frame.x, 400 - 30 - 10);
-    EXPECT_FLOAT_EQ(frame.y, -90 - 10);
+    EXPECT_FLOAT_EQ(frame.y, home - 90 - 10);
     EXPECT_FLOAT_EQ(frame.width, 60 + 20);
     EXPECT_FLOAT_EQ(frame.height, 110 + 20);
 }
@@ -84,8 +89,8 @@ TEST_F(MapCameraTest, TheHardFrameIsNeverPassed) {
 
 TEST_F(MapCameraTest, AReleasedDragGlidesWithDecayingStepsAndStops) {
     Finger(TouchPhase::Began, 500, 1000);
-    Finger(TouchPhase::Moved, 550, 1000);   // one unit to the right: the camera goes left
-    Finger(TouchPhase::Ended, 600, 1000);   // the release's own step, then the first glide
+    Finger(TouchPhase::Moved, 550, 1000);  // one unit to the right: the camera goes left
+    Finger(TouchPhase::Ended, 600, 1000);  // the release's own step, then the first glide
     EXPECT_NEAR(X(), -3.0f, 1e-4f);
     EXPECT_TRUE(cam->isGliding());
     float expected = 0.9f;
@@ -114,7 +119,7 @@ TEST_F(MapCameraTest, BeyondTheTopTheCameraSpringsBackAndVerticalGlideStops) {
         const float y = Y(), x = X();
         Frame(1.0f / 60.0f);
         EXPECT_NEAR(y - Y(), 0.5f, 1e-3f);  // 30 units a second
-        EXPECT_LT(X(), x);                   // the horizontal glide goes on
+        EXPECT_LT(X(), x);                  // the horizontal glide goes on
         ++frames;
     }
     EXPECT_GT(frames, 3);
@@ -186,7 +191,7 @@ TEST_F(MapCameraTest, AScriptedMoveHoldsTheInputUntilBothItsTweensHaveEnded) {
         SCOPED_TRACE(c.posDuration * 10 + c.disDuration);
         cam->InitCaream(1, 1);
         bool arrived = false;
-        cam->MovePositionAndDistance(Vector3(5, -10, 99), 13.0f, c.posDuration, c.disDuration,
+        cam->MovePositionAndDistance(Vector3(5, home - 10, 99), 13.0f, c.posDuration, c.disDuration,
                                      [&] { arrived = true; });
         EXPECT_TRUE(cam->pause);
         const float longest = std::max(c.posDuration, c.disDuration);

@@ -48,7 +48,8 @@ protected:
     std::size_t Tips() const {
         std::size_t n = 0;
         for (const Posted& p : recorder->Of(GameMessageDefine::Add_Pop_View_To_Show_Msg))
-            if (const auto* info = std::any_cast<PopViewInfoPtr>(&p.obj); info && (*info)->ViewName == "CanDigHouseTipView") {
+            if (const auto* info = std::any_cast<PopViewInfoPtr>(&p.obj);
+                info && (*info)->ViewName == "CanDigHouseTipView") {
                 EXPECT_EQ((*info)->PopViewPriority, PopViewPriority::PVP_CanDigNextHouseTipView);
                 EXPECT_FALSE((*info)->IsHaveParam);
                 ++n;
@@ -101,7 +102,7 @@ TEST_F(MapManagerTest, PositionsAndPathsComeFromTheModelAndUnknownRoomsGiveNothi
     EXPECT_NE(Mm()->GetAnimalPathCreator(1, 2), Mm()->GetPathCreator(1, 2));
     EXPECT_EQ(Mm()->GetAnimStartPos(1), Vector3(25, 3, 0));
     EXPECT_EQ(Mm()->GetStoneHeapPos(1), Vector3(12, 2, 0));
-    EXPECT_EQ(Mm()->GetMapTopPos(1)->position().y, 20.0f);
+    EXPECT_EQ(Mm()->GetMapTopPos(1)->position().y, 50.0f);
     const auto snack = Mm()->GetSnackPaths(1);
     EXPECT_EQ(snack[0]->gameObject()->name(), "PutCarPath");
     EXPECT_EQ(snack[2]->gameObject()->name(), "ToWorkPath");
@@ -237,11 +238,16 @@ TEST_F(MapManagerTest, ARoomThatNeedsOnlyASkillComesWhenTheSkillIsUnlocked) {
 TEST_F(MapManagerTest, AnotherMapsRoomsAreJudgedWithThatMapsOwnSkills) {
     json rooms = {{"HouseBaseInfo_List", json::array()}, {"HouseBaseNumInfo_List", json::array()}};
     // Room 1 needs a skill only map 2 has; room 2 one only map 1 has.
-    const int skills[] = {static_cast<int>(AntSkillType::AntSkillType_JMT), static_cast<int>(AntSkillType::AntSkillType_YS)};
+    const int skills[] = {static_cast<int>(AntSkillType::AntSkillType_JMT),
+                          static_cast<int>(AntSkillType::AntSkillType_YS)};
     for (int id : {1, 2})
-        rooms["HouseBaseInfo_List"].push_back({{"MapId", 2}, {"BranchId", 1}, {"HouseId", id},
-                                               {"DepondSkill", skills[id - 1]}, {"DepondHouses", json::array({0})},
-                                               {"HouseModelPath", "Houses/House_1"}, {"RoadModelPath", "Roads/Road_1"}});
+        rooms["HouseBaseInfo_List"].push_back({{"MapId", 2},
+                                               {"BranchId", 1},
+                                               {"HouseId", id},
+                                               {"DepondSkill", skills[id - 1]},
+                                               {"DepondHouses", json::array({0})},
+                                               {"HouseModelPath", "Houses/House_1"},
+                                               {"RoadModelPath", "Roads/Road_1"}});
     WriteTable("HouseBaseInfos_2", rooms);
     StartScene();
     StoreOf<UserAllAntData>().GetInfo(2)->UnlockSkill_List = {AntSkillType::AntSkillType_JMT};
@@ -315,8 +321,8 @@ TEST_F(MapManagerTest, CanDigTipByTypeNeedsTheRowsRoomType) {
 TEST_F(MapManagerTest, ABranchModelLackingAChildIsReportedByPathAndStillWorks) {
     WriteBranchModel(1, 1, {"SpecialPoints/Ant/StoneHeapPoint", "Paths/Path_2", "Stairways", "UFOManager"});
     StartScene();
-    for (const char* path : {"\"SpecialPoints/Ant/StoneHeapPoint\"", "Paths (a path with PathId 2)", "\"Stairways\"",
-                             "\"UFOManager\""})
+    for (const char* path :
+         {"\"SpecialPoints/Ant/StoneHeapPoint\"", "Paths (a path with PathId 2)", "\"Stairways\"", "\"UFOManager\""})
         EXPECT_EQ(ErrorsContaining(path), 1u) << path;
     EXPECT_EQ(Mm()->GetStoneHeapPos(1), Vector3(0.0f));
     EXPECT_EQ(Mm()->GetPathCreator(1, 2), nullptr);

@@ -3,17 +3,15 @@
 // this test through TW_GAME_START_SHOT. The picture must be the game scene's map as the map
 // camera places it on branch 1: sky above the grass, warm soil, the grey stone covers of the
 // first room and of the shaft. Without the file (a plain run of the suite) the test is skipped.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace {
 
