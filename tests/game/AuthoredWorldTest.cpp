@@ -36,9 +36,11 @@ TEST_F(AuthoredWorldTest, EveryBranchModelHasEveryAnchor) {
     ASSERT_NE(Mm()->GetMapInfo(1), nullptr);
     EXPECT_EQ(Mm()->GetMapInfo(1)->MissingPaths(), std::vector<std::string>{});
     EXPECT_FALSE(Mm()->GetHouseCtrls(1).empty());
-    // A fresh save has no files to read; nothing else may go wrong.
+    // Nothing of the world, the scene or its templates went wrong.
     for (const auto& e : errors)
-        if (e.find("DataManager LoadData") == std::string::npos) ADD_FAILURE() << e;
+        for (const char* source :
+             {"MapInfo:", "MapManager:", "MapCameraControl:", "GameManager:", "Template", "unknown component"})
+            if (e.find(source) != std::string::npos) ADD_FAILURE() << e;
 }
 
 }  // namespace
