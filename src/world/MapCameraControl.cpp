@@ -231,7 +231,14 @@ void MapCameraControl::SpringBackStep(float dt) {
     fixVector = m_CameraOffset;
     const Vector3 top = topPos->position(), bottom = bottomPos->position(), left = leftPos->position(),
                   right = rightPos->position();
-    if (e.up.y > top.y + yMax) {
+    // A view taller or wider than the bounds cannot spring back into them on that axis: it is
+    // held centred between them, instead of swinging from one edge to the other.
+    const bool tall = e.up.y > top.y + yMax && e.down.y < bottom.y + yMin;
+    const bool wide = e.left.x < left.x + xMin && e.right.x > right.x + xMax;
+    if (tall) {
+        fixVector.y = ((top.y + yMax) + (bottom.y + yMin)) / 2.0f + (fixVector.y - (e.up.y + e.down.y) / 2.0f);
+        dragSpeed = Vector3(dragSpeed.x, 0.0f, 0.0f);
+    } else if (e.up.y > top.y + yMax) {
         fixVector.y -= outBackSpeed * dt;
         dragSpeed = Vector3(dragSpeed.x, 0.0f, 0.0f);
         if (PastTop(f, e.up.y)) fixVector.y -= e.up.y - (f.y + f.height);
@@ -240,7 +247,10 @@ void MapCameraControl::SpringBackStep(float dt) {
         dragSpeed = Vector3(dragSpeed.x, 0.0f, 0.0f);
         if (PastBottom(f, e.down.y)) fixVector.y -= e.down.y - f.y;
     }
-    if (e.left.x < left.x + xMin) {
+    if (wide) {
+        fixVector.x = ((left.x + xMin) + (right.x + xMax)) / 2.0f + (fixVector.x - (e.left.x + e.right.x) / 2.0f);
+        dragSpeed = Vector3(0.0f, dragSpeed.y, 0.0f);
+    } else if (e.left.x < left.x + xMin) {
         fixVector.x += outBackSpeed * dt;
         dragSpeed = Vector3(0.0f, dragSpeed.y, 0.0f);
         if (e.left.x < left.x + xMin - rangOutSize) fixVector.x -= e.left.x - f.x;

@@ -128,6 +128,20 @@ TEST_F(MapCameraTest, BeyondTheTopTheCameraSpringsBackAndVerticalGlideStops) {
     EXPECT_FLOAT_EQ(Y(), rest);
 }
 
+TEST_F(MapCameraTest, AViewLargerThanTheBoundsIsHeldCentredWithoutSwinging) {
+    cam->maxDistance = 80.0f;
+    cam->ChangeToDistance(70.0f, 0.0f, nullptr);  // 140 x 70 units over bounds of 110 x 60
+    Frame(0.0f);
+    Frames(3);
+    const float centreY = (50.0f + -60.0f) / 2.0f;
+    EXPECT_NEAR(cam->transform()->position().y, centreY, 1e-3f);
+    EXPECT_NEAR(X(), 0.0f, 1e-3f);
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+        EXPECT_NEAR(cam->transform()->position().y, centreY, 1e-3f);
+    }
+}
+
 TEST_F(MapCameraTest, PinchingPastTheNearestZoomBouncesBack) {
     Finger(TouchPhase::Began, 400, 1000, 0.0f, 0);
     Finger(TouchPhase::Began, 600, 1000, 0.0f, 1);
