@@ -10,6 +10,9 @@
 #include "core/app/GameMain.h"
 #include "core/log/NQDebug.h"
 #include "data/persist/SaveAtPauseAndQuit.h"
+#include "data/persist/UserDataRoot.h"
+#include "data/records/UserMapInfos.h"
+#include "data/stores/UserMapData.h"
 #include "data/records/UserAudioSettings.h"
 #include "engine/loop/Application.h"
 #include "engine/base/Debug.h"
@@ -21,6 +24,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/world/WorldComponents.h"
 #include "engine/ui/UIComponents.h"
+#include "ui/board/PlayerprefsMg.h"
+#include "ui/board/PlayerprefsStr.h"
+#include "world/GameComponentTypes.h"
 
 bool GameBoot::PrepareProcess(const std::string& dataDir, std::optional<std::uint64_t> seed) {
     if (!TesselEngine::Platform::Init(dataDir)) {
@@ -35,6 +41,7 @@ bool GameBoot::PrepareProcess(const std::string& dataDir, std::optional<std::uin
     TesselEngine::WorldComponents::RegisterAll();
     TesselEngine::UIComponents::RegisterAll();
     Nq::Game::AntComponents::RegisterAll();
+    GameComponentTypes::RegisterAll();
     return true;
 }
 
@@ -64,6 +71,17 @@ bool GameBoot::Start(TesselEngine::Engine& engine, OnlineSetup& online) {
     online.Attach(engine, *app);
     GameMain* main = app->AddComponent<GameMain>();
     online.Connect(main);
+    return OpenGameScene();
+}
+
+bool GameBoot::OpenGameScene() {
+    const auto maps = Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserMapData>().GetInfo(-1);
+    PlayerprefsMg::Set(PlayerprefsStr::LOAD_GAME_SCENE_INFO,
+                       PlayerprefsDic{{"MapId", maps->LastInfoMapId}, {"BranchId", maps->LastInfoBranchId}});
+    if (!TesselEngine::SceneManager::LoadScene(kGameScene)) {
+        std::fprintf(stderr, "tunnelwork: the game scene %s could not be loaded\n", kGameScene);
+        return false;
+    }
     return true;
 }
 

@@ -16,9 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/loop/Time.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/SdlAudioBackend.h"
-#include "engine/render/RenderDemo.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/UiFrameGatherer.h"
@@ -46,7 +44,7 @@ int runStepped(double seconds, OnlineSetup& online) {
     return 0;
 }
 
-// Opens the window and shows the demo picture in real time until the window is closed (or
+// Opens the window and shows the game scene in real time until the window is closed (or
 // `seconds` of game time have passed, when given); `screenshot` is written from the last frame.
 int runWindow(double seconds, const std::string& screenshot, OnlineSetup& online) {
     using namespace TesselEngine;
@@ -64,17 +62,8 @@ int runWindow(double seconds, const std::string& screenshot, OnlineSetup& online
     }
     SdlRenderer renderer(window);
     SdlAudioBackend audio;
+    // The game scene's audio manager plays the music and the effects.
     if (audio.Open()) Audio::SetBackend(&audio);
-    IAudioBackend& out = Audio::Backend();
-    const int music = out.CreateSource();
-    const int effects = out.CreateSource();
-    if (auto bgm = Audio::LoadClip("Audio/Bgm", "bgm")) {
-        out.SetClip(music, bgm);
-        out.SetLoop(music, true);
-        out.SetVolume(music, 0.5f);
-        out.Play(music);
-    }
-    auto touch = Audio::LoadClip("Audio/Effect", "touch");
 
     ServicesSetup services;  // outlives the engine, whose objects use it
     Engine engine;
@@ -83,17 +72,10 @@ int runWindow(double seconds, const std::string& screenshot, OnlineSetup& online
     services.Install(engine, true);
     AppEvents::InstallSignalHandlers();
     const int pauseListener = AppEvents::AddPauseListener([&](bool paused) { engine.SetSuspended(paused); });
-    RenderDemo::Marks marks{};
     engine.AddPhaseHook(FramePhase::Render, [&] {
-        if (Input::GetMouseButtonDown(0)) {
-            const glm::vec3 p = Input::mousePosition();
-            const glm::vec4 b = marks.buttonRect;
-            if (p.x >= b.x && p.x <= b.x + b.z && p.y >= b.y && p.y <= b.y + b.w && touch)
-                out.PlayOneShot(effects, touch);
-        }
-        // The demo picture underneath whatever the loaded scenes' cameras and canvases show.
-        RenderFrame frame =
-            RenderDemo::Build(renderer.width(), renderer.height(), static_cast<float>(Time::time()), &marks);
+        // What the scene's cameras see, then its canvases, over deep soil.
+        RenderFrame frame;
+        frame.background = {0.141f, 0.082f, 0.051f, 1.0f};
         WorldFrameGatherer::Gather(frame);
         UiFrameGatherer::Gather(frame);
         renderer.Render(frame);

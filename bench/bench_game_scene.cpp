@@ -1,0 +1,109 @@
+// Start-up of the game scene "GameScene 1" on the packaged world: from a fresh save (the first
+// branch's records are made, one branch model loaded) and from a save in which every branch of
+// map 1 is open (three branch models side by side, their rooms' controls). Each run loads the
+// scene and steps its first frame, in which the orchestrator starts every manager.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/app/GameGlobal.h"
+#include "core/app/GameMain.h"
+#include "data/persist/DataManager.h"
+#include "data/persist/UserDataRoot.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UIComponents.h"
+#include "engine/world/WorldComponents.h"
+#include "ui/board/PlayerprefsMg.h"
+#include "ui/board/PlayerprefsStr.h"
+#include "world/GameComponentTypes.h"
+#include "world/GameManager.h"
+
+namespace {
+
+using Nq::Game::Data::UserDataRoot;
+
+struct Folder {
+    Folder() {
+        static std::atomic<int> n{0};
+        path = std::filesystem::temp_directory_path() /
+               ("tw-bench-scene-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        std::filesystem::create_directories(path);
+        Nq::Game::Data::DataManager::Instance().SetPersistentDataPath(path.string());
+    }
+    ~Folder() {
+        Nq::Game::Data::DataManager::Instance().SetPersistentDataPath({});
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
+
+void Prepare() {
+    TesselEngine::Debug::SetConsoleEnabled(false);
+    TesselEngine::WorldComponents::RegisterAll();
+    TesselEngine::UIComponents::RegisterAll();
+    GameComponentTypes::RegisterAll();
+    GameMain::Wire() = {};
+}
+
+// One start of the game scene in a new engine, with the application object beside it.
+void StartGameScene() {
+    TesselEngine::Engine engine;
+    TesselEngine::GameObject* app = TesselEngine::GameObject::Create("GameMain");
+    TesselEngine::Object::DontDestroyOnLoad(app);
+    app->AddComponent<GameMain>();
+    PlayerprefsMg::Set(PlayerprefsStr::LOAD_GAME_SCENE_INFO, PlayerprefsDic{{"MapId", 1}, {"BranchId", 1}});
+    TesselEngine::SceneManager::LoadScene("GameScene 1");
+    engine.Step(1.0f / 60.0f);
+    benchmark::DoNotOptimize(engine.CountGameObjects());
+}
+
+void BM_GameSceneStartFreshSave(benchmark::State& state) {
+    Prepare();
+    Folder folder;
+    for (auto _ : state) {
+        UserDataRoot::Instance().Clear();  // no files: a fresh save every time
+        StartGameScene();
+    }
+    UserDataRoot::Instance().Clear();
+}
+BENCHMARK(BM_GameSceneStartFreshSave)->Unit(benchmark::kMillisecond);
+
+void BM_GameSceneStartAllBranchesOpen(benchmark::State& state) {
+    Prepare();
+    Folder folder;
+    {
+        // The save: map 1 with its three branches opened, written to the folder.
+        TesselEngine::Engine engine;
+        TesselEngine::GameObject* app = TesselEngine::GameObject::Create("GameMain");
+        TesselEngine::Object::DontDestroyOnLoad(app);
+        app->AddComponent<GameMain>();
+        PlayerprefsMg::Set(PlayerprefsStr::LOAD_GAME_SCENE_INFO, PlayerprefsDic{{"MapId", 1}, {"BranchId", 1}});
+        TesselEngine::SceneManager::LoadScene("GameScene 1");
+        engine.Step(1.0f / 60.0f);
+        auto* gm = TesselEngine::Object::FindObjectOfType<Nq::Game::GameManager>();
+        if (!gm) {
+            state.SkipWithError("the game scene did not start");
+            return;
+        }
+        gm->UnlockMapBranch(1, 2);
+        gm->UnlockMapBranch(1, 3);
+        UserDataRoot::Instance().SaveDate();
+    }
+    for (auto _ : state) {
+        UserDataRoot::Instance().Clear();  // read the save again, as a new run does
+        StartGameScene();
+    }
+    UserDataRoot::Instance().Clear();
+}
+BENCHMARK(BM_GameSceneStartAllBranchesOpen)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "world/GameComponentTypes.h"
+
+#include "ants/AntManager.h"
+#include "ants/BuildManager.h"
+#include "ants/CarManager.h"
+#include "ants/UFOManager.h"
+#include "engine/object/ComponentRegistry.h"
+#include "engine/world/LayerMask.h"
+#include "rooms/AnimalsManager.h"
+#include "rooms/HouseCtrl.h"
+#include "rooms/SnackManager.h"
+#include "ui/effect/CloudsMove.h"
+#include "ui/main/MainView.h"
+#include "ui/popup/WindowManager.h"
+#include "ui/view/UIManager.h"
+#include "ui/view/ViewClass.h"
+#include "world/GameBufferManager.h"
+#include "world/GameManager.h"
+#include "world/GardenManager.h"
+#include "world/HouseModelInfo.h"
+#include "world/MapCameraControl.h"
+#include "world/MapInfo.h"
+#include "world/MapManager.h"
+#include "world/MedalGetManager.h"
+#include "world/PathModelInfo.h"
+#include "world/RandomEventManager.h"
+#include "world/RoadModelInfo.h"
+#include "world/TimeManager.h"
+
+void GameComponentTypes::RegisterAll() {
+    using TesselEngine::ComponentRegistry;
+    using namespace Nq::Game;
+    // The scene's orchestrator, its ten managers and the map camera.
+    ComponentRegistry::Register<GameManager>("GameManager");
+    ComponentRegistry::Register<MapManager>("MapManager");
+    ComponentRegistry::Register<AntManager>("AntManager");
+    ComponentRegistry::Register<BuildManager>("BuildManager");
+    ComponentRegistry::Register<AnimalsManager>("AnimalsManager");
+    ComponentRegistry::Register<MedalGetManager>("MedalGetManager");
+    ComponentRegistry::Register<RandomEventManager>("RandomEventManager");
+    ComponentRegistry::Register<TimeManager>("TimeManager");
+    ComponentRegistry::Register<SnackManager>("SnackManager");
+    ComponentRegistry::Register<GardenManager>("GardenManager");
+    ComponentRegistry::Register<GameBufferManager>("GameBufferManager");
+    ComponentRegistry::Register<MapCameraControl>("MapCameraControl");
+    // What the branch models carry.
+    ComponentRegistry::Register<MapInfo>("MapInfo");
+    ComponentRegistry::Register<Data::PathModelInfo>("PathModelInfo");
+    ComponentRegistry::Register<Data::HouseModelInfo>("HouseModelInfo");
+    ComponentRegistry::Register<Data::RoadModelInfo>("RoadModelInfo");
+    ComponentRegistry::Register<UFOManager>("UFOManager");
+    ComponentRegistry::Register<CarManager>("CarManager");
+    ComponentRegistry::Register<CloudsMove>("CloudsMove");
+    ComponentRegistry::Register<HouseCtrl>("HouseCtrl");
+    // The UI root of the game scene.
+    ComponentRegistry::Register<UIManager>("UIManager");
+    ComponentRegistry::Register<WindowManager>("WindowManager");
+    ComponentRegistry::Register<ViewClass>("ViewClass");
+    ComponentRegistry::Register<MainView>("MainView");
+    NameLayers();
+}
+
+void GameComponentTypes::NameLayers() {
+    TesselEngine::LayerMask::SetLayerName(kCompObjLayer, "CompObj");
+    TesselEngine::LayerMask::SetLayerName(kGardenLayer, "Garden");
+    TesselEngine::LayerMask::SetLayerName(kAnimalLayer, "Animal");
+    TesselEngine::LayerMask::SetLayerName(kGuideLayer, "Guide");
+}
