@@ -19,6 +19,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/world/WorldComponents.h"
 #include "engine/ui/UIComponents.h"
+#include "engine/object/Template.h"
+#include "ui/load/SceneDefine.h"
+#include "ui/load/UIStartup.h"
 
 bool GameBoot::PrepareProcess(const std::string& dataDir, std::optional<std::uint64_t> seed) {
     if (!TesselEngine::Platform::Init(dataDir)) {
@@ -32,8 +35,25 @@ bool GameBoot::PrepareProcess(const std::string& dataDir, std::optional<std::uin
     AudioManager::SetUserSettings(&audioSettings);
     TesselEngine::WorldComponents::RegisterAll();
     TesselEngine::UIComponents::RegisterAll();
+    UIStartup::RegisterComponents();
     return true;
 }
+
+namespace {
+
+// The roots of "Placeholder/GameScene 1" ({"roots": [node, ...]}, each node named).
+void BuildPlaceholderGameScene() {
+    using namespace TesselEngine;
+    auto tpl = Template::Load(std::string(GameBoot::kPlaceholderGameScene));
+    if (!tpl || !tpl->root().is_object() || !tpl->root().contains("roots")) return;
+    for (const auto& node : tpl->root()["roots"]) {
+        if (!node.is_object()) continue;
+        GameObject* go = Object::Instantiate(Template::FromJson(std::string(GameBoot::kPlaceholderGameScene), node));
+        if (go && node.contains("name") && node["name"].is_string()) go->SetName(node["name"].get<std::string>());
+    }
+}
+
+}  // namespace
 
 GameBoot::GameBoot() = default;
 
@@ -50,6 +70,11 @@ bool GameBoot::Start(TesselEngine::Engine& engine, OnlineSetup& online) {
     save_ = std::make_unique<Nq::Game::Data::SaveAtPauseAndQuit>(engine);
     Debug::LogFormat(LogKind::Log, "tunnelwork starts; data folder {0}", Application::persistentDataPath());
 
+    // The start scene loads the game scene; until the game scene's own template is part of the
+    // game, a placeholder with the UI root stands in for it.
+    if (!SceneManager::SceneExists(SceneDefine::GameScene_1))
+        SceneManager::RegisterSceneBuilder(SceneDefine::GameScene_1, [](Scene&) { BuildPlaceholderGameScene(); });
+    UIStartup::WireGameMain();
     if (!SceneManager::LoadScene(kStartScene)) {
         std::fprintf(stderr, "tunnelwork: the start scene %s could not be loaded\n", kStartScene);
         return false;

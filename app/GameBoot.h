@@ -36,6 +36,8 @@ public:
     void Quit(TesselEngine::Engine& engine);
 
     static constexpr const char* kStartScene = "00.LoginScene";
+    // Stands in for the game scene while its own template is not there.
+    static constexpr const char* kPlaceholderGameScene = "Placeholder/GameScene 1";
 
 private:
     std::unique_ptr<NqLog::NQDebug> log_;

@@ -1,0 +1,29 @@
+#include "ui/load/UIStartup.h"
+
+#include "core/app/GameMain.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
+#include "ui/lang/LanguageManager.h"
+#include "ui/load/SceneLoadManager.h"
+#include "ui/view/ViewRegistry.h"
+
+void UIStartup::RegisterComponents() { ViewRegistry::RegisterFramework(); }
+
+void UIStartup::WireGameMain() {
+    GameMain::Wiring& w = GameMain::Wire();
+    w.addLanguageManager = [](TesselEngine::GameObject& go) {
+        TesselEngine::Object::DontDestroyOnLoad(&go);
+        go.AddComponent<LanguageManager>();
+    };
+    w.addSceneLoadManager = [](TesselEngine::GameObject& go) {
+        TesselEngine::Object::DontDestroyOnLoad(&go);
+        go.AddComponent<SceneLoadManager>();
+    };
+    w.addLoadSceneHandler = [](std::function<void(const std::string&)> handler) {
+        SceneLoadManager* loader = SceneLoadManager::Instance();
+        return loader ? loader->AddLoadSceneEvent(std::move(handler)) : 0;
+    };
+    w.removeLoadSceneHandler = [](int handle) {
+        if (SceneLoadManager* loader = SceneLoadManager::Live()) loader->RemoveLoadSceneEvent(handle);
+    };
+}
