@@ -22,7 +22,10 @@ void LoadingProgress::Step(float dt, bool hasOperation, float progress, bool log
     } else if (t <= kLoginWaitSeconds && !loginSucceeded) {
         Set(t / 10.0f);
     } else {
-        if (value_ < 1.0f) Set(value_ + dt);
-        if (value_ >= 1.0f) full_ = true;
+        // Full one frame after the fill reaches 1, so the full bar is on screen at least once.
+        if (value_ < 1.0f)
+            Set(value_ + dt);
+        else
+            full_ = true;
     }
 }
