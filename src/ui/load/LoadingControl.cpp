@@ -17,7 +17,8 @@ void LoadingControl::onViewControlEnable() {
     auto op = dic ? PlayerprefsMg::Entry<std::shared_ptr<TesselEngine::AsyncOperation>>(*dic, "AsyneLoad")
                   : std::nullopt;
     if (!op || !*op) {
-        TesselEngine::Debug::LogError(std::string("非法loading信息") + (dic ? "AsyneLoad missing" : "no LOADING_INFO"));
+        TesselEngine::Debug::LogError(std::string("非法loading信息") +
+                                      (dic ? ": no loading operation under \"AsyneLoad\"" : ": nothing under LOADING_INFO"));
         return;
     }
     asyneLoad = *op;
