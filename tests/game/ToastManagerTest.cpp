@@ -26,7 +26,6 @@ protected:
                      "components": [{"type": "ViewClass", "UILayer": "UILT_ComDialogView"}]})");
         return m;
     }
-    void RegisterTestTypes() override { ViewRegistry::Register<ViewClass>("ViewClass"); }
     ToastManager& Toast() { return *ToastManager::Instance(); }
     std::string Text(int id) { return LanguageManager::Instance()->GetTextInfo(id); }
     std::optional<Nq::Game::Data::GameResType> BoardResType() {

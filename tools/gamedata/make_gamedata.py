@@ -531,7 +531,7 @@ for tid, (cn, en) in DEFINE.items():
 # ---------------------------------------------------------------- texts of the UI framework's own screens
 # (the ids UITextDefine names, 19500 up, clear of the prop texts below 19300: the loading screen)
 UI_FRAMEWORK_TEXTS = {
-    19500: ("地下蚁城", "Tunnelwork"),
+    19500: ("蚂蚁地下城", "Tunnelwork"),
     19501: ("正在挖通隧道……", "Digging the tunnels..."),
 }
 for tid, (cn, en) in UI_FRAMEWORK_TEXTS.items():

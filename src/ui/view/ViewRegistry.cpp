@@ -16,6 +16,7 @@
 #include "ui/view/ContainerManager.h"
 #include "ui/view/NQButton.h"
 #include "ui/view/UIManager.h"
+#include "ui/view/ViewClass.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ bool ViewRegistry::IsRegistered(std::string_view name) { return TesselEngine::Co
 void ViewRegistry::RegisterFramework() {
     TesselEngine::UIComponents::RegisterAll();
     TesselEngine::WorldComponents::RegisterAll();
+    Register<ViewClass>("ViewClass");
     Register<UIManager>("UIManager");
     Register<ContainerManager>("ContainerManager");
     Register<NQButton>("NQButton");
