@@ -107,10 +107,13 @@ TEST_F(Effects, ADiamondFlightFliesOneIconPerPositionAndHidesTheOthers) {
     ASSERT_TRUE(driver->StepUntil([&] { return end.calls > 0; }, 0.5f));
     EXPECT_NEAR(end.at, 1.3f, 0.1f);
 
-    // No position: nothing to fly, and the caller is not kept waiting.
+    // No position (or no book): nothing to fly, and the caller is not kept waiting.
     End none;
     Fx().DoDiamondFlyAnim({}, {500, 1800, 0}, 1.0f, Ender(none));
     EXPECT_EQ(none.calls, 1);
+    End noBook;
+    Fx().DoBookFlyAnim({100, 100, 0}, {500, 1800, 0}, 0, 1.0f, Ender(noBook));
+    EXPECT_EQ(noBook.calls, 1);
 }
 
 TEST_F(Effects, ATreasureChestEndsAsItsLastPairOfCoinsLands) {

@@ -8,6 +8,9 @@
 // -252 would, so nothing waiting for the queue (the tutorial, delayed actions) stalls; and a
 // -252 that does not come from the window the queue showed (one opened directly, or one sent
 // while a request still waits for the main tab) is ignored instead of skipping a request.
+//
+// The UI root of every scene carries one ("UIRoot/WindowManager"), so requests are heard from
+// the scene's first frame on.
 #include <deque>
 #include <map>
 #include <memory>

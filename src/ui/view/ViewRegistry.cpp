@@ -11,6 +11,7 @@
 #include "ui/effect/SetFlowTexMaterial.h"
 #include "ui/load/LoadingView.h"
 #include "ui/load/LoginSceneManager.h"
+#include "ui/popup/WindowManager.h"
 #include "ui/scroll/MapScrollRect.h"
 #include "ui/toast/ToastView.h"
 #include "ui/view/ContainerManager.h"
@@ -42,6 +43,7 @@ void ViewRegistry::RegisterFramework() {
     Register<ViewClass>("ViewClass");
     Register<UIManager>("UIManager");
     Register<ContainerManager>("ContainerManager");
+    Register<WindowManager>("WindowManager");
     Register<NQButton>("NQButton");
     Register<ToastView>("ToastView");
     Register<LoadingView>("LoadingView");
