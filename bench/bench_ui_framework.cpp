@@ -3,15 +3,13 @@
 // every effect of the game plays at once, and an idle frame of the same UI for the ratio.
 // "budget" is the share of a 60 Hz frame (16.7 ms) one iteration takes.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <vector>
-
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "core/res/GameObjectPool.h"
 #include "data/persist/DataManager.h"
@@ -41,27 +39,39 @@ nlohmann::json LargeView(bool animated) {
     for (int i = 0; i < 100; ++i) {
         const float x = -400.0f + 90.0f * static_cast<float>(i % 10);
         const float y = 500.0f - 110.0f * static_cast<float>(i / 10);
-        cells.push_back({{"name", "Cell_" + std::to_string(i)},
-                         {"transform", {{"type", "RectTransform"}, {"anchoredPosition", {x, y}}, {"sizeDelta", {84, 104}}}},
-                         {"components", json::array({{{"type", "Image"}, {"sprite", "Textures/UI/ui_panel"}, {"imageType", "Sliced"}}})},
-                         {"children", json::array({
-                              {{"name", "Icon"}, {"transform", {{"type", "RectTransform"}, {"sizeDelta", {60, 60}}}},
-                               {"components", json::array({{{"type", "Image"}, {"sprite", "Textures/UI/icon_gold"}}})}},
-                              {{"name", "Label"}, {"transform", {{"type", "RectTransform"}, {"anchoredPosition", {0, -40}}, {"sizeDelta", {80, 24}}}},
-                               {"components", json::array({{{"type", "Text"}, {"text", "12.5K"}, {"fontSize", 20}}})}},
-                              {{"name", "Buy"}, {"transform", {{"type", "RectTransform"}, {"anchoredPosition", {0, 40}}, {"sizeDelta", {70, 20}}}},
-                               {"components", json::array({{{"type", "Image"}, {"sprite", "Textures/UI/ui_btn_green"}}, {{"type", "NQButton"}}})}},
-                          })}});
+        cells.push_back(
+            {{"name", "Cell_" + std::to_string(i)},
+             {"transform", {{"type", "RectTransform"}, {"anchoredPosition", {x, y}}, {"sizeDelta", {84, 104}}}},
+             {"components",
+              json::array({{{"type", "Image"}, {"sprite", "Textures/UI/ui_panel"}, {"imageType", "Sliced"}}})},
+             {"children",
+              json::array({
+                  {{"name", "Icon"},
+                   {"transform", {{"type", "RectTransform"}, {"sizeDelta", {60, 60}}}},
+                   {"components", json::array({{{"type", "Image"}, {"sprite", "Textures/UI/icon_gold"}}})}},
+                  {{"name", "Label"},
+                   {"transform", {{"type", "RectTransform"}, {"anchoredPosition", {0, -40}}, {"sizeDelta", {80, 24}}}},
+                   {"components", json::array({{{"type", "Text"}, {"text", "12.5K"}, {"fontSize", 20}}})}},
+                  {{"name", "Buy"},
+                   {"transform", {{"type", "RectTransform"}, {"anchoredPosition", {0, 40}}, {"sizeDelta", {70, 20}}}},
+                   {"components", json::array({{{"type", "Image"}, {"sprite", "Textures/UI/ui_btn_green"}},
+                                               {{"type", "NQButton"}}})}},
+              })}});
     }
     return {{"name", "LargeView"},
             {"active", false},
             {"transform", {{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}}},
-            {"components", json::array({{{"type", "ViewClass"}, {"UILayer", "UILT_DialogView"},
-                                         {"UIAnim", animated ? "UIAT_Center" : "UIAT_None"}, {"UIAnimGo", "Panel"}}})},
-            {"children", json::array({{{"name", "Panel"},
-                                       {"transform", {{"type", "RectTransform"}, {"sizeDelta", {1000, 1300}}}},
-                                       {"components", json::array({{{"type", "Image"}, {"sprite", "Textures/UI/ui_panel"}, {"imageType", "Sliced"}}})},
-                                       {"children", cells}}})}};
+            {"components", json::array({{{"type", "ViewClass"},
+                                         {"UILayer", "UILT_DialogView"},
+                                         {"UIAnim", animated ? "UIAT_Center" : "UIAT_None"},
+                                         {"UIAnimGo", "Panel"}}})},
+            {"children",
+             json::array(
+                 {{{"name", "Panel"},
+                   {"transform", {{"type", "RectTransform"}, {"sizeDelta", {1000, 1300}}}},
+                   {"components",
+                    json::array({{{"type", "Image"}, {"sprite", "Textures/UI/ui_panel"}, {"imageType", "Sliced"}}})},
+                   {"children", cells}}})}};
 }
 
 // An engine with the UI root of the packaged assets; save stores in a scratch folder.
@@ -151,9 +161,9 @@ BENCHMARK(BM_LargeViewEnteringFrame)->Unit(benchmark::kMicrosecond);
 void BM_FrameWithEveryEffect(benchmark::State& state) {
     Scene s;
     AnimPlayManager* fx = AnimPlayManager::Instance();
-    const char* fixed[] = {"LihuaEffect", "ClearDustEffect", "DigGoldEffect", "AppearDiamondEffect",
-                           "GoldUpEffect", "AntBirstGlowEff", "ShowGardenItemEffect", "WaiterAntAppearEff",
-                           "DigTuKuaiEffect", "DigStoneEffect", "DigOnceMuKuaiEffect", "DigMuKuaiEffect"};
+    const char* fixed[] = {"LihuaEffect",     "ClearDustEffect", "DigGoldEffect",        "AppearDiamondEffect",
+                           "GoldUpEffect",    "AntBirstGlowEff", "ShowGardenItemEffect", "WaiterAntAppearEff",
+                           "DigTuKuaiEffect", "DigStoneEffect",  "DigOnceMuKuaiEffect",  "DigMuKuaiEffect"};
     const std::vector<Vector3> diamonds{{100, 100, 0}, {300, 200, 0}, {500, 150, 0}, {700, 120, 0}};
     auto startAll = [&] {
         fx->DoGoldFlyAnim({200, 300, 0}, {900, 1800, 0}, 1.0f, nullptr);

@@ -17,7 +17,9 @@ Uint8 Byte(float v) {
 
 }  // namespace
 
-bool FlowlightPainter::Wants(const Material* material) { return material && material->shader() == kShader; }
+bool FlowlightPainter::Wants(const Material* material) {
+    return material && material->shader() == kShader;
+}
 
 float FlowlightPainter::BandCentre(float moveTime, float speed) {
     float p = moveTime * speed;

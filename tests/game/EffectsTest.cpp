@@ -78,7 +78,8 @@ TEST_F(Effects, AGoldFlightEndsWhenItsLastCoinHasLandedAndAfterItWentBackToThePo
     Run(0.25f);
     // The burst spread the coins around the start.
     float spread = 0.0f;
-    for (auto& c : ctrl->goldIcons) spread = std::max(spread, glm::length(c->transform()->position() - Vector3(200, 300, 0)));
+    for (auto& c : ctrl->goldIcons)
+        spread = std::max(spread, glm::length(c->transform()->position() - Vector3(200, 300, 0)));
     EXPECT_GT(spread, 1.0f);
     Run(1.1f);
     EXPECT_EQ(end.calls, 0);
@@ -332,7 +333,8 @@ TEST(FlowlightBand, OneSweepCarriesTheBandAcrossAndTheLoopRepeats) {
     using TesselEngine::FlowlightPainter;
     EXPECT_LT(FlowlightPainter::BandCentre(0.0f, 1.7f), 0.0f);
     EXPECT_GT(FlowlightPainter::BandCentre(0.5f, 1.7f), 1.0f);
-    EXPECT_NEAR(FlowlightPainter::BandCentre(0.25f, 1.7f), FlowlightPainter::BandCentre(0.25f + 1.0f / 1.7f, 1.7f), 1e-4f);
+    EXPECT_NEAR(FlowlightPainter::BandCentre(0.25f, 1.7f), FlowlightPainter::BandCentre(0.25f + 1.0f / 1.7f, 1.7f),
+                1e-4f);
     EXPECT_TRUE(std::isfinite(FlowlightPainter::BandCentre(1e30f, 1e30f)));
 }
 

@@ -36,13 +36,12 @@ TEST_P(TextColumns, EachLanguageReadsItsColumnAndTheOthersReadEnglish) {
     EXPECT_EQ(L().GetTextInfo(LanguageDefine::MainNoMoney), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextColumns,
-                         ::testing::Values(Column{Lang::Chinese, "金币不足"}, Column{Lang::ChineseSimplified, "金币不足"},
-                                           Column{Lang::ChineseTraditional, "金币不足"},
-                                           Column{Lang::English, "Not enough gold"},
-                                           Column{Lang::French, "Not enough gold"},
-                                           Column{Lang::Unknown, "Not enough gold"},
-                                           Column{static_cast<Lang>(57), "Not enough gold"}));
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TextColumns,
+    ::testing::Values(Column{Lang::Chinese, "金币不足"}, Column{Lang::ChineseSimplified, "金币不足"},
+                      Column{Lang::ChineseTraditional, "金币不足"}, Column{Lang::English, "Not enough gold"},
+                      Column{Lang::French, "Not enough gold"}, Column{Lang::Unknown, "Not enough gold"},
+                      Column{static_cast<Lang>(57), "Not enough gold"}));
 
 TEST_F(Texts, MissingIdsAndNonNumbersComeBackAsTheyWereAsked) {
     EXPECT_EQ(L().GetTextInfo(99), "99");

@@ -90,7 +90,7 @@ TEST_P(ZoomLimits, AStepBeyondALimitIsNotAppliedAtAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, ZoomLimits,
-                         ::testing::Values(ZoomCase{0.95f, 100, 500, false},   // would reach past full size
+                         ::testing::Values(ZoomCase{0.95f, 100, 500, false},  // would reach past full size
                                            ZoomCase{0.95f, 40, 500, true},
                                            ZoomCase{0.55f, -100, 500, false},  // below one half
                                            ZoomCase{0.95f, -100, 900, false},  // narrower than the view

@@ -170,7 +170,8 @@ TEST_F(SceneLoading, ASecondLoadWhileOneRunsIsRefused) {
     loader->AsyneLoadScene(kTarget);
     Run(0.5f);
     loader->AsyneLoadScene(kTarget);
-    EXPECT_EQ(warnings.size() > 0 ? warnings.back() : "", std::string("异步加载场景") + kTarget + "失败，当前正在加载场景");
+    EXPECT_EQ(warnings.size() > 0 ? warnings.back() : "",
+              std::string("异步加载场景") + kTarget + "失败，当前正在加载场景");
     login->loggedIn = true;
     ASSERT_TRUE(driver->StepUntil([&] { return !loaded.empty(); }, 5.0f));
     Run(1.0f);

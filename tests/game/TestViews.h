@@ -48,7 +48,8 @@ public:
     void onViewControlDestroy() override { Journal().push_back("ctrl.destroy"); }
     void LanguageChange(TesselEngine::SystemLanguage language) override {
         Journal().push_back("ctrl.language:" + std::to_string(static_cast<int>(language)));
-        if (auto* lang = LanguageManager::Instance()) GetInterface()->SetTitle(lang->GetTextInfo(LanguageDefine::OutLineTitle));
+        if (auto* lang = LanguageManager::Instance())
+            GetInterface()->SetTitle(lang->GetTextInfo(LanguageDefine::OutLineTitle));
     }
 };
 

@@ -2,11 +2,11 @@
 // diamonds" texts to the not-enough-resources window once the shop tab is unlocked.
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
 #include "support/UiTestSupport.h"
 #include "ui/board/PlayerprefsStr.h"
 #include "ui/lang/LanguageDefine.h"
 #include "ui/lang/LanguageManager.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/toast/ToastManager.h"
 #include "ui/view/ViewRegistry.h"
 

@@ -36,7 +36,9 @@ namespace fs = std::filesystem;
 class UiLint : public UiTest {
 protected:
     // The packaged assets alone, without the suite's test windows.
-    std::unique_ptr<UiAssetMirror> MakeMirror() override { return std::make_unique<UiAssetMirror>(std::vector<std::string>{}); }
+    std::unique_ptr<UiAssetMirror> MakeMirror() override {
+        return std::make_unique<UiAssetMirror>(std::vector<std::string>{});
+    }
 
     // "UI/CommonView/Toast" for every template file below Prefab/<folder>.
     static std::vector<std::string> Templates(const std::string& folder) {
@@ -53,7 +55,8 @@ protected:
         const size_t before = errors.size();
         out = TesselEngine::Object::Instantiate(path, Ui()->GetContainerTf(UIContainerType::UICT_Center));
         if (out) {
-            for (auto* t : out->GetComponentsInChildren<TesselEngine::Transform>(true)) t->gameObject()->SetActive(true);
+            for (auto* t : out->GetComponentsInChildren<TesselEngine::Transform>(true))
+                t->gameObject()->SetActive(true);
             Frame();
         }
         return {errors.begin() + static_cast<std::ptrdiff_t>(before), errors.end()};
@@ -63,7 +66,8 @@ protected:
         for (auto* img : root->GetComponentsInChildren<TesselEngine::Image>(true))
             if (img->sprite() && !img->sprite()->found) missing.push_back(img->spriteName());
         for (auto* s : root->GetComponentsInChildren<TesselEngine::SpriteRenderer>(true)) {
-            const std::string p = s->spriteFolder().empty() ? s->spriteName() : s->spriteFolder() + "/" + s->spriteName();
+            const std::string p =
+                s->spriteFolder().empty() ? s->spriteName() : s->spriteFolder() + "/" + s->spriteName();
             if (!TesselEngine::Sprite::Load(p)->found) missing.push_back(p);
         }
         return missing;

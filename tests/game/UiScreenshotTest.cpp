@@ -12,8 +12,8 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/render/UiFrameGatherer.h"
 #include "engine/render/WorldFrameGatherer.h"
-#include "support/UiTestSupport.h"
 #include "engine/scene/SceneManager.h"
+#include "support/UiTestSupport.h"
 #include "ui/load/LoadingView.h"
 #include "ui/load/SceneLoadManager.h"
 #include "ui/toast/ToastManager.h"
@@ -48,7 +48,8 @@ protected:
         TesselEngine::WorldFrameGatherer::Gather(frame);
         TesselEngine::UiFrameGatherer::Gather(frame);
         renderer->Draw(frame);
-        if (const char* dir = std::getenv("TW_SCREENSHOT_DIR")) renderer->SavePng(std::string(dir) + "/" + name + ".png");
+        if (const char* dir = std::getenv("TW_SCREENSHOT_DIR"))
+            renderer->SavePng(std::string(dir) + "/" + name + ".png");
         return renderer->ReadPixels();
     }
     // Pixels of the rectangle (top-left origin, window pixels) close to the colour.

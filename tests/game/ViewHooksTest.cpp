@@ -11,8 +11,8 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/ui/Canvas.h"
 #include "support/UiTestSupport.h"
-#include "ui/view/NQButton.h"
 #include "ui/view/LayerManager.h"
+#include "ui/view/NQButton.h"
 #include "ui/view/ViewBaseCreator.h"
 
 namespace {
@@ -48,8 +48,8 @@ TEST_F(ViewHooks, ShowHideCloseAndShowAgainRunTheViewHookBeforeTheControllers) {
     EXPECT_TRUE(Take().empty()) << "an inactive template wakes only when shown";
 
     Ui()->ShowView(view);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"view.awake", "ctrl.awake", "view.enable", "ctrl.language:10",
-                                                "ctrl.enable"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"view.awake", "ctrl.awake", "view.enable", "ctrl.language:10", "ctrl.enable"}));
     Frame();
     EXPECT_EQ(Take(), (std::vector<std::string>{"view.start", "ctrl.start"}));
 
@@ -143,7 +143,8 @@ TEST_F(ViewHooks, WidgetOperationsOnUnlistedNamesAreLoggedAndChangeNothing) {
     EXPECT_EQ(errors.back(), "非法添加开关事件Hire->System.Action");
     EXPECT_FALSE(widgets.SetText("Value/Text", "12"));
     EXPECT_EQ(errors.back(), "非法设置文本信息Value/Text->12");
-    EXPECT_FALSE(widgets.ButtonAddAction("Exit", [] {}, "绑定非法按钮事件:{0}->{1}"));
+    EXPECT_FALSE(widgets.ButtonAddAction(
+        "Exit", [] {}, "绑定非法按钮事件:{0}->{1}"));
     EXPECT_EQ(errors.back(), "绑定非法按钮事件:Exit->System.Action");
 
     // A widget path the template lacks is reported, never a crash.

@@ -96,9 +96,9 @@ TEST_F(PopupQueue, ASecondRequestOfAPendingPriorityIsDroppedAndSaysSo) {
     auto second = Request(40, "TestPopupB");
     EXPECT_TRUE(first->IsAccepted);
     EXPECT_FALSE(second->IsAccepted);
-    EXPECT_FALSE(queue->AddOnePopView(std::make_shared<PopViewInfo>(PopViewPriority::PVP_UnlockSkillView,
-                                                                    "Prefab/UI/MainScene", "TestPopupC"),
-                                      0.1f));
+    EXPECT_FALSE(queue->AddOnePopView(
+        std::make_shared<PopViewInfo>(PopViewPriority::PVP_UnlockSkillView, "Prefab/UI/MainScene", "TestPopupC"),
+        0.1f));
     CloseWindow("TestPopupA");
     EXPECT_TRUE(driver->StepUntilQueueIdle(3.0f));
     EXPECT_EQ(Opened(), (std::vector<std::string>{"TestPopupA(Clone)"}));
@@ -107,9 +107,9 @@ TEST_F(PopupQueue, ASecondRequestOfAPendingPriorityIsDroppedAndSaysSo) {
 }
 
 TEST_F(PopupQueue, ParametersReachTheBoardBeforeTheWindowIsShown) {
-    auto info = std::make_shared<PopViewInfo>(PopViewPriority::PVP_RandomEventViewView, "Prefab/UI/MainScene",
-                                              "TestPopupC", PlayerprefsStr::RANDOM_EVENT_INFO,
-                                              PlayerprefsDic{{"Id", 7}});
+    auto info =
+        std::make_shared<PopViewInfo>(PopViewPriority::PVP_RandomEventViewView, "Prefab/UI/MainScene", "TestPopupC",
+                                      PlayerprefsStr::RANDOM_EVENT_INFO, PlayerprefsDic{{"Id", 7}});
     GameMain::Instance()->sendMessageToClient(
         MessageFactory::CreateMessage(GameMessageDefine::Add_Pop_View_To_Show_Msg, 50, std::any(info)));
     Run(0.45f);

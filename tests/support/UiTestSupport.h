@@ -63,8 +63,9 @@ protected:
         mirror_ = MakeMirror();
         savedRoot_ = Assets::Root();
         UseAssets(mirror_->root());
-        data_ = std::filesystem::temp_directory_path() / ("tw-ui-data-" + std::to_string(::getpid()) + "-" +
-                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        data_ =
+            std::filesystem::temp_directory_path() / ("tw-ui-data-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(data_);
         std::filesystem::create_directories(data_);
         Nq::Game::Data::DataManager::Instance().SetPersistentDataPath(data_.string());

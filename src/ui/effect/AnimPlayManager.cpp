@@ -45,7 +45,8 @@ void AnimPlayManager::Play(const std::string& path, const std::string& name, Spa
     auto finish = [ref, path, name, end = std::move(end), self]() {
         if (AnimPlayManager* m = self.get()) m->m_playing = std::max(0, m->m_playing - 1);
         if (GameObject* obj = ref.get())
-            if (GameObjectPool* p = GameObjectPool::Instance()) p->ReleaseGo(PoolObjectType::POT_Effect, path, name, obj);
+            if (GameObjectPool* p = GameObjectPool::Instance())
+                p->ReleaseGo(PoolObjectType::POT_Effect, path, name, obj);
         if (end) end();
     };
     ctrl->Init(parms_Dic, std::move(finish));

@@ -32,11 +32,13 @@ void ClickEffect::PressAt(TesselEngine::Vector2 screen) {
 
 TesselEngine::Routine ClickEffect::PlayAt(TesselEngine::Vector3 worldPoint) {
     GameObjectPool* pool = GameObjectPool::Instance();
-    TesselEngine::ObjectRef<TesselEngine::GameObject> effect(pool ? pool->GetGo("Prefab/Effect", "ClickEffect") : nullptr);
+    TesselEngine::ObjectRef<TesselEngine::GameObject> effect(pool ? pool->GetGo("Prefab/Effect", "ClickEffect")
+                                                                  : nullptr);
     if (!effect) co_return;
     effect->transform()->SetParent(transform(), true);
     effect->transform()->SetPosition(worldPoint);
     co_await TesselEngine::WaitForSeconds{kShowTime};
     if (TesselEngine::GameObject* g = effect.get())
-        if (GameObjectPool* p = GameObjectPool::Instance()) p->ReleaseGo(PoolObjectType::POT_Effect, "Prefab/Effect", "ClickEffect", g);
+        if (GameObjectPool* p = GameObjectPool::Instance())
+            p->ReleaseGo(PoolObjectType::POT_Effect, "Prefab/Effect", "ClickEffect", g);
 }

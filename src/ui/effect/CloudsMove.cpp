@@ -19,4 +19,6 @@ void CloudsMove::FixedUpdate() {
     transform()->SetPosition(p);
 }
 
-void CloudsMove::ReadProperties(const nlohmann::json& props) { TesselEngine::UiJson::Read(props, "speed", speed); }
+void CloudsMove::ReadProperties(const nlohmann::json& props) {
+    TesselEngine::UiJson::Read(props, "speed", speed);
+}

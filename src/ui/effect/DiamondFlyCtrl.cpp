@@ -13,7 +13,9 @@ void DiamondFlyCtrl::Awake() {
         if (img->gameObject() != gameObject()) diamondIcons.emplace_back(img);
 }
 
-size_t DiamondFlyCtrl::FlyingCount() const { return std::min(m_startPos.size(), diamondIcons.size()); }
+size_t DiamondFlyCtrl::FlyingCount() const {
+    return std::min(m_startPos.size(), diamondIcons.size());
+}
 
 void DiamondFlyCtrl::Init(const AnimParams& parms, std::function<void()> palyOverAction) {
     AnimControl::Init(parms, std::move(palyOverAction));

@@ -1,8 +1,7 @@
 #include "ui/effect/EffectAutoPlay.h"
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -109,11 +108,15 @@ void EffectAutoPlay::OnEnable() {
                               .SetLoops(loops));
     }
     if (move != Vector3(0.0f))
-        tweens_.push_back(
-            TesselEngine::DOLocalMove(tr, restPosition_ + move, duration).SetDelay(delay).SetEase(ease).SetLoops(loops));
+        tweens_.push_back(TesselEngine::DOLocalMove(tr, restPosition_ + move, duration)
+                              .SetDelay(delay)
+                              .SetEase(ease)
+                              .SetLoops(loops));
 }
 
-void EffectAutoPlay::OnDisable() { Restore(); }
+void EffectAutoPlay::OnDisable() {
+    Restore();
+}
 
 void EffectAutoPlay::Update() {
     if (spin == 0.0f) return;

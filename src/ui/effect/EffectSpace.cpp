@@ -6,7 +6,9 @@
 #include "engine/platform/Screen.h"
 #include "ui/view/UIManager.h"
 
-float EffectSpace::Unit() { return static_cast<float>(TesselEngine::Screen::height()) / 24.0f; }
+float EffectSpace::Unit() {
+    return static_cast<float>(TesselEngine::Screen::height()) / 24.0f;
+}
 
 TesselEngine::Vector3 EffectSpace::Origin() {
     if (UIManager* ui = UIManager::Instance()) {
@@ -33,5 +35,6 @@ TesselEngine::Quaternion EffectSpace::RandomRotation() {
     // Shoemake's uniform quaternion.
     const float u1 = Random::value(), u2 = Random::value() * 6.2831853f, u3 = Random::value() * 6.2831853f;
     const float a = std::sqrt(1.0f - u1), b = std::sqrt(u1);
-    return glm::normalize(TesselEngine::Quaternion(b * std::cos(u3), a * std::sin(u2), a * std::cos(u2), b * std::sin(u3)));
+    return glm::normalize(
+        TesselEngine::Quaternion(b * std::cos(u3), a * std::sin(u2), a * std::cos(u2), b * std::sin(u3)));
 }

@@ -1,7 +1,6 @@
 #include "ui/effect/FlowLightParams.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/UiJson.h"

@@ -19,7 +19,9 @@ void GetBookCtrl::Awake() {
     if (auto* w = gameObject()->FindChild("WaiterIcon")) waiterIcon = w->GetComponent<TesselEngine::Image>();
 }
 
-int GetBookCtrl::ShownBooks() const { return std::clamp(m_bookNum, 0, static_cast<int>(bookIcons.size())); }
+int GetBookCtrl::ShownBooks() const {
+    return std::clamp(m_bookNum, 0, static_cast<int>(bookIcons.size()));
+}
 
 void GetBookCtrl::Init(const AnimParams& parms, std::function<void()> palyOverAction) {
     AnimControl::Init(parms, std::move(palyOverAction));

@@ -45,4 +45,6 @@ TesselEngine::Routine SetFlowOfSpriteRender::SlowLight() {
     isPlaying = false;
 }
 
-void SetFlowOfSpriteRender::ReadProperties(const nlohmann::json& props) { flow.Read(props); }
+void SetFlowOfSpriteRender::ReadProperties(const nlohmann::json& props) {
+    flow.Read(props);
+}

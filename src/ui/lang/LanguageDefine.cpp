@@ -4,7 +4,8 @@
 
 namespace {
 
-#define TW_LANG(name) {#name, LanguageDefine::name}
+#define TW_LANG(name) \
+    { #name, LanguageDefine::name }
 const LanguageDefine::Entry kEntries[] = {
     TW_LANG(MainRoomTitle_1),
     TW_LANG(MainRoomTitle_2),

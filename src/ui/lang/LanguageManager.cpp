@@ -29,7 +29,9 @@ std::string LanguageManager::TextIn(int textId, Language language) {
     return IsChinese(language) ? row->CNText : row->ENText;
 }
 
-std::string LanguageManager::GetTextInfo(int textId) const { return TextIn(textId, languageType); }
+std::string LanguageManager::GetTextInfo(int textId) const {
+    return TextIn(textId, languageType);
+}
 
 std::string LanguageManager::Format(int textId, const fmt::dynamic_format_arg_store<fmt::format_context>& store) const {
     const std::string pattern = GetTextInfo(textId);
@@ -100,4 +102,6 @@ void LanguageManager::Start() {
     if (!handlers_.empty()) Raise(languageType);
 }
 
-void LanguageManager::OnDisable() { handlers_.clear(); }
+void LanguageManager::OnDisable() {
+    handlers_.clear();
+}

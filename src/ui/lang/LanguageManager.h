@@ -5,14 +5,14 @@
 // Chinese (6, 40, 41) reads the Chinese column; every other code reads the English one (the
 // table has only those two columns). The language is taken from the save when the manager
 // wakes; ChangeLanguage does not write it back.
+#include <fmt/args.h>
+#include <fmt/format.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <fmt/args.h>
-#include <fmt/format.h>
 
 #include "core/app/SingletonOfMono.h"
 #include "engine/object/ObjectRef.h"

@@ -14,11 +14,12 @@ void LoadingControl::onViewControlEnable() {
     sureLoginTime = 0.0f;
     asyneLoad.reset();
     auto dic = PlayerprefsMg::Get<PlayerprefsDic>(PlayerprefsStr::LOADING_INFO);
-    auto op = dic ? PlayerprefsMg::Entry<std::shared_ptr<TesselEngine::AsyncOperation>>(*dic, "AsyneLoad")
-                  : std::nullopt;
+    auto op =
+        dic ? PlayerprefsMg::Entry<std::shared_ptr<TesselEngine::AsyncOperation>>(*dic, "AsyneLoad") : std::nullopt;
     if (!op || !*op) {
-        TesselEngine::Debug::LogError(std::string("非法loading信息") +
-                                      (dic ? ": no loading operation under \"AsyneLoad\"" : ": nothing under LOADING_INFO"));
+        TesselEngine::Debug::LogError(
+            std::string("非法loading信息") +
+            (dic ? ": no loading operation under \"AsyneLoad\"" : ": nothing under LOADING_INFO"));
         return;
     }
     asyneLoad = *op;

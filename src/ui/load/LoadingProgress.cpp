@@ -9,7 +9,9 @@ void LoadingProgress::Reset() {
     full_ = false;
 }
 
-void LoadingProgress::Set(float v) { value_ = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+void LoadingProgress::Set(float v) {
+    value_ = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
+}
 
 void LoadingProgress::Step(float dt, bool hasOperation, float progress, bool loginSucceeded) {
     if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;

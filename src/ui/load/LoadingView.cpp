@@ -1,9 +1,9 @@
 #include "ui/load/LoadingView.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "ui/load/LoadingControl.h"
 

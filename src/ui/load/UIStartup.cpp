@@ -7,7 +7,9 @@
 #include "ui/load/SceneLoadManager.h"
 #include "ui/view/ViewRegistry.h"
 
-void UIStartup::RegisterComponents() { ViewRegistry::RegisterFramework(); }
+void UIStartup::RegisterComponents() {
+    ViewRegistry::RegisterFramework();
+}
 
 void UIStartup::WireGameMain() {
     GameMain::Wiring& w = GameMain::Wire();

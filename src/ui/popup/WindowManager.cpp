@@ -70,7 +70,8 @@ bool WindowManager::AddOnePopView(const PopViewInfoPtr& info, float delayTime) {
     m_IsShowActOver = false;
     if (!m_IsShowIng) {
         m_IsShowIng = true;
-        Invoke("ShowNextActivity", [this] { ShowNextActivity(); }, delayTime);
+        Invoke(
+            "ShowNextActivity", [this] { ShowNextActivity(); }, delayTime);
     }
     return accepted;
 }
@@ -121,11 +122,12 @@ void WindowManager::ShowPopView(const PopViewInfoPtr& info) {
         return;
     }
     // No window to wait for: go on as if it had been closed at once.
-    Debug::LogFormat(LogKind::Error, "WindowManager: pop-up {0}/{1} cannot be shown; the queue goes on",
-                     info->ViewPath, info->ViewName);
+    Debug::LogFormat(LogKind::Error, "WindowManager: pop-up {0}/{1} cannot be shown; the queue goes on", info->ViewPath,
+                     info->ViewName);
     m_PopView.reset();
     m_AwaitingClose = false;
-    Invoke("ShowNextActivity", [this] { ShowNextActivity(); }, kNextWindowDelay);
+    Invoke(
+        "ShowNextActivity", [this] { ShowNextActivity(); }, kNextWindowDelay);
 }
 
 bool WindowManager::CloseIsFromShownWindow() const {
@@ -143,5 +145,6 @@ void WindowManager::OnClosePopView() {
         return;
     }
     m_AwaitingClose = false;
-    Invoke("ShowNextActivity", [this] { ShowNextActivity(); }, kNextWindowDelay);
+    Invoke(
+        "ShowNextActivity", [this] { ShowNextActivity(); }, kNextWindowDelay);
 }

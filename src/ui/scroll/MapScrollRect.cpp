@@ -82,8 +82,8 @@ void MapScrollRect::ClampContent(float scale) {
     const float mx = scale * cr.width * 0.5f - vr.width * 0.5f;
     const float my = scale * cr.height * 0.5f - vr.height * 0.5f;
     // The content's centre, as an offset from the view's centre in the view's own units.
-    const TesselEngine::Vector3 centreWorld = c->TransformPoint(
-        {cr.x + cr.width * 0.5f, cr.y + cr.height * 0.5f, 0.0f});
+    const TesselEngine::Vector3 centreWorld =
+        c->TransformPoint({cr.x + cr.width * 0.5f, cr.y + cr.height * 0.5f, 0.0f});
     const TesselEngine::Vector3 centre = view->InverseTransformPoint(centreWorld);
     const float vx = vr.x + vr.width * 0.5f, vy = vr.y + vr.height * 0.5f;
     const float x = centre.x - vx, y = centre.y - vy;

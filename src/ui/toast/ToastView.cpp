@@ -5,7 +5,9 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/view/UIManager.h"
 
-void ToastView::Awake() { Txt_ToastMessage = FindWidget<TesselEngine::Text>("Txt_ToastMessage"); }
+void ToastView::Awake() {
+    Txt_ToastMessage = FindWidget<TesselEngine::Text>("Txt_ToastMessage");
+}
 
 void ToastView::SetShow(const std::string& str, float showTime) {
     if (auto* label = Txt_ToastMessage.get()) label->SetText(str);

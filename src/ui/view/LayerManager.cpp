@@ -21,23 +21,38 @@ void Prune(LayerManager::ViewList& list) {
 
 }  // namespace
 
-LayerManager::~LayerManager() { CloseAllView(); }
+LayerManager::~LayerManager() {
+    CloseAllView();
+}
 
 LayerManager::ViewList* LayerManager::GetListOfLayer(UILayerType layer) {
     switch (layer) {
-        case UILayerType::UILT_Background: return &m_BackgroundList;
-        case UILayerType::UILT_Entity: return &m_EntityList;
-        case UILayerType::UILT_Function: return &m_FunctionList;
-        case UILayerType::UILT_MainMenu: return &m_MainMenuList;
-        case UILayerType::UILT_OverView: return &m_OverViewList;
-        case UILayerType::UILT_DialogView: return &m_DialogViewList;
-        case UILayerType::UILT_ComDialogView: return &m_ComDialogViewList;
-        case UILayerType::UILT_TipView: return &m_TipViewList;
-        case UILayerType::UILT_GuideView: return &m_GuideViewList;
-        case UILayerType::UILT_ReceiveView: return &m_ReceiveViewList;
-        case UILayerType::UILT_ToastView: return &m_ToastViewList;
-        case UILayerType::UILT_LodingView: return &m_LodingViewList;
-        default: return nullptr;
+        case UILayerType::UILT_Background:
+            return &m_BackgroundList;
+        case UILayerType::UILT_Entity:
+            return &m_EntityList;
+        case UILayerType::UILT_Function:
+            return &m_FunctionList;
+        case UILayerType::UILT_MainMenu:
+            return &m_MainMenuList;
+        case UILayerType::UILT_OverView:
+            return &m_OverViewList;
+        case UILayerType::UILT_DialogView:
+            return &m_DialogViewList;
+        case UILayerType::UILT_ComDialogView:
+            return &m_ComDialogViewList;
+        case UILayerType::UILT_TipView:
+            return &m_TipViewList;
+        case UILayerType::UILT_GuideView:
+            return &m_GuideViewList;
+        case UILayerType::UILT_ReceiveView:
+            return &m_ReceiveViewList;
+        case UILayerType::UILT_ToastView:
+            return &m_ToastViewList;
+        case UILayerType::UILT_LodingView:
+            return &m_LodingViewList;
+        default:
+            return nullptr;
     }
 }
 

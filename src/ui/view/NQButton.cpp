@@ -9,7 +9,8 @@ void NQButton::OnPointerDown(TesselEngine::PointerEventData& e) {
     Button::OnPointerDown(e);
     if (!IsInteractable() || !transform()) return;
     TesselEngine::DOScale(*transform(), downScale, 0.1f);
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffectAudio(AudioEffectResType::AERT_COM_CLICK_BTN, 1);
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlayEffectAudio(AudioEffectResType::AERT_COM_CLICK_BTN, 1);
 }
 
 void NQButton::OnPointerUp(TesselEngine::PointerEventData& e) {

@@ -108,11 +108,21 @@ void UIAnimManager::PlayAnimOutScreen(ViewClass* viewclass, std::function<void()
     const float W = size.x, H = size.y;
     Tween t;
     switch (viewclass->m_UIAnim) {
-        case UIAnimType::UIAT_Left: t = TesselEngine::DOLocalMoveX(*p, -W, palyTime); break;
-        case UIAnimType::UIAT_Right: t = TesselEngine::DOLocalMoveX(*p, W, palyTime); break;
-        case UIAnimType::UIAT_Center: t = TesselEngine::DOScale(*p, Vector3(0.0f), palyTime); break;
-        case UIAnimType::UIAT_Top: t = TesselEngine::DOLocalMoveY(*p, H, palyTime); break;
-        case UIAnimType::UIAT_Bottom: t = TesselEngine::DOLocalMoveY(*p, -H, palyTime); break;
+        case UIAnimType::UIAT_Left:
+            t = TesselEngine::DOLocalMoveX(*p, -W, palyTime);
+            break;
+        case UIAnimType::UIAT_Right:
+            t = TesselEngine::DOLocalMoveX(*p, W, palyTime);
+            break;
+        case UIAnimType::UIAT_Center:
+            t = TesselEngine::DOScale(*p, Vector3(0.0f), palyTime);
+            break;
+        case UIAnimType::UIAT_Top:
+            t = TesselEngine::DOLocalMoveY(*p, H, palyTime);
+            break;
+        case UIAnimType::UIAT_Bottom:
+            t = TesselEngine::DOLocalMoveY(*p, -H, palyTime);
+            break;
         default:
             if (onComplete) onComplete();
             return;

@@ -24,7 +24,9 @@ using TesselEngine::Vector3;
 UIManager::UIManager() = default;
 UIManager::~UIManager() = default;
 
-void UIManager::Awake() { Init(); }
+void UIManager::Awake() {
+    Init();
+}
 
 // Set up on waking rather than at Start: scene code may open views in the frame the scene
 // loads, before any Start has run.
@@ -130,15 +132,21 @@ TesselEngine::Transform* UIManager::GetContainerTf(UIContainerType container) co
     return m_ContainerManager ? m_ContainerManager->ChooseContainer(container) : nullptr;
 }
 
-RectTransform* UIManager::Rect() const { return rect.get(); }
+RectTransform* UIManager::Rect() const {
+    return rect.get();
+}
 
-TesselEngine::Camera* UIManager::UICamera() const { return m_UICamera.get(); }
+TesselEngine::Camera* UIManager::UICamera() const {
+    return m_UICamera.get();
+}
 
 bool UIManager::IsLiuHaiDevice(int w, int h) {
     return (w == 1125 && h == 2436) || (w == 828 && h == 1792) || (w == 1242 && h == 2688);
 }
 
-bool UIManager::IsLiuHaiDevice() { return IsLiuHaiDevice(Screen::width(), Screen::height()); }
+bool UIManager::IsLiuHaiDevice() {
+    return IsLiuHaiDevice(Screen::width(), Screen::height());
+}
 
 void UIManager::AdapterScreen() {
     m_screenW = Screen::width();

@@ -33,9 +33,13 @@ void ViewRegistry::Remember(const std::string& name) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
 }
 
-const std::vector<std::string>& ViewRegistry::Names() { return Store(); }
+const std::vector<std::string>& ViewRegistry::Names() {
+    return Store();
+}
 
-bool ViewRegistry::IsRegistered(std::string_view name) { return TesselEngine::ComponentRegistry::IsRegistered(name); }
+bool ViewRegistry::IsRegistered(std::string_view name) {
+    return TesselEngine::ComponentRegistry::IsRegistered(name);
+}
 
 void ViewRegistry::RegisterFramework() {
     TesselEngine::UIComponents::RegisterAll();
