@@ -33,6 +33,8 @@ public:
     void RunFor(TesselEngine::Engine& engine, double seconds, float dt);
     // Prints the login result and what the embedded server recorded.
     void Report();
+    // Whether a login process runs in this run (false with --offline).
+    bool Online() const { return _online; }
 
 private:
     bool _online = false;

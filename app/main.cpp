@@ -13,6 +13,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/loop/Time.h"
 #include "engine/audio/Audio.h"
@@ -38,9 +39,10 @@ int runStepped(double seconds, OnlineSetup& online) {
     services.Report();
     boot.Quit(engine);
     online.Report();
-    std::printf("tunnelwork: ran %.1f s of game time headless, %lld frames, %zu objects\n",
+    const TesselEngine::Scene* scene = TesselEngine::SceneManager::GetActiveScene();
+    std::printf("tunnelwork: ran %.1f s of game time headless, %lld frames, %zu objects, scene %s\n",
                 static_cast<double>(TesselEngine::Time::time()), static_cast<long long>(engine.frameCount()),
-                engine.CountGameObjects());
+                engine.CountGameObjects(), scene ? scene->name().c_str() : "none");
     return 0;
 }
 
