@@ -14,6 +14,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "data/persist/JsonSerializaed.h"
 #include "engine/base/Debug.h"
 
 namespace standin {
@@ -101,7 +102,9 @@ void AccountBook::Load() {
     if (!std::filesystem::exists(_file, ec)) return;
     std::ifstream in(_file, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    // Parsed with the tables' reader: objects only, and never nested deeper than a document is.
+    const std::optional<nlohmann::json> parsed = Nq::Game::Data::JsonSerializaed::ParseDocument(text);
+    const nlohmann::json j = parsed.value_or(nlohmann::json());
     bool ok = j.is_object() && j.contains("accounts") && j["accounts"].is_array();
     if (ok) {
         for (const auto& a : j["accounts"]) {
