@@ -113,7 +113,10 @@ void OnlineSetup::Report() {
         std::string ids;
         for (const auto& e : _server->Events()) ids += (ids.empty() ? "" : ",") + e.eventId;
         std::printf("tunnelwork: server recorded %zu events: %s\n", _server->Events().size(), ids.c_str());
-        if (!_server->Events().empty())
-            std::printf("tunnelwork: status of the last event: %s\n", _server->Events().back().sub.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+        if (!_server->Events().empty()) {
+            const std::string status =
+                _server->Events().back().sub.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            std::printf("tunnelwork: status of the last event: %s\n", status.c_str());
+        }
     }
 }

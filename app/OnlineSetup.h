@@ -30,7 +30,7 @@ public:
     void Attach(TesselEngine::Engine& engine, TesselEngine::GameObject& app);
     // Once GameMain is awake: replies and the login process use its bus.
     void Connect(GameMain* main);
-    // Steps `seconds` of game time, or until `stop` (asked after every frame) says so; while
+    // Steps `seconds` of game time, or until `stop` (asked before every frame) says so; while
     // requests are out it waits (bounded) for replies.
     void RunFor(TesselEngine::Engine& engine, double seconds, float dt, const std::function<bool()>& stop);
     // Prints the login result and what the embedded server recorded.

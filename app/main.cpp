@@ -44,7 +44,6 @@ int runStepped(double seconds, OnlineSetup& online) {
     });
     services.Report();
     boot.Quit(engine);
-    AppEvents::RestoreSignalHandlers();
     online.Report();
     std::printf("tunnelwork: ran %.1f s of game time headless, %lld frames, %zu objects\n",
                 static_cast<double>(TesselEngine::Time::time()), static_cast<long long>(engine.frameCount()),

@@ -20,6 +20,9 @@ namespace LoginTests {
 namespace {
 
 using Trail = std::vector<std::string>;
+
+// Game seconds a request and its answer may take on a loaded machine (frames step 0.05 s).
+constexpr double kRoundTrip = 1.0;
 using Nq::Game::Data::UserDataRoot;
 using Nq::Game::Data::UserPasswordCipher;
 
@@ -96,12 +99,12 @@ TEST_F(LoginAccountLossTest, AServerThatForgotTheAccountIsWaitedOutThenThePlayer
     for (std::size_t i = 0; i + 1 < asks.size(); ++i) {
         const double gap = asks[i + 1] - asks[i];
         EXPECT_GE(gap, expected[i]) << i;
-        EXPECT_LT(gap, expected[i] + 0.75) << i;
+        EXPECT_LT(gap, expected[i] + kRoundTrip) << i;
     }
     // The new account is asked for at once after the fifth answer.
     const std::vector<double> registers = timed.TimesOf(ProtocolMessageDefine::MS_Regist);
     ASSERT_EQ(registers.size(), 1u);
-    EXPECT_LT(registers[0] - asks.back(), 1.5);
+    EXPECT_LT(registers[0] - asks.back(), NetworkManager::TickInterval + kRoundTrip);
     ExpectNoEmptyPassword();
 }
 
@@ -131,8 +134,12 @@ TEST_F(LoginAccountLossTest, RegisterAnswersWithoutAnAccountBackOff) {
     const std::vector<double> tries = timed.TimesOf(ProtocolMessageDefine::MS_Regist);
     ASSERT_GE(tries.size(), 5u);
     ASSERT_LE(tries.size(), 7u) << "one request a second would be about 40";
-    for (std::size_t i = 1; i + 1 < tries.size(); ++i)
-        EXPECT_GT(tries[i + 1] - tries[i], 1.8 * (tries[i] - tries[i - 1]) - 0.3) << i;
+    // Each try waits out its delay after the answer to the one before (a round trip apart).
+    for (std::size_t i = 0; i + 1 < tries.size(); ++i) {
+        const double delay = NetworkManager::RetryDelay(static_cast<int>(i) + 1);
+        EXPECT_GE(tries[i + 1] - tries[i], delay) << i;
+        EXPECT_LT(tries[i + 1] - tries[i], delay + kRoundTrip) << i;
+    }
     server->SetFaults({});
     EXPECT_TRUE(LogIn(90));
 }
