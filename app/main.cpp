@@ -28,14 +28,19 @@ namespace {
 constexpr double kDefaultHeadlessSeconds = 10.0;
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
-// Boots the start scene and steps the clock for `seconds` of game time; returns the exit code.
+// Boots the start scene and steps the clock for `seconds` of game time, or until SIGINT or
+// SIGTERM asks to quit; either way the run ends through the quit path. Returns the exit code.
 int runStepped(double seconds, OnlineSetup& online) {
+    using namespace TesselEngine;
     ServicesSetup services;  // outlives the engine, whose objects use it
-    TesselEngine::Engine engine;
+    Engine engine;
     GameBoot boot;
     if (!boot.Start(engine, online)) return 1;
     services.Install(engine, false);
-    online.RunFor(engine, seconds, kHeadlessFrame);
+    online.RunFor(engine, seconds, kHeadlessFrame, [&engine] {
+        AppEvents::PollSignals();
+        return AppEvents::QuitRequested() || engine.quitRequested();
+    });
     services.Report();
     boot.Quit(engine);
     online.Report();
@@ -72,7 +77,6 @@ int runWindow(double seconds, const std::string& screenshot, OnlineSetup& online
     GameBoot boot;
     if (!boot.Start(engine, online)) return 1;
     services.Install(engine, true);
-    AppEvents::InstallSignalHandlers();
     const int pauseListener = AppEvents::AddPauseListener([&](bool paused) { engine.SetSuspended(paused); });
     engine.AddPhaseHook(FramePhase::Render, [&] {
         // What the scene's cameras see, then its canvases, over deep soil.
@@ -132,6 +136,9 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     ServicesSetup::SetAdMode(ParseDesktopAdMode(ads).value_or(DesktopAdMode::Ready));
 
+    // From here on SIGINT and SIGTERM ask the run to quit (saving on the way) instead of
+    // killing it; the loops poll for them.
+    TesselEngine::AppEvents::InstallSignalHandlers();
     if (!GameBoot::PrepareProcess(dataDir, seedGiven ? std::optional<std::uint64_t>(seed) : std::nullopt)) return 1;
     OnlineSetup online;
     if (!online.Start(offline, serverUrl)) return 1;
