@@ -304,14 +304,14 @@ void BM_FullMapFrameDrawn(benchmark::State& state) {
     RenderFrame frame;
     for (int i = 0; i < 3; ++i) {  // warm the texture and glyph caches
         scene.Animate();
-        frame = RenderFrame{};
+        frame.Clear();
         Scene::Gather(frame);
         renderer.Render(frame);
     }
     size_t drawn = 0;
     for (auto _ : state) {
         scene.Animate();
-        frame = RenderFrame{};
+        frame.Clear();
         Scene::Gather(frame);
         renderer.Render(frame);
         drawn = frame.views.empty() ? 0 : frame.views[0].items.size();
@@ -322,7 +322,7 @@ void BM_FullMapFrameDrawn(benchmark::State& state) {
     state.counters["ui_widgets"] = scene.uiWidgets;
 }
 // Arg 1: SDL's software renderer; arg 0: the default one.
-BENCHMARK(BM_FullMapFrameDrawn)->Arg(1)->Arg(0)->ArgNames({"software"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullMapFrameDrawn)->Arg(1)->Arg(0)->ArgNames({"software"})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The frame's logic without drawing: animation, gathering, culling and sorting of the world
 // and the UI, into the headless renderer.
@@ -332,7 +332,7 @@ void BM_FullMapFrameLogic(benchmark::State& state) {
     RenderFrame frame;
     for (auto _ : state) {
         scene.Animate();
-        frame = RenderFrame{};
+        frame.Clear();
         Scene::Gather(frame);
         renderer.Render(frame);
     }

@@ -284,6 +284,12 @@ std::vector<Transform*> Transform::TakeChanged() {
     return out;
 }
 
+std::uint64_t Transform::newestChangeStamp() const {
+    std::uint64_t newest = 0;
+    for (const Transform* t = this; t; t = t->parent_) newest = std::max(newest, t->stamp_);
+    return newest;
+}
+
 bool Transform::ChangedSince(std::uint64_t stamp) const {
     for (const Transform* t = this; t; t = t->parent_)
         if (t->stamp_ > stamp) return true;

@@ -26,10 +26,9 @@ void GraphicRaycaster::RaycastAll(Vector2 p, std::vector<RaycastResult>& out, bo
     for (size_t i = walk.entries.size(); i-- > 0;) {
         const auto& e = walk.entries[i];
         if (!e.graphic->raycastTarget() || !e.group.blocksRaycasts || !canvasHits(e.ownerCanvas)) continue;
-        auto* rt = e.graphic->rectTransform();
-        if (!rt) continue;
+        if (!e.hasRect) continue;
         std::array<Vector2, 4> quad;
-        if (!CanvasRenderList::ScreenQuad(e.ownerCanvas, rt->GetWorldCorners(), quad) ||
+        if (!CanvasRenderList::ScreenQuad(e.ownerCanvas, e.worldCorners, quad) ||
             !CanvasRenderList::QuadContains(quad, p))
             continue;
         bool inside = true;

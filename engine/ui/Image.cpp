@@ -80,7 +80,10 @@ void Image::SetNativeSize() {
 
 Rect Image::GetDrawingRect() const {
     auto* rt = rectTransform();
-    Rect r = rt ? rt->rect() : Rect();
+    return DrawingRectFor(rt ? rt->rect() : Rect());
+}
+
+Rect Image::DrawingRectFor(const Rect& r) const {
     if (!preserveAspect_ || !sprite_ || sprite_->size.x <= 0.0f || sprite_->size.y <= 0.0f || r.width <= 0.0f ||
         r.height <= 0.0f)
         return r;

@@ -52,6 +52,8 @@ public:
     // The rectangle the sprite is drawn in (local space): the own rectangle, or with
     // preserveAspect the largest centred part with the sprite's aspect.
     Rect GetDrawingRect() const;
+    // The same for a given own rectangle (callers that already know it).
+    Rect DrawingRectFor(const Rect& ownRect) const;
     // The visible outline in local space, counter-clockwise: the drawing rectangle, or for
     // Filled the part the fill shows (empty at fill 0).
     std::vector<Vector2> GetFillPolygon() const;

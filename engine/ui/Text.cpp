@@ -31,11 +31,54 @@ std::vector<TextRun> Text::RunsAtSize(int size) const {
     return runs;
 }
 
+const std::vector<TextRun>& Text::CachedRunsAtSize(int size) const {
+    RunsKey& k = runsKey_;
+    if (runsKnown_ && k.size == size && k.fontSize == fontSize_ && k.color == color_ && k.style == fontStyle &&
+        k.rich == supportRichText && k.text == text_)
+        return runs_;
+    runs_ = RunsAtSize(size);
+    k.text = text_;
+    k.size = size;
+    k.fontSize = fontSize_;
+    k.color = color_;
+    k.style = fontStyle;
+    k.rich = supportRichText;
+    runsKnown_ = true;
+    return runs_;
+}
+
 int Text::ResolvedFontSize() const {
     if (!resizeTextForBestFit) return fontSize_;
     auto* rt = rectTransform();
     if (!rt) return fontSize_;
-    const Rect r = rt->rect();
+    return ResolvedFontSizeFor(rt->rect());
+}
+
+int Text::ResolvedFontSizeFor(const Rect& r) const {
+    if (!resizeTextForBestFit) return fontSize_;
+    FitKey& k = fitKey_;
+    const bool same = fitKnown_ && k.width == r.width && k.height == r.height && k.lineSpacing == lineSpacing &&
+                      k.minSize == resizeTextMinSize && k.maxSize == resizeTextMaxSize && k.wrap == horizontalOverflow &&
+                      k.runs.fontSize == fontSize_ && k.runs.color == color_ && k.runs.style == fontStyle &&
+                      k.runs.rich == supportRichText && k.runs.text == text_;
+    if (same) return k.result;
+    k.width = r.width;
+    k.height = r.height;
+    k.lineSpacing = lineSpacing;
+    k.minSize = resizeTextMinSize;
+    k.maxSize = resizeTextMaxSize;
+    k.wrap = horizontalOverflow;
+    k.runs.fontSize = fontSize_;
+    k.runs.color = color_;
+    k.runs.style = fontStyle;
+    k.runs.rich = supportRichText;
+    k.runs.text = text_;
+    fitKnown_ = true;
+    k.result = SearchBestFit(r);
+    return k.result;
+}
+
+int Text::SearchBestFit(const Rect& r) const {
     const int lo = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
     const int hi = std::min(std::max(resizeTextMinSize, resizeTextMaxSize), RichText::kMaxSize);
     const float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? r.width : 0.0f;
