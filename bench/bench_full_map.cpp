@@ -355,7 +355,7 @@ void BM_FullMapUiFrame(benchmark::State& state) {
             scene.gold->SetText(std::to_string(n % 1000) + ".5K");
             scene.listRow->SetActive(n % 2 == 0);
         }
-        frame.layers.clear();
+        frame.Clear();
         UiFrameGatherer::Gather(frame);
         benchmark::DoNotOptimize(frame.layers.data());
     }

@@ -93,6 +93,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vector3 wp = position();
     const Quaternion wr = rotation();
     const Vector3 ws = lossyScale();
+    Transform* const oldParent = parent_;
     std::unique_ptr<GameObject> own = g->ReleaseFromOwner();
     if (newParent) {
         parent_ = newParent;
@@ -108,6 +109,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = parent_ ? safeDiv(ws, parent_->lossyScale()) : ws;
     }
     Touch();
+    OnParentChanged(oldParent);
     g->RefreshActivation();
 }
 

@@ -98,6 +98,8 @@ public:
 
 protected:
     void DestroyNow() override;
+    // After SetParent moved this transform (before its activation follows the new parent).
+    virtual void OnParentChanged(Transform* /*oldParent*/) {}
 
 private:
     friend class GameObject;

@@ -12,7 +12,9 @@ namespace TesselEngine {
 
 void GraphicRaycaster::RaycastAll(Vector2 p, std::vector<RaycastResult>& out, bool updateLayout) {
     out.clear();
-    const CanvasRenderList::Walk walk = CanvasRenderList::Collect(updateLayout);
+    // Kept between calls (pointer tests run on the main thread only).
+    static CanvasRenderList::Walk walk;
+    CanvasRenderList::Collect(walk, updateLayout);
     std::unordered_map<const Canvas*, bool> hasRaycaster;
     auto canvasHits = [&](const Canvas* c) {
         if (!c) return false;

@@ -30,7 +30,8 @@ public:
     const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
     // "Folder/Name" of the sprite, or "" for none.
     const std::string& spriteName() const;
-    void SetSprite(std::shared_ptr<const Sprite> s) { sprite_ = std::move(s); }
+    // A new sprite changes the preferred size: layouts around it follow.
+    void SetSprite(std::shared_ptr<const Sprite> s);
     void SetSprite(std::string_view path);
 
     Type type() const { return type_; }
@@ -60,6 +61,8 @@ public:
 
     float preferredWidth() const override;
     float preferredHeight() const override;
+    // Tracked through SetSprite (subclasses: untracked).
+    std::uint64_t LayoutSignature() const override;
     float minWidth() const override { return 0.0f; }
     float minHeight() const override { return 0.0f; }
 

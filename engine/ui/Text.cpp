@@ -1,7 +1,9 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <typeinfo>
 
+#include "engine/ui/LayoutTracker.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextMetrics.h"
@@ -90,6 +92,20 @@ int Text::SearchBestFit(const Rect& r) const {
 }
 
 std::vector<TextRun> Text::GetRuns() const { return RunsAtSize(ResolvedFontSize()); }
+
+std::uint64_t Text::LayoutSignature() const {
+    // A subclass may size itself from other state.
+    if (typeid(*this) != typeid(Text)) return kUntracked;
+    LayoutTracker::Digest d;
+    d.Add(std::string_view(text_));
+    d.Add(std::string_view(font_));
+    d.Add(fontSize_);
+    d.Add(fontStyle);
+    d.Add(supportRichText);
+    d.Add(horizontalOverflow);
+    d.Add(lineSpacing);
+    return d.value;
+}
 
 float Text::preferredWidth() const { return TextMetrics::Measure(RunsAtSize(fontSize_), 0.0f, lineSpacing).x; }
 

@@ -56,6 +56,8 @@ public:
     float preferredHeight() const override;
     float minWidth() const override { return 0.0f; }
     float minHeight() const override { return 0.0f; }
+    // The text, font, size, style, rich-text flag, wrapping and line spacing.
+    std::uint64_t LayoutSignature() const override;
 
     // {"text", "font", "fontSize", "fontStyle", "alignment", "supportRichText",
     //  "horizontalOverflow", "verticalOverflow", "lineSpacing", "resizeTextForBestFit",
