@@ -25,20 +25,22 @@ void Keep(T& member) {
 }  // namespace
 
 void RenderFrame::Clear() {
-    for (View& v : views) {
-        for (WorldItem& w : v.items) spareWorldItems_.push_back(std::move(w));
-        v.items.clear();
-        spareViews_.push_back(std::move(v));
+    // Piled last first, so the next frame's first item takes back this frame's first item's
+    // storage, and so on.
+    for (auto v = views.rbegin(); v != views.rend(); ++v) {
+        for (auto w = v->items.rbegin(); w != v->items.rend(); ++w) spareWorldItems_.push_back(std::move(*w));
+        v->items.clear();
+        spareViews_.push_back(std::move(*v));
     }
     views.clear();
-    for (Layer& l : layers) {
-        for (UiItem& u : l.items) {
-            for (TextSpan& s : u.spans) spareSpans_.push_back(std::move(s));
-            u.spans.clear();
-            spareUiItems_.push_back(std::move(u));
+    for (auto l = layers.rbegin(); l != layers.rend(); ++l) {
+        for (auto u = l->items.rbegin(); u != l->items.rend(); ++u) {
+            for (auto s = u->spans.rbegin(); s != u->spans.rend(); ++s) spareSpans_.push_back(std::move(*s));
+            u->spans.clear();
+            spareUiItems_.push_back(std::move(*u));
         }
-        l.items.clear();
-        spareLayers_.push_back(std::move(l));
+        l->items.clear();
+        spareLayers_.push_back(std::move(*l));
     }
     layers.clear();
 }
