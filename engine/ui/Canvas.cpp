@@ -80,10 +80,15 @@ bool Canvas::WorldToScreen(const Vector3& world, Vector2& screen) const {
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> out;
+    ActiveCanvases(out);
+    return out;
+}
+
+void Canvas::ActiveCanvases(std::vector<Canvas*>& out) {
+    out.clear();
     Engine* current = Engine::Current();
     for (Canvas* c : Registry())
         if (c->isActiveAndEnabled() && c->engine() == current) out.push_back(c);
-    return out;
 }
 
 void Canvas::ForceUpdateCanvases() { LayoutTracker::Update(); }

@@ -62,6 +62,7 @@ public:
 
     // Enabled canvases on active objects of the current engine, in no particular order.
     static std::vector<Canvas*> ActiveCanvases();
+    static void ActiveCanvases(std::vector<Canvas*>& out);
     // Runs layout (groups, fitters) and brings the rectangles of the active canvases up to
     // date: what changed since the last update (LayoutTracker), nothing when nothing did.
     static void ForceUpdateCanvases();

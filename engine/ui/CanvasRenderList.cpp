@@ -16,13 +16,6 @@ namespace TesselEngine {
 
 namespace {
 
-std::vector<int> HierarchyKey(const GameObject* g) {
-    std::vector<int> key;
-    for (; g; g = g->parentObject()) key.push_back(g->transform()->GetSiblingIndex());
-    std::reverse(key.begin(), key.end());
-    return key;
-}
-
 struct Walker {
     CanvasRenderList::Walk& out;
     const Canvas* group;
@@ -135,25 +128,41 @@ struct Walker {
 } // namespace
 
 std::vector<Canvas*> CanvasRenderList::SortedCanvases() {
+    std::vector<Canvas*> out;
+    SortedCanvases(out);
+    return out;
+}
+
+void CanvasRenderList::SortedCanvases(std::vector<Canvas*>& out) {
     struct Keyed {
         Canvas* c;
         int handle;
         std::vector<int> key;
     };
-    std::vector<Keyed> groups;
-    for (Canvas* c : Canvas::ActiveCanvases())
+    // Kept between calls (main thread only), so a frame's walk allocates nothing.
+    static std::vector<Canvas*> active;
+    static std::vector<Keyed> groups;
+    Canvas::ActiveCanvases(active);
+    size_t n = 0;
+    for (Canvas* c : active)
         if (c->sortingCanvas() == c) {
+            if (n == groups.size()) groups.emplace_back();
+            Keyed& k = groups[n++];
             const Scene* s = c->gameObject()->scene();
-            groups.push_back({c, s ? s->handle() : 0, HierarchyKey(c->gameObject())});
+            k.c = c;
+            k.handle = s ? s->handle() : 0;
+            k.key.clear();
+            for (const GameObject* g = c->gameObject(); g; g = g->parentObject())
+                k.key.push_back(g->transform()->GetSiblingIndex());
+            std::reverse(k.key.begin(), k.key.end());
         }
-    std::stable_sort(groups.begin(), groups.end(), [](const Keyed& a, const Keyed& b) {
+    std::stable_sort(groups.begin(), groups.begin() + static_cast<long>(n), [](const Keyed& a, const Keyed& b) {
         if (a.c->sortingOrder() != b.c->sortingOrder()) return a.c->sortingOrder() < b.c->sortingOrder();
         if (a.handle != b.handle) return a.handle < b.handle;
         return a.key < b.key;
     });
-    std::vector<Canvas*> out;
-    for (auto& k : groups) out.push_back(k.c);
-    return out;
+    out.clear();
+    for (size_t i = 0; i < n; ++i) out.push_back(groups[i].c);
 }
 
 CanvasRenderList::Walk CanvasRenderList::Collect(bool updateLayout) {
@@ -166,7 +175,9 @@ void CanvasRenderList::Collect(Walk& walk, bool updateLayout) {
     if (updateLayout) Canvas::ForceUpdateCanvases();
     walk.entries.clear();
     walk.clips.clear();
-    for (Canvas* c : SortedCanvases()) {
+    static std::vector<Canvas*> sorted;
+    SortedCanvases(sorted);
+    for (Canvas* c : sorted) {
         GameObject* root = c->gameObject();
         CanvasGroup::State start;
         if (GameObject* p = root->parentObject()) start = CanvasGroup::Evaluate(*p);

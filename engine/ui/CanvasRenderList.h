@@ -48,6 +48,7 @@ public:
 
     // Root and overriding canvases of the current engine in drawing order (back to front).
     static std::vector<Canvas*> SortedCanvases();
+    static void SortedCanvases(std::vector<Canvas*>& out);
     // The entries of all canvases; runs the canvas update first unless told not to. The walk
     // brings the rectangles it passes in line with their parents (as their own queries would).
     static Walk Collect(bool updateLayout = true);

@@ -189,7 +189,9 @@ void LayoutTracker::Update() {
     const Engine* current = Engine::Current();
 
     // Root canvases follow the screen and their scaler.
-    for (Canvas* c : Canvas::ActiveCanvases()) {
+    static std::vector<Canvas*> canvases;
+    Canvas::ActiveCanvases(canvases);
+    for (Canvas* c : canvases) {
         RectTransform* rt = c->rectTransform();
         if (!rt) continue;
         if (!c->isRootCanvas()) {
