@@ -116,21 +116,39 @@ void SdlRenderer::SetClip(const SDL_Rect* c) {
 }
 
 void SdlRenderer::Flush() {
-    if (!batchIndices_.empty())
+    if (!batchIndices_.empty()) {
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        if (batchOpaque_) SDL_GetRenderDrawBlendMode(sdl_, &mode), SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(sdl_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
                            batchIndices_.data(), static_cast<int>(batchIndices_.size()));
-    if (!batchIndices_.empty()) ++stats_.batches;
+        if (batchOpaque_) SDL_SetRenderDrawBlendMode(sdl_, mode);
+        ++stats_.batches;
+    }
     batchVertices_.clear();
     batchIndices_.clear();
     batchTexture_ = nullptr;
+    batchOpaque_ = false;
 }
 
-void SdlRenderer::Batch(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+void SdlRenderer::FillOpaque(const SDL_FRect& box, SDL_Color c) {
+    // An opaque colour blends to itself; unblended fills are far cheaper for SDL.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (c.a == 255) SDL_GetRenderDrawBlendMode(sdl_, &mode), SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(sdl_, &box);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(sdl_, mode);
+}
+
+void SdlRenderer::Batch(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                        bool opaque) {
     // One geometry call per run of equal textures; triangles keep their order, so overlaps
     // blend as the separate draws would.
     constexpr size_t kMaxVertices = 1 << 16;
-    if (texture != batchTexture_ || batchVertices_.size() + vertices.size() > kMaxVertices) Flush();
+    opaque = opaque && !texture;
+    if (texture != batchTexture_ || opaque != batchOpaque_ || batchVertices_.size() + vertices.size() > kMaxVertices)
+        Flush();
     batchTexture_ = texture;
+    batchOpaque_ = opaque;
     const int base = static_cast<int>(batchVertices_.size());
     batchVertices_.insert(batchVertices_.end(), vertices.begin(), vertices.end());
     for (int i : indices) batchIndices_.push_back(base + i);
@@ -145,9 +163,26 @@ void SdlRenderer::Quad(SDL_Texture* texture, const glm::vec2 (&corners)[4], cons
     Batch(texture, vertices_, indices_);
 }
 
+void SdlRenderer::CopyUpright(const std::string& sprite, const SDL_FRect& dst, SDL_Color col) {
+    // SDL's software path puts a float rectangle on whole pixels by truncation; a texture of
+    // exactly that size is copied without scaling.
+    const SDL_Rect px{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)};
+    const auto& tex = px.w > 0 && px.h > 0 ? textures_->GetExact(sprite, px.w, px.h)
+                                           : textures_->GetForSize(sprite, dst.w, dst.h);
+    if (!tex.texture) return;
+    SDL_SetTextureColorMod(tex.texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex.texture, col.a);
+    if (tex.width == px.w && tex.height == px.h)
+        SDL_RenderCopy(sdl_, tex.texture, nullptr, &px);
+    else
+        SDL_RenderCopyF(sdl_, tex.texture, nullptr, &dst);
+}
+
 void SdlRenderer::Draw(const RenderFrame& frame) {
     if (!sdl_) return;
     stats_ = Stats{};
+    textures_->BeginFrame();
     SDL_RenderSetClipRect(sdl_, nullptr);
     clipSet_ = false;
     const SDL_Color bg = ToSdl(frame.background);
@@ -177,9 +212,11 @@ void SdlRenderer::DrawView(const RenderFrame::View& v) {
     SetClip(&vp);
     if (v.clear) {
         Flush();
-        const SDL_Color c = ToSdl(v.background);
-        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-        SDL_RenderFillRect(sdl_, &vp);
+        SDL_Color c = ToSdl(v.background);
+        c.a = 255;
+        FillOpaque(SDL_FRect{static_cast<float>(vp.x), static_cast<float>(vp.y), static_cast<float>(vp.w),
+                             static_cast<float>(vp.h)},
+                   c);
     }
     items_.clear();
     items_.reserve(v.items.size());
@@ -242,15 +279,16 @@ void SdlRenderer::DrawWorldItem(const RenderFrame::View& v, const RenderFrame::W
                 return;
             }
             SDL_FRect dst{c.x - sz.x / 2, c.y - sz.y / 2, sz.x, sz.y};
-            SDL_SetTextureColorMod(tex.texture, col.r, col.g, col.b);
-            SDL_SetTextureAlphaMod(tex.texture, col.a);
             const int flip = (it.flipX ? SDL_FLIP_HORIZONTAL : 0) | (it.flipY ? SDL_FLIP_VERTICAL : 0);
             const double angle = std::isfinite(it.rotation) ? -static_cast<double>(it.rotation) : 0.0;
             // SDL's software path rotates through scratch surfaces even by zero degrees.
-            if (angle == 0.0 && flip == 0)
-                SDL_RenderCopyF(sdl_, tex.texture, nullptr, &dst);
-            else
-                SDL_RenderCopyExF(sdl_, tex.texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+            if (angle == 0.0 && flip == 0) {
+                CopyUpright(it.sprite, dst, col);
+                return;
+            }
+            SDL_SetTextureColorMod(tex.texture, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(tex.texture, col.a);
+            SDL_RenderCopyExF(sdl_, tex.texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
             return;
         }
         case RenderFrame::Shape::Rect:
@@ -258,10 +296,7 @@ void SdlRenderer::DrawWorldItem(const RenderFrame::View& v, const RenderFrame::W
                 // Upright boxes (soil strata, backgrounds) fill faster than they rasterise.
                 const glm::vec2 a = toPx({-half.x, half.y}), b = toPx({half.x, -half.y});
                 const glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
-                const SDL_Color col = ToSdl(it.color);
-                const SDL_FRect box{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-                SDL_SetRenderDrawColor(sdl_, col.r, col.g, col.b, col.a);
-                SDL_RenderFillRectF(sdl_, &box);
+                FillOpaque(SDL_FRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, ToSdl(it.color));
                 return;
             }
             outline_ = {toPx({-half.x, -half.y}), toPx({half.x, -half.y}), toPx({half.x, half.y}),
@@ -304,7 +339,7 @@ void SdlRenderer::FillPolygon(const std::vector<glm::vec2>& px, glm::vec4 color,
     }
     if (indices_.empty()) return;
     if (!software_) {
-        Batch(tex, vertices_, indices_);
+        Batch(tex, vertices_, indices_, col.a == 255);
         return;
     }
     if (tex) SDL_SetTextureColorMod(tex, 255, 255, 255), SDL_SetTextureAlphaMod(tex, 255);
@@ -373,8 +408,7 @@ void SdlRenderer::DrawImage(const RenderFrame::UiItem& item, const SDL_Rect& vis
     const SDL_Color col = ToSdl(item.color);
     if (item.sprite.empty()) {
         Flush();
-        SDL_SetRenderDrawColor(sdl_, col.r, col.g, col.b, col.a);
-        SDL_RenderFillRectF(sdl_, &dst);
+        FillOpaque(dst, col);
         return;
     }
     const glm::vec4 b = item.sliceBorder;
@@ -398,6 +432,10 @@ void SdlRenderer::DrawImage(const RenderFrame::UiItem& item, const SDL_Rect& vis
     if (software_) {
         SDL_SetTextureColorMod(tex.texture, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(tex.texture, col.a);
+    }
+    if (software_ && !sliced && !tex.placeholder) {
+        CopyUpright(item.sprite, dst, col);
+        return;
     }
     if (tex.placeholder || !sliced) {
         copy(nullptr, dst);

@@ -22,6 +22,8 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_FRect;
+struct SDL_Color;
 struct SDL_Vertex;
 
 namespace TesselEngine {
@@ -83,7 +85,13 @@ private:
     // A textured quad (corners clockwise from the top-left, SDL pixels, and their texture
     // coordinates), batched with its neighbours on the same texture.
     void Quad(SDL_Texture* texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uv)[4], glm::u8vec4 color);
-    void Batch(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+    // `opaque`: an untextured, fully opaque colour, drawn without blending.
+    void Batch(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+               bool opaque = false);
+    // Software renderer: an upright, unmirrored sprite.
+    void CopyUpright(const std::string& sprite, const SDL_FRect& dst, SDL_Color color);
+    // A rectangle of one colour (SDL pixels).
+    void FillOpaque(const SDL_FRect& box, SDL_Color color);
     void Flush();
 
     SdlWindow& window_;
@@ -103,6 +111,7 @@ private:
     std::vector<int> indices_;
     // The open batch.
     SDL_Texture* batchTexture_ = nullptr;
+    bool batchOpaque_ = false;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
     // The clip rectangle last set (SDL dedupes too; this keeps batches apart).

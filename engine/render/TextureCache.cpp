@@ -22,6 +22,8 @@ void TextureCache::Clear() {
         if (!r.own.placeholder && r.own.texture) SDL_DestroyTexture(r.own.texture);
         for (Entry& b : r.buckets)
             if (b.texture) SDL_DestroyTexture(b.texture);
+        for (auto& x : r.exact)
+            if (x.entry.texture) SDL_DestroyTexture(x.entry.texture);
     }
     records_.clear();
     if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
@@ -106,6 +108,46 @@ int TextureCache::ScaleExponent(int width, int height, float drawWidth, float dr
     e = std::clamp(e, kMinScaleExponent, kMaxScaleExponent);
     while (e > kMinScaleExponent && std::ldexp(static_cast<double>(std::max(width, height)), e) > kMaxSide) --e;
     return e;
+}
+
+const TextureCache::Entry& TextureCache::GetExact(std::string_view spritePath, int width, int height) {
+    Record& r = Find(spritePath);
+    if (r.own.placeholder || !r.scalable || width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
+        return GetForSize(spritePath, static_cast<float>(width), static_cast<float>(height));
+    Record::Exact* slot = nullptr;
+    for (auto& x : r.exact)
+        if (x.width == width && x.height == height) slot = &x;
+    if (!slot) {
+        // A new size: remembered, drawn from a bucket until it is asked for again next frame.
+        slot = &r.exact[0];
+        for (auto& x : r.exact)
+            if (x.lastFrame < slot->lastFrame) slot = &x;
+        if (slot->entry.texture) SDL_DestroyTexture(slot->entry.texture);
+        *slot = Record::Exact{width, height, frame_, false, Entry{}};
+        return GetForSize(spritePath, static_cast<float>(width), static_cast<float>(height));
+    }
+    // Asked for in the previous frame as well: the size has settled.
+    const bool settled = slot->lastFrame == frame_ - 1;
+    slot->lastFrame = frame_;
+    if (slot->entry.texture) return slot->entry;
+    if (slot->tried || !settled) return GetForSize(spritePath, static_cast<float>(width), static_cast<float>(height));
+    slot->tried = true;
+    SDL_Surface* s = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromFile(r.file.c_str(), "rb")) {
+        s = IMG_LoadSizedSVG_RW(rw, width, height);
+        SDL_RWclose(rw);
+    }
+    if (s && (s->w != width || s->h != height)) {
+        // Rasterised to another shape (an aspect kept): the bucket serves instead.
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    if (s) {
+        Entry e = Upload(s, r.file);
+        if (!e.placeholder) slot->entry = e;
+    }
+    return slot->entry.texture ? slot->entry
+                               : GetForSize(spritePath, static_cast<float>(width), static_cast<float>(height));
 }
 
 const TextureCache::Entry& TextureCache::GetForSize(std::string_view spritePath, float drawWidth, float drawHeight) {

@@ -6,6 +6,8 @@
 // SVG sprites can also be had for a drawn size (GetForSize): they are rasterised once per
 // power-of-two scale of their own size (a size bucket) and kept, so a small stone chunk comes
 // from a small texture and a zoomed-in room stays sharp, and nothing is rasterised per frame.
+// GetExact goes one step further for renderers that copy faster than they scale: a size asked
+// for in two frames running (a settled zoom) gets a texture of exactly that size.
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -44,6 +46,13 @@ public:
     // half), for anything else the sprite at its own size. Texture pixels differ from the
     // sprite's own pixels by the bucket's scale.
     const Entry& GetForSize(std::string_view spritePath, float drawWidth, float drawHeight);
+    // For drawing at exactly `width` x `height` pixels: a texture of that size once the sprite
+    // was asked for at that size in the previous frame too, else GetForSize's. A sprite keeps
+    // kExactSizes such sizes, dropping the least recently used.
+    const Entry& GetExact(std::string_view spritePath, int width, int height);
+    static constexpr size_t kExactSizes = 4;
+    // Starts a frame (for GetExact's two frames running).
+    void BeginFrame() { ++frame_; }
     // The bucket GetForSize picks for a sprite of `width` x `height` drawn that large: the
     // power-of-two exponent of the texture's scale over the sprite's own size.
     static int ScaleExponent(int width, int height, float drawWidth, float drawHeight);
@@ -61,6 +70,13 @@ private:
         bool scalable = false;  // an SVG: buckets can be rasterised
         std::string file;
         std::array<Entry, kMaxScaleExponent - kMinScaleExponent + 1> buckets{};
+        struct Exact {
+            int width = 0, height = 0;
+            long long lastFrame = -2;
+            bool tried = false;
+            Entry entry;
+        };
+        std::array<Exact, kExactSizes> exact{};
     };
     struct KeyHash {
         using is_transparent = void;
@@ -75,6 +91,7 @@ private:
     std::unordered_map<std::string, Record, KeyHash, std::equal_to<>> records_;
     Entry placeholder_;
     long long loads_ = 0;
+    long long frame_ = 0;
 };
 
 }  // namespace TesselEngine

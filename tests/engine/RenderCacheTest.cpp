@@ -160,7 +160,9 @@ TEST(TextureBuckets, PickThePowerOfTwoScaleAtLeastAsLargeAsTheDrawing) {
             << c.w << "x" << c.h << " drawn " << c.drawW << "x" << c.drawH;
 }
 
-TEST_F(RenderCache, SvgSpritesAreRasterisedOncePerBucketNeverPerFrame) {
+// Software drawing: once per size bucket, and once for a size asked for two frames running
+// (copied unscaled from then on); a zoom that changes the size every frame rasterises nothing new.
+TEST_F(RenderCache, SvgSpritesAreRasterisedOncePerBucketOrSettledSizeNeverPerFrame) {
     auto frameWithStones = [](float size) {
         RenderFrame f;
         RenderFrame::View v;
@@ -177,18 +179,29 @@ TEST_F(RenderCache, SvgSpritesAreRasterisedOncePerBucketNeverPerFrame) {
         return f;
     };
     auto& tex = renderer->textures();
-    renderer->Draw(frameWithStones(1.0f));  // 50 pixels: the 64-pixel bucket of a 256-pixel sprite
-    const long long first = tex.loads();
-    EXPECT_EQ(first, 2) << "its own size, then the bucket";
-    for (int i = 0; i < 5; ++i) renderer->Draw(frameWithStones(1.1f));  // still 64 pixels
-    EXPECT_EQ(tex.loads(), first);
-    renderer->Draw(frameWithStones(3.0f));  // 150 pixels: the 256-pixel texture it already has
-    EXPECT_EQ(tex.loads(), first);
-    renderer->Draw(frameWithStones(0.5f));  // 25 pixels: the 32-pixel bucket
-    renderer->Draw(frameWithStones(0.5f));
-    EXPECT_EQ(tex.loads(), first + 1);
+    struct Step {
+        float size;
+        int frames;
+        long long loads;  // after those frames
+    } steps[] = {
+        {1.0f, 1, 2},   // 50 pixels: its own size, then the 64-pixel bucket
+        {1.0f, 5, 3},   // settled: exactly 50 pixels, once
+        {1.1f, 1, 3},   // 55 pixels: the bucket it has
+        {1.1f, 4, 4},   // settled again
+        {3.0f, 2, 5},   // 150 pixels: its own 256-pixel texture, then settled
+        {1.0f, 3, 5},   // 50 pixels is still kept
+    };
+    for (const Step& st : steps) {
+        for (int i = 0; i < st.frames; ++i) renderer->Draw(frameWithStones(st.size));
+        EXPECT_EQ(tex.loads(), st.loads) << "size " << st.size;
+    }
+    // Zooming: a new size every frame.
+    const long long before = tex.loads();
+    for (int i = 0; i < 10; ++i) renderer->Draw(frameWithStones(0.5f + 0.04f * static_cast<float>(i)));
+    EXPECT_EQ(tex.loads(), before + 1) << "only the 32-pixel bucket is new";
     EXPECT_EQ(tex.size(), 1u);
     // The stone's grey shows where a stone is.
+    renderer->Draw(frameWithStones(1.0f));
     const auto cap = renderer->ReadPixels();
     const auto p = cap.At(270 - 4 * 50, 480 + 4 * 50);
     EXPECT_GT(p.r, 90);
