@@ -13,6 +13,7 @@
 #include "engine/base/Debug.h"
 #include "engine/render/PolygonTriangulator.h"
 #include "engine/render/SdlWindow.h"
+#include "engine/render/SlicedPictures.h"
 #include "engine/render/TextPainter.h"
 #include "engine/render/TextureCache.h"
 
@@ -52,7 +53,8 @@ SdlRenderer::SdlRenderer(SdlWindow& window)
     : window_(window),
       sdl_(window.renderer()),
       textures_(std::make_unique<TextureCache>(window.renderer())),
-      text_(std::make_unique<TextPainter>(window.renderer())) {
+      text_(std::make_unique<TextPainter>(window.renderer())),
+      slices_(std::make_unique<SlicedPictures>(window.renderer())) {
     SDL_RendererInfo info{};
     software_ = !sdl_ || (SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
 }
@@ -459,14 +461,23 @@ void SdlRenderer::DrawImage(const RenderFrame::UiItem& item, const SDL_Rect& vis
     const float sx[4] = {0, l, tw - rgt, tw}, sy[4] = {0, top, th - bot, th};
     const float dx[4] = {dst.x, dst.x + dl, dst.x + dst.w - dr, dst.x + dst.w};
     const float dy[4] = {dst.y, dst.y + dt, dst.y + dst.h - db, dst.y + dst.h};
+    SDL_Rect srcs[9], dsts[9];
+    SDL_FRect fdsts[9];
+    int n = 0;
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             const SDL_Rect src{static_cast<int>(sx[i]), static_cast<int>(sy[j]), static_cast<int>(sx[i + 1] - sx[i]),
                                static_cast<int>(sy[j + 1] - sy[j])};
             const SDL_FRect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
             if (src.w <= 0 || src.h <= 0 || d.w <= 0 || d.h <= 0) continue;
-            copy(&src, d);
+            srcs[n] = src;
+            fdsts[n] = d;
+            // Where SDL's software path puts the piece: each value cut to whole pixels.
+            dsts[n] = SDL_Rect{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w), static_cast<int>(d.h)};
+            ++n;
         }
+    if (software_ && slices_->Draw(item.sprite, textures_->Pixels(item.sprite), srcs, dsts, n, col)) return;
+    for (int k = 0; k < n; ++k) copy(&srcs[k], fdsts[k]);
 }
 
 SdlRenderer::Capture SdlRenderer::ReadPixels() const {

@@ -29,6 +29,7 @@ struct SDL_Vertex;
 namespace TesselEngine {
 
 class SdlWindow;
+class SlicedPictures;
 class TextureCache;
 class TextPainter;
 
@@ -61,6 +62,7 @@ public:
 
     TextureCache& textures() { return *textures_; }
     TextPainter& text() { return *text_; }
+    SlicedPictures& slices() { return *slices_; }
     // World-to-screen mapping of a view, in SDL pixels (y down); exposed for tests.
     glm::vec2 WorldToPixel(const RenderFrame::View& view, glm::vec3 world, float* pixelsPerUnit = nullptr) const;
 
@@ -98,6 +100,7 @@ private:
     SDL_Renderer* sdl_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextPainter> text_;
+    std::unique_ptr<SlicedPictures> slices_;
     std::string screenshotPath_;
     bool screenshotOk_ = false;
     bool software_ = false;

@@ -24,6 +24,7 @@ void TextureCache::Clear() {
             if (b.texture) SDL_DestroyTexture(b.texture);
         for (auto& x : r.exact)
             if (x.entry.texture) SDL_DestroyTexture(x.entry.texture);
+        if (r.pixels) SDL_FreeSurface(r.pixels);
     }
     records_.clear();
     if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
@@ -93,6 +94,18 @@ TextureCache::Record& TextureCache::Find(std::string_view spritePath) {
         r.own.placeholder = true;
     }
     return records_.emplace(std::string(spritePath), std::move(r)).first->second;
+}
+
+SDL_Surface* TextureCache::Pixels(std::string_view spritePath) {
+    Record& r = Find(spritePath);
+    if (r.pixels || r.pixelsTried || r.own.placeholder) return r.pixels;
+    r.pixelsTried = true;
+    if (SDL_Surface* s = IMG_Load(r.file.c_str())) {
+        r.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        if (r.pixels) SDL_SetSurfaceBlendMode(r.pixels, SDL_BLENDMODE_NONE);
+    }
+    return r.pixels;
 }
 
 const TextureCache::Entry& TextureCache::Get(std::string_view spritePath) {

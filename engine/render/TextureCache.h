@@ -51,6 +51,9 @@ public:
     // kExactSizes such sizes, dropping the least recently used.
     const Entry& GetExact(std::string_view spritePath, int width, int height);
     static constexpr size_t kExactSizes = 4;
+    // The sprite's own pixels (ARGB8888, unblended), for pictures made from pieces of it; null
+    // when it has none. Kept with the sprite.
+    SDL_Surface* Pixels(std::string_view spritePath);
     // Starts a frame (for GetExact's two frames running).
     void BeginFrame() { ++frame_; }
     // The bucket GetForSize picks for a sprite of `width` x `height` drawn that large: the
@@ -77,6 +80,8 @@ private:
             Entry entry;
         };
         std::array<Exact, kExactSizes> exact{};
+        SDL_Surface* pixels = nullptr;
+        bool pixelsTried = false;
     };
     struct KeyHash {
         using is_transparent = void;

@@ -17,6 +17,7 @@
 #include "engine/render/RenderFrame.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
+#include "engine/render/SlicedPictures.h"
 #include "engine/render/TextPainter.h"
 #include "engine/render/TextureCache.h"
 
@@ -103,6 +104,39 @@ INSTANTIATE_TEST_SUITE_P(Placements, TextPictures,
                                            TextCase{"WrappedLowerRight", {40, 100, 180, 200},
                                                     RenderFrame::Align::LowerRight}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Nine-sliced panels on the software renderer: the picture of a panel drawn again shows what
+// its nine stretched, tinted pieces showed.
+TEST_F(RenderCache, SlicedPicturesMatchTheirPieces) {
+    struct Case {
+        glm::vec4 rect;
+        glm::vec4 color;
+        float scale;
+    } cases[] = {
+        {{40, 600, 460, 300}, {1, 1, 1, 1}, 0.5f},
+        {{20.3f, 100.7f, 300.5f, 120.25f}, {0.9f, 0.8f, 0.6f, 1}, 0.5f},
+        {{300, 400, 50, 40}, {1, 0.95f, 0.86f, 0.7f}, 1.0f},  // borders shrink to fit
+    };
+    for (const Case& c : cases) {
+        RenderFrame f;
+        RenderFrame::UiItem back, panel;
+        back.rect = {0, 0, 540, 960};
+        back.color = {0.2f, 0.4f, 0.3f, 1};
+        panel.rect = c.rect;
+        panel.color = c.color;
+        panel.sprite = "UI/panel";
+        panel.sliceBorder = glm::vec4(30);
+        panel.sliceScale = c.scale;
+        f.layers.push_back({0, {back, panel}});
+        const long long before = renderer->slices().pictured();
+        renderer->Draw(f);
+        const auto pieces = renderer->ReadPixels();
+        renderer->Draw(f);
+        const auto picture = renderer->ReadPixels();
+        EXPECT_EQ(renderer->slices().pictured(), before + 1);
+        EXPECT_LE(MaxDifference(pieces, picture), 2) << c.rect.x << "," << c.rect.y;
+    }
+}
 
 TEST_F(RenderCache, FiguresThatChangeEveryFrameAreNeverPictured) {
     for (int i = 0; i < 6; ++i) {
