@@ -8,6 +8,8 @@
 #include <set>
 
 #include "UiTestSupport.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/UiFrameGatherer.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
@@ -112,11 +114,18 @@ public:
 };
 
 TEST_F(UiLayoutTrackingTest, FramesWithoutChangesLayOutAndMoveNothing) {
+    RenderFrame frame;
+    UiFrameGatherer::Gather(frame);  // as a drawn frame would
     const auto before = Passes();
     const auto stamp = Transform::changeEpoch();
     const auto clean = LayoutTracker::stats().cleanUpdates;
-    for (int i = 0; i < 5; ++i) Update();
-    EXPECT_EQ(LayoutTracker::stats().cleanUpdates, clean + 5);
+    for (int i = 0; i < 5; ++i) {
+        Update();
+        frame.Clear();
+        UiFrameGatherer::Gather(frame);
+        EXPECT_EQ(frame.layers.size(), 1u);
+    }
+    EXPECT_EQ(LayoutTracker::stats().cleanUpdates, clean + 10) << "the frame's update and the gathering's";
     EXPECT_EQ(LayoutTracker::stats().lastRoots, 0);
     EXPECT_TRUE(Touched(before).empty());
     EXPECT_EQ(Transform::changeEpoch(), stamp) << "a clean update changed a transform";
