@@ -197,8 +197,9 @@ private:
     TesselEngine::ObjectRef<Baoxiang> m_Baoxiang;
     std::shared_ptr<BindProcesser> m_BindProcesser;
     int m_BindId = 0;
-    // Build-sound routines running now (they count themselves in and out).
-    int m_BuildAudioRunning = 0;
+    // Build-sound routines running now (they count themselves in and out; shared, so a routine
+    // torn down after the manager never writes into it).
+    std::shared_ptr<int> m_BuildAudioRunning = std::make_shared<int>(0);
 };
 
 }  // namespace Nq::Game

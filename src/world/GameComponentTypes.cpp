@@ -2,6 +2,7 @@
 
 #include "ants/AntManager.h"
 #include "ants/BuildManager.h"
+#include "ants/build/Baoxiang.h"
 #include "ants/CarManager.h"
 #include "ants/UFOManager.h"
 #include "engine/object/ComponentRegistry.h"
@@ -51,6 +52,8 @@ void GameComponentTypes::RegisterAll() {
     ComponentRegistry::Register<UFOManager>("UFOManager");
     ComponentRegistry::Register<CarManager>("CarManager");
     ComponentRegistry::Register<CloudsMove>("CloudsMove");
+    // The treasure chest the dig manager takes from the pool.
+    ComponentRegistry::Register<Baoxiang>("Baoxiang");
     ComponentRegistry::Register<HouseCtrl>("HouseCtrl");
     // The UI root of the game scene.
     ComponentRegistry::Register<UIManager>("UIManager");
