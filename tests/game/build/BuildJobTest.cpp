@@ -297,7 +297,7 @@ TEST_F(BuildJobTest, ADigInProgressComesBackWithItsDugChunksAndTheAntsAreCalledA
     Choose(1, 1);
     ASSERT_EQ(DigStones(1, 3), 3);
     // A stone handed out and not finished is not saved.
-    StoneCompPtr pending = Bm()->GetNextDigStoneComp(1, nullptr);
+    StoneCompPtr pending = NextStone(1);
     ASSERT_NE(pending, nullptr);
     Restart(5);
     CompObject* road = Bm()->GetRoadComp(1);
@@ -310,7 +310,7 @@ TEST_F(BuildJobTest, ADigInProgressComesBackWithItsDugChunksAndTheAntsAreCalledA
     const auto start = build->Of(D::Start_Build_House);
     ASSERT_EQ(start.size(), 1u);
     EXPECT_EQ(std::any_cast<int>(start[0].obj), 1);
-    StoneCompPtr next = Bm()->GetNextDigStoneComp(1, nullptr);
+    StoneCompPtr next = NextStone(1);
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->StoneId, 0);
     EXPECT_EQ(next->CompIndex, 3);

@@ -215,7 +215,7 @@ TEST_F(BuildRewardsTest, ZeroTunablesNeverDivideAndAreReported) {
     Choose(1, 1);
     ASSERT_NE(Job(1), nullptr);
     ASSERT_EQ(Job(1)->DigOnceStoneTimes, 0);
-    StoneCompPtr s = Bm()->GetNextDigStoneComp(1, nullptr);
+    StoneCompPtr s = NextStone(1);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->MaxDigCount, 1);
     EXPECT_EQ(ErrorsContaining("asks 0 digs a stone"), 1u);
@@ -279,7 +279,7 @@ TEST_F(BuildRewardsTest, LaterRoomsOfTheFirstBranchOfferTheSpeedUpAndTheSpecialA
 TEST_F(BuildRewardsTest, BigDigsRunNoMilestones) {
     StartScene();
     Choose(1, 1);
-    StoneCompPtr s = Bm()->GetNextDigStoneComp(1, nullptr);
+    StoneCompPtr s = NextStone(1);
     Bm()->DigEndMoreStoneComp(1, s, 8);
     EXPECT_EQ(Job(1)->HaveDigRoadCount(), 8);
     EXPECT_TRUE(Guides().empty());

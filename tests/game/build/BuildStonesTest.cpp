@@ -37,8 +37,7 @@ TEST_F(BuildStonesTest, StonesComeRoadFirstInDigOrderWithTheJobsSkillsAndPaths) 
     const int roadCount = road->CompCount(), houseCount = house->CompCount();
     ASSERT_EQ(roadCount, 9);
     ASSERT_EQ(houseCount, 6);
-    std::vector<StoneCompPtr> stones;
-    while (StoneCompPtr s = Bm()->GetNextDigStoneComp(1, nullptr)) stones.push_back(s);
+    std::vector<StoneCompPtr> stones = HandOut(1, 1 << 20);
     ASSERT_EQ(stones.size(), static_cast<std::size_t>(roadCount + houseCount));
     for (std::size_t i = 0; i < stones.size(); ++i) {
         const StoneComp& s = *stones[i];
@@ -72,9 +71,11 @@ TEST_F(BuildStonesTest, StonesComeRoadFirstInDigOrderWithTheJobsSkillsAndPaths) 
 
 TEST_F(BuildStonesTest, EachDugStoneHidesItsChunkIsSavedAndLeavesTheList) {
     StartDig();
-    StoneCompPtr a = Bm()->GetNextDigStoneComp(1, nullptr);
-    StoneCompPtr b = Bm()->GetNextDigStoneComp(1, nullptr);
-    ASSERT_TRUE(a && b);
+    const auto two = HandOut(1, 2);
+    ASSERT_EQ(two.size(), 2u);
+    StoneCompPtr a = two[0], b = two[1];
+    ASSERT_EQ(a->CompIndex, 0);
+    ASSERT_EQ(b->CompIndex, 1);
     Bm()->DigEndStoneComp(1, b);
     EXPECT_FALSE(Shown(road, 1));
     EXPECT_TRUE(Shown(road, 0));
@@ -103,8 +104,9 @@ TEST_F(BuildStonesTest, EachDugStoneHidesItsChunkIsSavedAndLeavesTheList) {
 
 TEST_F(BuildStonesTest, AnAntThatRunsIntoAChunkGetsItsStone) {
     StartDig();
-    StoneCompPtr first = Bm()->GetNextDigStoneComp(1, nullptr);
+    StoneCompPtr first = NextStone(1);
     ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->StoneId, 0);
     // A chunk another stone names already: that same stone.
     EXPECT_EQ(Bm()->SwitchStone(1, nullptr, first->StonePos), first);
     // A free road chunk: a new stone for it, listed and numbered on.
@@ -138,8 +140,8 @@ TEST_F(BuildStonesTest, AnAntThatRunsIntoAChunkGetsItsStone) {
 
 TEST_F(BuildStonesTest, RoomStonesMayGoOutWhileTheLastRoadStonesAreStillBeingDug) {
     StartDig();
-    std::vector<StoneCompPtr> roadStones;
-    for (int i = 0; i < road->CompCount(); ++i) roadStones.push_back(Bm()->GetNextDigStoneComp(1, nullptr));
+    const std::vector<StoneCompPtr> roadStones = HandOut(1, road->CompCount());
+    ASSERT_EQ(roadStones.back()->StoneType, StoneType::RoadStone);
     StoneCompPtr room0 = Bm()->GetNextDigStoneComp(1, nullptr);
     ASSERT_NE(room0, nullptr);
     EXPECT_EQ(room0->StoneType, StoneType::HouseStone);
@@ -165,7 +167,7 @@ TEST_F(BuildStonesTest, ABigDigOnTheRoadOverflowsIntoTheRoomAndRecordsEveryChunk
         SCOPED_TRACE(c.what);
         StartDig();
         DigStones(1, c.roadDugFirst);
-        StoneCompPtr big = Bm()->GetNextDigStoneComp(1, nullptr);
+        StoneCompPtr big = NextStone(1);
         ASSERT_NE(big, nullptr);
         ASSERT_EQ(big->StoneType, StoneType::RoadStone);
         StoneCompPtr lastRoad;
@@ -195,7 +197,7 @@ TEST_F(BuildStonesTest, ABigDigOnTheRoadOverflowsIntoTheRoomAndRecordsEveryChunk
 TEST_F(BuildStonesTest, ABigDigOfARoomStoneStaysInTheRoom) {
     StartDig();
     DigStones(1, road->CompCount());
-    StoneCompPtr s = Bm()->GetNextDigStoneComp(1, nullptr);
+    StoneCompPtr s = NextStone(1);
     ASSERT_EQ(s->StoneType, StoneType::HouseStone);
     Bm()->DigEndMoreStoneComp(1, s, 4);
     EXPECT_EQ(Job(1)->DigHouseIndex, (Ints{0, 1, 2, 3}));

@@ -142,11 +142,30 @@ protected:
         r->HouseStatus = UserHouseStatus::UHS_Opened;
     }
 
-    // The stand-in digger: one stone at a time, each dug as soon as it is handed out.
+    // The stone a worker ant would get now: the first listed stone not dug over (the ant manager
+    // takes one as soon as a dig starts), else a new one.
+    static StoneCompPtr NextStone(int branch) {
+        for (const StoneCompPtr& s : Bm()->GetDigStoneComps(branch))
+            if (s && !s->IsDigOver) return s;
+        return Bm()->GetNextDigStoneComp(branch, nullptr);
+    }
+    // `n` different stones, the listed ones not dug over first (fewer when the job runs out).
+    static std::vector<StoneCompPtr> HandOut(int branch, int n) {
+        std::vector<StoneCompPtr> out;
+        for (const StoneCompPtr& s : Bm()->GetDigStoneComps(branch))
+            if (s && !s->IsDigOver && static_cast<int>(out.size()) < n) out.push_back(s);
+        while (static_cast<int>(out.size()) < n)
+            if (StoneCompPtr s = Bm()->GetNextDigStoneComp(branch, nullptr))
+                out.push_back(s);
+            else
+                break;
+        return out;
+    }
+    // The stand-in digger: one stone at a time, each dug as soon as it is had.
     int DigStones(int branch, int count) {
         int dug = 0;
         for (; dug < count; ++dug) {
-            StoneCompPtr s = Bm()->GetNextDigStoneComp(branch, nullptr);
+            StoneCompPtr s = NextStone(branch);
             if (!s) break;
             s->IsDigOver = true;
             Bm()->DigEndStoneComp(branch, s);
