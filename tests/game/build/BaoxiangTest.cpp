@@ -3,9 +3,11 @@
 // around it are dug, its reward window through the pop-up queue, and a chest that was out when
 // the game closed coming back after the restart.
 #include "BuildTestSupport.h"
+#include "core/app/GameGlobal.h"
 #include "core/res/GameObjectPool.h"
 #include "data/formulas/EquationTools.h"
 #include "engine/object/Transform.h"
+#include "ui/popup/WindowManager.h"
 
 namespace build_test {
 namespace {
@@ -161,6 +163,24 @@ TEST_F(BaoxiangTest, OpeningCountsTheChestAndQueuesItsRewardWindow) {
         EXPECT_EQ(build->Of(D::Add_Pop_View_To_Show_Msg)[0].arg1, 0) << "queued without delay";
         Nq::Game::Data::UserDataRoot::Instance().Clear();
     }
+}
+
+TEST_F(BaoxiangTest, TheRewardReachesItsWindowThroughThePopUpQueue) {
+    StartScene();
+    GameGlobal::IntoUISceneType = UISceneType::Main;
+    Send(MessageFactory::CreateMessage(D::Open_One_Baoxiang));
+    WindowManager* queue = TesselEngine::Object::FindObjectOfType<WindowManager>();
+    ASSERT_NE(queue, nullptr);
+    Frames(30);
+    // The queue took the request and put its table on the board for the window.
+    ASSERT_NE(queue->CurPopViewInfo(), nullptr);
+    EXPECT_EQ(queue->CurPopViewInfo()->ViewName, "TreasureChestView");
+    const auto board = PlayerprefsMg::Get<PlayerprefsDic>(PlayerprefsStr::Treasure_REWADR_INFO);
+    ASSERT_TRUE(board.has_value());
+    const auto price = PlayerprefsMg::Entry<std::shared_ptr<IdleNum>>(*board, "Price");
+    ASSERT_TRUE(price && *price);
+    EXPECT_EQ(**price, IdleNum(10, 0));
+    EXPECT_EQ(PlayerprefsMg::Entry<bool>(*board, "Ad"), false);
 }
 
 TEST_F(BaoxiangTest, TheChestOpensOnceTheChunksAroundItAreDugAndGoesBackToThePool) {
