@@ -187,12 +187,13 @@ protected:
         build->seen.clear();
         LoadScene();
     }
-    // Errors other than the fresh save's missing files and the main screen's windows, which
-    // have no templates yet.
+    // Errors other than the fresh save's missing files, the main screen's windows (no templates
+    // yet) and the music (synthesised by the build, absent from a build of the tests alone).
     std::vector<std::string> UnexpectedErrors() const {
         std::vector<std::string> out;
         for (const auto& e : errors)
-            if (e.find("DataManager LoadData") == std::string::npos && e.find("ResPath=Prefab/UI/") == std::string::npos)
+            if (e.find("DataManager LoadData") == std::string::npos && e.find("ResPath=Prefab/UI/") == std::string::npos &&
+                e.find("ResPath=Audio/") == std::string::npos)
                 out.push_back(e);
         return out;
     }
