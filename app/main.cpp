@@ -89,11 +89,19 @@ int runWindow(double seconds, const std::string& screenshot, OnlineSetup& online
         renderer.Render(frame);
     });
     const bool timed = seconds >= 0;
+    bool shotAsked = false;
     engine.RunRealtime([&] {
         window.PumpEvents();
         AppEvents::PollSignals();
-        if (timed && Time::time() >= seconds && !screenshot.empty()) renderer.RequestScreenshot(screenshot);
-        return AppEvents::QuitRequested() || (timed && Time::time() >= seconds + 0.05);
+        if (AppEvents::QuitRequested()) return true;
+        if (!timed || Time::time() < seconds) return false;
+        // The screenshot is taken by the next frame drawn, however long that frame takes.
+        if (!screenshot.empty() && !shotAsked) {
+            renderer.RequestScreenshot(screenshot);
+            shotAsked = true;
+            return false;
+        }
+        return true;
     });
     boot.Quit(engine);
     AppEvents::RemoveListener(pauseListener);
