@@ -9,6 +9,8 @@
 #include "rooms/AnimalsManager.h"
 #include "rooms/HouseCtrl.h"
 #include "rooms/SnackManager.h"
+#include "ui/buffer/GameBufferItemView.h"
+#include "ui/buffer/GameBufferView.h"
 #include "ui/effect/CloudsMove.h"
 #include "ui/main/MainView.h"
 #include "ui/popup/WindowManager.h"
@@ -26,6 +28,8 @@
 #include "world/RandomEventManager.h"
 #include "world/RoadModelInfo.h"
 #include "world/TimeManager.h"
+#include "world/camera/CameraCtrl.h"
+#include "world/camera/GardenCameraControl.h"
 
 void GameComponentTypes::RegisterAll() {
     using TesselEngine::ComponentRegistry;
@@ -43,6 +47,8 @@ void GameComponentTypes::RegisterAll() {
     ComponentRegistry::Register<GardenManager>("GardenManager");
     ComponentRegistry::Register<GameBufferManager>("GameBufferManager");
     ComponentRegistry::Register<MapCameraControl>("MapCameraControl");
+    ComponentRegistry::Register<GardenCameraControl>("GardenCameraControl");
+    ComponentRegistry::Register<CameraCtrl>("CameraCtrl");
     // What the branch models carry.
     ComponentRegistry::Register<MapInfo>("MapInfo");
     ComponentRegistry::Register<Data::PathModelInfo>("PathModelInfo");
@@ -57,6 +63,8 @@ void GameComponentTypes::RegisterAll() {
     ComponentRegistry::Register<WindowManager>("WindowManager");
     ComponentRegistry::Register<ViewClass>("ViewClass");
     ComponentRegistry::Register<MainView>("MainView");
+    ComponentRegistry::Register<GameBufferView>("GameBufferView");
+    ComponentRegistry::Register<GameBufferItemView>("GameBufferItemView");
     NameLayers();
 }
 
