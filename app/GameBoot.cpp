@@ -2,7 +2,6 @@
 
 #include "OnlineSetup.h"
 
-#include "ants/AntComponents.h"
 
 #include <cstdio>
 
@@ -10,9 +9,6 @@
 #include "core/app/GameMain.h"
 #include "core/log/NQDebug.h"
 #include "data/persist/SaveAtPauseAndQuit.h"
-#include "data/persist/UserDataRoot.h"
-#include "data/records/UserMapInfos.h"
-#include "data/stores/UserMapData.h"
 #include "data/records/UserAudioSettings.h"
 #include "engine/loop/Application.h"
 #include "engine/base/Debug.h"
@@ -24,8 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/world/WorldComponents.h"
 #include "engine/ui/UIComponents.h"
-#include "ui/board/PlayerprefsMg.h"
-#include "ui/board/PlayerprefsStr.h"
+#include "ui/load/UIStartup.h"
 #include "world/GameComponentTypes.h"
 
 bool GameBoot::PrepareProcess(const std::string& dataDir, std::optional<std::uint64_t> seed) {
@@ -40,7 +35,6 @@ bool GameBoot::PrepareProcess(const std::string& dataDir, std::optional<std::uin
     AudioManager::SetUserSettings(&audioSettings);
     TesselEngine::WorldComponents::RegisterAll();
     TesselEngine::UIComponents::RegisterAll();
-    Nq::Game::AntComponents::RegisterAll();
     GameComponentTypes::RegisterAll();
     return true;
 }
@@ -60,6 +54,9 @@ bool GameBoot::Start(TesselEngine::Engine& engine, OnlineSetup& online) {
     save_ = std::make_unique<Nq::Game::Data::SaveAtPauseAndQuit>(engine);
     Debug::LogFormat(LogKind::Log, "tunnelwork starts; data folder {0}", Application::persistentDataPath());
 
+    // The start scene's LoginSceneManager puts the saved map and branch on the parameter board
+    // and loads the game scene behind the loading screen.
+    UIStartup::WireGameMain(online.Online());
     if (!SceneManager::LoadScene(kStartScene)) {
         std::fprintf(stderr, "tunnelwork: the start scene %s could not be loaded\n", kStartScene);
         return false;
@@ -71,17 +68,6 @@ bool GameBoot::Start(TesselEngine::Engine& engine, OnlineSetup& online) {
     online.Attach(engine, *app);
     GameMain* main = app->AddComponent<GameMain>();
     online.Connect(main);
-    return OpenGameScene();
-}
-
-bool GameBoot::OpenGameScene() {
-    const auto maps = Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserMapData>().GetInfo(-1);
-    PlayerprefsMg::Set(PlayerprefsStr::LOAD_GAME_SCENE_INFO,
-                       PlayerprefsDic{{"MapId", maps->LastInfoMapId}, {"BranchId", maps->LastInfoBranchId}});
-    if (!TesselEngine::SceneManager::LoadScene(kGameScene)) {
-        std::fprintf(stderr, "tunnelwork: the game scene %s could not be loaded\n", kGameScene);
-        return false;
-    }
     return true;
 }
 

@@ -36,11 +36,6 @@ public:
     void Quit(TesselEngine::Engine& engine);
 
     static constexpr const char* kStartScene = "00.LoginScene";
-    static constexpr const char* kGameScene = "GameScene 1";
-
-    // The hop from the start scene: the map and branch of the save go on the parameter board
-    // and the game scene is loaded at once. False when it cannot be loaded.
-    static bool OpenGameScene();
 
 private:
     std::unique_ptr<NqLog::NQDebug> log_;

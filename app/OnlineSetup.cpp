@@ -12,11 +12,14 @@
 #include "core/app/GameConfig.h"
 #include "core/app/GameMain.h"
 #include "engine/base/Debug.h"
+#include "engine/loop/Application.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "net/actions/GameAction.h"
 #include "net/transport/Net.h"
 #include "net/login/NetworkManager.h"
+#include "services/GameRecordSender.h"
+#include "services/SaveStoreEventStatus.h"
 
 namespace {
 // Sockets this process holds open now (from /proc/self/fd).
@@ -54,14 +57,15 @@ bool OnlineSetup::Start(bool offline, const std::string& serverUrl) {
         std::printf("tunnelwork: network: connection service %s\n", serverUrl.c_str());
         return true;
     }
-    _server = std::make_unique<standin::StandinServer>();
+    // The embedded server keeps the accounts it issued in the data folder, so a returning
+    // player logs in with the account (and password) it was given, as with any server.
+    standin::ServerOptions options;
+    options.accountBook = TesselEngine::Application::persistentDataPath() + "/" + kAccountBook;
+    _server = std::make_unique<standin::StandinServer>(options);
     if (!_server->Start()) {
         std::fprintf(stderr, "tunnelwork: the embedded stand-in server cannot start\n");
         return false;
     }
-    // The embedded server starts empty each run; it learns the saved player's account so a
-    // returning player logs in instead of being told "NoRecord".
-    if (!_account.isFirstLogin()) _server->AddAccount(_account.PassportId(), _account.Password());
     GameConfig::HttpIP = _server->HttpBase();
     std::printf("tunnelwork: network: embedded stand-in server, connection service %s, master %s, branch %s\n",
                 _server->HttpBase().c_str(), _server->MasterAddress().c_str(), _server->BranchAddress().c_str());
@@ -74,6 +78,8 @@ void OnlineSetup::Attach(TesselEngine::Engine& engine, TesselEngine::GameObject&
     GameMain::Wire().netClient = []() -> INetClient* { return &Net::Instance(); };
     _manager = app.AddComponent<NetworkManager>();
     _manager->SetAccount(&_account);
+    // Analytics events carry the player's status from the save stores.
+    GameRecordSender::SetStatusSource(std::make_shared<SaveStoreEventStatus>());
 }
 
 void OnlineSetup::Connect(GameMain* main) {
@@ -86,16 +92,14 @@ void OnlineSetup::Connect(GameMain* main) {
     });
 }
 
-void OnlineSetup::RunFor(TesselEngine::Engine& engine, double seconds, float dt) {
-    if (!_online) {
-        engine.RunFor(static_cast<float>(seconds), dt);
-        return;
-    }
+void OnlineSetup::RunFor(TesselEngine::Engine& engine, double seconds, float dt,
+                         const std::function<bool()>& stop) {
     const auto frames = static_cast<long long>(std::ceil(seconds / dt - 1e-9));
-    for (long long i = 0; i < frames; ++i) {
+    for (long long i = 0; i < frames && !(stop && stop()); ++i) {
         engine.Step(dt);
         // Headless time runs faster than the network: give outstanding requests a moment.
-        if (Net::Instance().PendingCount() > 0) Net::Instance().WaitForActivity(std::chrono::milliseconds(50));
+        if (_online && Net::Instance().PendingCount() > 0)
+            Net::Instance().WaitForActivity(std::chrono::milliseconds(50));
     }
 }
 
@@ -109,5 +113,10 @@ void OnlineSetup::Report() {
         std::string ids;
         for (const auto& e : _server->Events()) ids += (ids.empty() ? "" : ",") + e.eventId;
         std::printf("tunnelwork: server recorded %zu events: %s\n", _server->Events().size(), ids.c_str());
+        if (!_server->Events().empty()) {
+            const std::string status =
+                _server->Events().back().sub.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            std::printf("tunnelwork: status of the last event: %s\n", status.c_str());
+        }
     }
 }

@@ -2,6 +2,7 @@
 // The program's network side: which connection service the login talks to (the embedded
 // stand-in server on loopback unless --server names another, none with --offline), the bus
 // and client wiring, and a frame loop that lets real replies arrive between frames.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,10 +30,16 @@ public:
     void Attach(TesselEngine::Engine& engine, TesselEngine::GameObject& app);
     // Once GameMain is awake: replies and the login process use its bus.
     void Connect(GameMain* main);
-    // Steps `seconds` of game time; while requests are out it waits (bounded) for replies.
-    void RunFor(TesselEngine::Engine& engine, double seconds, float dt);
+    // Steps `seconds` of game time, or until `stop` (asked before every frame) says so; while
+    // requests are out it waits (bounded) for replies.
+    void RunFor(TesselEngine::Engine& engine, double seconds, float dt, const std::function<bool()>& stop);
     // Prints the login result and what the embedded server recorded.
     void Report();
+    // Whether a login process runs in this run (false with --offline).
+    bool Online() const { return _online; }
+
+    // The embedded server's accounts, in the data folder.
+    static constexpr const char* kAccountBook = "standin-accounts.json";
 
 private:
     bool _online = false;

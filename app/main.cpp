@@ -13,6 +13,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/loop/Time.h"
 #include "engine/audio/Audio.h"
@@ -27,20 +28,26 @@ namespace {
 constexpr double kDefaultHeadlessSeconds = 10.0;
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
-// Boots the start scene and steps the clock for `seconds` of game time; returns the exit code.
+// Boots the start scene and steps the clock for `seconds` of game time, or until SIGINT or
+// SIGTERM asks to quit; either way the run ends through the quit path. Returns the exit code.
 int runStepped(double seconds, OnlineSetup& online) {
+    using namespace TesselEngine;
     ServicesSetup services;  // outlives the engine, whose objects use it
-    TesselEngine::Engine engine;
+    Engine engine;
     GameBoot boot;
     if (!boot.Start(engine, online)) return 1;
     services.Install(engine, false);
-    online.RunFor(engine, seconds, kHeadlessFrame);
+    online.RunFor(engine, seconds, kHeadlessFrame, [&engine] {
+        AppEvents::PollSignals();
+        return AppEvents::QuitRequested() || engine.quitRequested();
+    });
     services.Report();
     boot.Quit(engine);
     online.Report();
-    std::printf("tunnelwork: ran %.1f s of game time headless, %lld frames, %zu objects\n",
+    const TesselEngine::Scene* scene = TesselEngine::SceneManager::GetActiveScene();
+    std::printf("tunnelwork: ran %.1f s of game time headless, %lld frames, %zu objects, scene %s\n",
                 static_cast<double>(TesselEngine::Time::time()), static_cast<long long>(engine.frameCount()),
-                engine.CountGameObjects());
+                engine.CountGameObjects(), scene ? scene->name().c_str() : "none");
     return 0;
 }
 
@@ -70,7 +77,6 @@ int runWindow(double seconds, const std::string& screenshot, OnlineSetup& online
     GameBoot boot;
     if (!boot.Start(engine, online)) return 1;
     services.Install(engine, true);
-    AppEvents::InstallSignalHandlers();
     const int pauseListener = AppEvents::AddPauseListener([&](bool paused) { engine.SetSuspended(paused); });
     engine.AddPhaseHook(FramePhase::Render, [&] {
         // What the scene's cameras see, then its canvases, over deep soil.
@@ -130,6 +136,9 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     ServicesSetup::SetAdMode(ParseDesktopAdMode(ads).value_or(DesktopAdMode::Ready));
 
+    // From here on SIGINT and SIGTERM ask the run to quit (saving on the way) instead of
+    // killing it; the loops poll for them.
+    TesselEngine::AppEvents::InstallSignalHandlers();
     if (!GameBoot::PrepareProcess(dataDir, seedGiven ? std::optional<std::uint64_t>(seed) : std::nullopt)) return 1;
     OnlineSetup online;
     if (!online.Start(offline, serverUrl)) return 1;

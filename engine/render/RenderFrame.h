@@ -9,10 +9,13 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace TesselEngine {
+
+class Material;
 
 struct RenderFrame {
     enum class Shape { Rect = 0, Ellipse = 1, Polygon = 2, Sprite = 3 };
@@ -31,6 +34,8 @@ struct RenderFrame {
         int sortingOrder = 0;
         // Shape::Polygon: outline relative to the position, in world units.
         std::vector<glm::vec2> points;
+        // A material with parameters for a shader effect drawn over the sprite (null: none).
+        std::shared_ptr<const Material> material;
     };
 
     // One camera and what it sees, in draw order after sorting.
@@ -90,6 +95,8 @@ struct RenderFrame {
         // Clipping to a screen rectangle (x, y, w, h), as masks and scroll views need.
         bool clipped = false;
         glm::vec4 clip{0.0f};
+        // A material with parameters for a shader effect drawn over the image (null: none).
+        std::shared_ptr<const Material> material;
     };
 
     // One canvas (sorting group).

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "engine/base/Debug.h"
+#include "engine/render/FlowlightPainter.h"
 #include "engine/render/PolygonTriangulator.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/TextPainter.h"
@@ -164,6 +165,7 @@ void SdlRenderer::DrawWorldItem(const RenderFrame::View& v, const RenderFrame::W
             SDL_RenderCopyExF(sdl_, tex.texture, nullptr, &dst,
                               std::isfinite(it.rotation) ? -static_cast<double>(it.rotation) : 0.0, nullptr,
                               static_cast<SDL_RendererFlip>(flip));
+            if (FlowlightPainter::Wants(it.material.get())) FlowlightPainter::Draw(sdl_, *it.material, dst);
             return;
         }
         case RenderFrame::Shape::Rect:
@@ -226,6 +228,16 @@ void SdlRenderer::DrawUiItem(const RenderFrame::UiItem& item) {
 }
 
 void SdlRenderer::DrawImage(const RenderFrame::UiItem& item) {
+    DrawImagePicture(item);
+    if (FlowlightPainter::Wants(item.material.get())) {
+        const float H = static_cast<float>(height());
+        const glm::vec4 r = item.rect;
+        if (Sane({r.x, r.y}) && Sane({r.z, r.w}) && r.z > 0 && r.w > 0)
+            FlowlightPainter::Draw(sdl_, *item.material, SDL_FRect{r.x, H - r.y - r.w, r.z, r.w});
+    }
+}
+
+void SdlRenderer::DrawImagePicture(const RenderFrame::UiItem& item) {
     const float H = static_cast<float>(height());
     const glm::vec4 r = item.rect;
     if (!Sane({r.x, r.y}) || !Sane({r.z, r.w}) || r.z <= 0 || r.w <= 0 || item.color.a <= 0) return;

@@ -58,6 +58,7 @@ private:
     void DrawWorldItem(const RenderFrame::View& view, const RenderFrame::WorldItem& item);
     void DrawUiItem(const RenderFrame::UiItem& item);
     void DrawImage(const RenderFrame::UiItem& item);
+    void DrawImagePicture(const RenderFrame::UiItem& item);
     void FillPolygon(const std::vector<glm::vec2>& pixels, glm::vec4 color, const std::string& sprite,
                      glm::vec4 uvRect);
 

@@ -41,6 +41,7 @@ void UiFrameGatherer::Gather(RenderFrame& frame) {
         if (d.kind == UIDrawItem::Kind::Image) {
             u.kind = RenderFrame::UiItem::Kind::Image;
             u.sprite = SpriteKey(d.sprite);
+            u.material = d.materialObject;
             if (d.imageType == Image::Type::Filled) {
                 u.usePolygon = true;
                 for (const Vector2& p : d.polygon) u.polygon.push_back(ToScreen(d.localToWorld, p));

@@ -59,6 +59,7 @@ void WorldFrameGatherer::Gather(RenderFrame& frame) {
                 w.color = ToVec(s->color());
                 w.flipX = s->flipX() != (scale.x < 0);
                 w.flipY = s->flipY() != (scale.y < 0);
+                if (auto m = s->sharedMaterial(); m && m->shader() != "Default") w.material = std::move(m);
             } else if (const auto* m = dynamic_cast<const MeshRenderer*>(r)) {
                 w.shape =
                     m->shape() == MeshRenderer::Shape::Circle ? RenderFrame::Shape::Ellipse : RenderFrame::Shape::Rect;

@@ -176,7 +176,11 @@ void SceneCollection::Advance() {
     auto op = asyncLoads_.front();
     if (op->framesLoading_ < kLoadingFrames) {
         ++op->framesLoading_;
-        op->progress_ = 0.9f * static_cast<float>(op->framesLoading_) / kLoadingFrames;
+        // The held value is exactly 0.9: callers compare against it (a product and quotient of
+        // floats can land one step below).
+        op->progress_ = op->framesLoading_ == kLoadingFrames
+                            ? 0.9f
+                            : 0.9f * static_cast<float>(op->framesLoading_) / kLoadingFrames;
         return;
     }
     if (!op->allowSceneActivation_) return;

@@ -189,6 +189,7 @@ std::vector<UIDrawItem> CanvasRenderList::Gather() {
         d.color = e.graphic->color() * e.graphic->canvasRendererColor();
         d.color.a *= e.group.alpha;
         d.material = e.graphic->material();
+        d.materialObject = e.graphic->materialObject();
         if (auto* img = dynamic_cast<const Image*>(e.graphic)) {
             d.kind = UIDrawItem::Kind::Image;
             d.sprite = img->spriteName();

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiJson.h"
+#include "engine/world/Material.h"
 
 namespace TesselEngine {
 
@@ -40,3 +41,12 @@ void Graphic::ReadProperties(const nlohmann::json& props) {
 }
 
 } // namespace TesselEngine
+
+namespace TesselEngine {
+
+void Graphic::SetMaterialObject(std::shared_ptr<const Material> material) {
+    materialObject_ = std::move(material);
+    material_ = materialObject_ && !materialObject_->name().empty() ? materialObject_->name() : kDefaultMaterial;
+}
+
+}  // namespace TesselEngine

@@ -2,6 +2,7 @@
 // Base of everything a canvas draws: a colour with alpha, whether pointers hit it, and the
 // name of its material. The colour a renderer uses is colour x the selectable's tint
 // (canvasRendererColor) x the alpha of the canvas groups above.
+#include <memory>
 #include <string>
 
 #include "engine/ui/UIBehaviour.h"
@@ -11,6 +12,7 @@
 namespace TesselEngine {
 
 class Canvas;
+class Material;
 class RectTransform;
 
 class Graphic : public UIBehaviour {
@@ -24,7 +26,15 @@ public:
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
     const std::string& material() const { return material_; }
-    void SetMaterial(std::string name) { material_ = name.empty() ? kDefaultMaterial : std::move(name); }
+    void SetMaterial(std::string name) {
+        material_ = name.empty() ? kDefaultMaterial : std::move(name);
+        materialObject_.reset();
+    }
+    // A material with parameters the renderer reads (a shader effect such as a light sweep);
+    // null for the plain look. Setting one names the graphic's material after it (null goes
+    // back to the default); SetMaterial(name) drops it.
+    const std::shared_ptr<const Material>& materialObject() const { return materialObject_; }
+    void SetMaterialObject(std::shared_ptr<const Material> material);
     bool usesDefaultMaterial() const { return material_ == kDefaultMaterial; }
 
     // Tint set by selectables and toggles, kept apart from the colour the view chose.
@@ -47,6 +57,7 @@ protected:
     Color rendererColor_{1.0f, 1.0f, 1.0f, 1.0f};
     bool raycastTarget_ = true;
     std::string material_ = kDefaultMaterial;
+    std::shared_ptr<const Material> materialObject_;
 
 private:
     mutable RectTransform* rectTransform_ = nullptr;

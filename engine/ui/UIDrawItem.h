@@ -2,6 +2,7 @@
 // One graphic to draw, as a renderer needs it: where (world corners, and screen corners for
 // screen-space canvases), with what colour, sprite, fill and text, clipped to what.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace TesselEngine {
 
 class Canvas;
 class Graphic;
+class Material;
 
 struct UIDrawItem {
     enum class Kind { Image, Text, Other };
@@ -30,6 +32,8 @@ struct UIDrawItem {
     Matrix4x4 localToWorld{1.0f};
     Color color{1.0f};                      // final colour: graphic x tint x group alpha
     std::string material;
+    // The graphic's material with parameters, when it has one (shader effects).
+    std::shared_ptr<const Material> materialObject;
 
     // Image
     std::string sprite;

@@ -1,5 +1,6 @@
 #include "world/GameComponentTypes.h"
 
+#include "ants/AntComponents.h"
 #include "ants/AntManager.h"
 #include "ants/BuildManager.h"
 #include "ants/CarManager.h"
@@ -11,11 +12,8 @@
 #include "rooms/SnackManager.h"
 #include "ui/buffer/GameBufferItemView.h"
 #include "ui/buffer/GameBufferView.h"
-#include "ui/effect/CloudsMove.h"
+#include "ui/load/UIStartup.h"
 #include "ui/main/MainView.h"
-#include "ui/popup/WindowManager.h"
-#include "ui/view/UIManager.h"
-#include "ui/view/ViewClass.h"
 #include "world/GameBufferManager.h"
 #include "world/GameManager.h"
 #include "world/GardenManager.h"
@@ -34,6 +32,9 @@
 void GameComponentTypes::RegisterAll() {
     using TesselEngine::ComponentRegistry;
     using namespace Nq::Game;
+    // The UI framework's types and the ants' come first, so a game type of the same name wins.
+    UIStartup::RegisterComponents();
+    AntComponents::RegisterAll();
     // The scene's orchestrator, its ten managers and the map camera.
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<MapManager>("MapManager");
@@ -56,12 +57,8 @@ void GameComponentTypes::RegisterAll() {
     ComponentRegistry::Register<Data::RoadModelInfo>("RoadModelInfo");
     ComponentRegistry::Register<UFOManager>("UFOManager");
     ComponentRegistry::Register<CarManager>("CarManager");
-    ComponentRegistry::Register<CloudsMove>("CloudsMove");
     ComponentRegistry::Register<HouseCtrl>("HouseCtrl");
-    // The UI root of the game scene.
-    ComponentRegistry::Register<UIManager>("UIManager");
-    ComponentRegistry::Register<WindowManager>("WindowManager");
-    ComponentRegistry::Register<ViewClass>("ViewClass");
+    // The UI framework registers its own types (UIStartup); the main view is the game scene's.
     ComponentRegistry::Register<MainView>("MainView");
     ComponentRegistry::Register<GameBufferView>("GameBufferView");
     ComponentRegistry::Register<GameBufferItemView>("GameBufferItemView");

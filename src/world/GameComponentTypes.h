@@ -3,6 +3,7 @@
 // the names of the world's layers. Both are set once at start-up, before any template is read.
 class GameComponentTypes {
 public:
+    // Every component type of the game: the UI framework's, the ants', and the world's own.
     static void RegisterAll();
     // The layers the game looks things up by: dig-model chunks, the garden entrance,
     // customers, and what the tutorial lifts over its mask.

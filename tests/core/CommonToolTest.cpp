@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/tools/CommonTool.h"
+#include "data/records/UserBranchTimeInfo.h"
+#include "data/records/UserHouseInfos.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Random.h"
 
@@ -121,6 +123,54 @@ TEST(CommonToolCloneTest, DeepCopyOfAListOfRowsSharesNothing) {
     copy[1].Weights = 0;
     EXPECT_EQ(source[0].Info, "a");
     EXPECT_EQ(source[1].Weights, 5);
+}
+
+TEST(CommonToolCloneTest, CopiedBoostsShareNoTimerWithTheOriginal) {
+    Nq::Game::Data::UserBranchTimeInfo source(2, 3);
+    source.DoubleProfits->EndTime = 500;
+    source.AutoPublicity->CoolingTime = "2026-03-10 10:00:00";
+    auto copy = CommonTool::CloneBySerializable(source);
+    EXPECT_EQ(copy.MapId, 2);
+    EXPECT_EQ(copy.BranchId, 3);
+    EXPECT_TRUE(copy.isDoubleProfitsActive);
+    EXPECT_EQ(copy.DoubleProfits->EndTime, 500);
+    EXPECT_EQ(copy.AutoPublicity->CoolingTime, "2026-03-10 10:00:00");
+    EXPECT_NE(copy.DoubleProfits, source.DoubleProfits);
+    copy.DoubleProfits->EndTime = 900;
+    copy.AutoPublicity->IsCooling = true;
+    EXPECT_EQ(source.DoubleProfits->EndTime, 500);
+    EXPECT_FALSE(source.AutoPublicity->IsCooling);
+}
+
+TEST(CommonToolCloneTest, CopiedRoomsShareNoRoomNumberOrTrackWithTheOriginal) {
+    using namespace Nq::Game::Data;
+    UserHouseInfos source;
+    source.MapId = 1;
+    auto room = std::make_shared<UserHouseInfo>();
+    room->BranchId = 1;
+    room->CurHouseLevel = UserHouseLevel::UHL_BaiPei;
+    *room->CurHouseRentGold = NQ::Core::Num::IdleNum(40);
+    room->UserHouseUpgradeInfo_List.push_back(std::make_shared<UserHouseUpgradeInfo>());
+    source.UserHouseInfo_List = {room, room}; // one room held twice stays one room in the copy
+
+    auto copy = CommonTool::CloneBySerializable(source);
+    ASSERT_EQ(copy.UserHouseInfo_List.size(), 2u);
+    EXPECT_EQ(copy.UserHouseInfo_List[0], copy.UserHouseInfo_List[1]);
+    EXPECT_NE(copy.UserHouseInfo_List[0], room);
+    EXPECT_EQ(copy.GetOpenHouseNum(1), 2);
+    *copy.UserHouseInfo_List[0]->CurHouseRentGold = NQ::Core::Num::IdleNum(7);
+    copy.UserHouseInfo_List[0]->UserHouseUpgradeInfo_List[0]->CurLevel = 9;
+    copy.UserHouseInfo_List[0]->CurHouseLevel = UserHouseLevel::UHL_None;
+    EXPECT_EQ(*room->CurHouseRentGold, NQ::Core::Num::IdleNum(40));
+    EXPECT_EQ(room->UserHouseUpgradeInfo_List[0]->CurLevel, 0);
+    EXPECT_EQ(source.GetOpenHouseNum(1), 2);
+
+    // A list of shared records is copied record by record.
+    auto rooms = CommonTool::CloneBySerializable(source.UserHouseInfo_List);
+    ASSERT_EQ(rooms.size(), 2u);
+    EXPECT_NE(rooms[0], room);
+    rooms[0]->CurLevel = 30;
+    EXPECT_EQ(room->CurLevel, 1);
 }
 
 TEST(CommonToolWordsTest, DisplayWordsOfLevelsAndSkills) {

@@ -44,3 +44,45 @@ TEST(SaveCheck, ReportsEachSaveFileAsGoodOrDamagedWithTheReason) {
     EXPECT_FALSE(check.CheckFolder(dir / "missing", reports, error));
     std::filesystem::remove_all(dir);
 }
+
+TEST(SaveCheck, ADataFolderIsCheckedThroughItsSaveFolder) {
+    auto dir = std::filesystem::temp_directory_path() / "tw_save_check_folders";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "data" / "UserData");
+    std::filesystem::create_directories(dir / "empty");
+    UserResInfo doc;
+    ASSERT_TRUE(SaveFile::Write(dir / "data" / "UserData" / "UserResInfo.bytes", SaveCodec::Write(doc).bytes));
+    ASSERT_TRUE(SaveFile::Write(dir / "saves" / "UserResInfo.bytes", SaveCodec::Write(doc).bytes));
+    std::filesystem::create_directories(dir / "saves" / "UserData");
+    const struct {
+        std::filesystem::path given, checked;
+    } cases[] = {
+        {dir / "data", dir / "data" / "UserData"},           // the data folder, as a user gives it
+        {dir / "data" / "UserData", dir / "data" / "UserData"},
+        {dir / "saves", dir / "saves"},                      // holds saves itself
+        {dir / "empty", dir / "empty"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SaveCheck::SaveFolderOf(c.given), c.checked) << c.given;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(SaveCheck, AFileWithAnUnknownMemberIsPartialNotGood) {
+    UserResInfo doc;
+    NrbfGraph g = SaveCodec::ToGraph(doc);
+    auto ci = std::make_shared<NrbfClassInfo>(*g.root->classInfo);
+    ci->memberNames[1] = "Diamonx";
+    g.root->classInfo = ci;
+    SaveCheck check;
+    check.Register<UserResInfo>();
+    const auto r = check.CheckBytes("UserResInfo.bytes", NrbfWriter::Write(g).bytes);
+    EXPECT_TRUE(r.good);
+    EXPECT_TRUE(r.partial);
+    EXPECT_EQ(SaveCheck::Describe(r).rfind("UserResInfo.bytes: partial: unknown members UserResInfo.Diamonx; "
+                                           "missing members UserResInfo.Diamond",
+                                           0),
+              0u)
+        << SaveCheck::Describe(r);
+    const auto whole = check.CheckBytes("UserResInfo.bytes", SaveCodec::Write(doc).bytes);
+    EXPECT_FALSE(whole.partial);
+    EXPECT_EQ(SaveCheck::Describe(whole), "UserResInfo.bytes: good\n");
+}

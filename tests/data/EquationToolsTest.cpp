@@ -3,6 +3,7 @@
 #include <string>
 
 #include "DataTestSupport.h"
+#include "core/app/GameGlobal.h"
 #include "data/formulas/EquationTools.h"
 
 using Nq::Game::EquationTools;
@@ -52,9 +53,10 @@ protected:
         WritePackaged("EquationBaseInfos", kEquations);
         WritePackaged("HouseTypeBaseInfos_1", TypesWithDiamonds(3, 7));
         WritePackaged("HouseTypeBaseInfos_2", TypesWithDiamonds(5, 10));
+        GameGlobal::MapId = 1;
     }
     void TearDown() override {
-        EquationTools::SetCurrentMapIdSource({});
+        GameGlobal::Reset();
         DataFolderTest::TearDown();
     }
 };
@@ -177,10 +179,13 @@ TEST_F(EquationToolsTest, PlaceAmongGoldTypesAndTheUpgradeStep) {
         EXPECT_EQ(EquationTools::HouseTypeToNum(c.type, c.map), c.num) << static_cast<int>(c.type);
         EXPECT_EQ(EquationTools::UpdGoldStep(c.type), c.step) << static_cast<int>(c.type);
     }
-    // Without an explicit map the current map is asked.
+    // Without an explicit map the current map of the scene state is asked.
     EXPECT_EQ(EquationTools::HouseTypeToNum(HouseType::HouseType_KS), 4);
-    EquationTools::SetCurrentMapIdSource([] { return 2; });
+    GameGlobal::MapId = 2;
     EXPECT_EQ(EquationTools::HouseTypeToNum(HouseType::HouseType_KS), 5);
+    // The diamond-type formulas follow the current map too: N is 5 on map 2, 4 on map 1.
+    EXPECT_EQ(EquationTools::GetDiamHouseTypeBaseDiamondNum(100, HouseType::HouseType_KS),
+              100 + EquationTools::Truncate(1.5f * 5));
 }
 
 TEST_F(EquationToolsTest, DiamondTypeFormulas) {

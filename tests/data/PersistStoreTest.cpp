@@ -3,6 +3,9 @@
 #include "PersistStoreSupport.h"
 #include "core/num/IdleNumSave.h"
 #include "core/save/SaveCodec.h"
+#include "core/tools/CommonTool.h"
+#include "data/records/UserHouseInfos.h"
+#include "data/tables/ShopBaseInfos.h"
 #include "data/persist/UserRecordSources.h"
 #include "data/persist/UserStoreList.h"
 
@@ -197,6 +200,52 @@ TEST_F(PersistStoreTest, RecordRulesReachTheRecordsOfThisRoot) {
     EXPECT_EQ(UserRecordSources::GetHouseInfos(2), Root().GetData<UserAllHouseData>().GetInfo(2).get());
     EXPECT_EQ(UserRecordSources::GetGardenInfo(1), Root().GetData<UserGardenData>().GetInfo(1).get());
     EXPECT_EQ(UserRecordSources::GetMapInfos(), Root().GetData<UserMapData>().GetInfo(-1).get());
+}
+
+TEST_F(PersistStoreTest, RecordEventsGoOutAsAnalyticsEvents) {
+    std::vector<std::string> sent;
+    CommonTool::SetGameRecordSink([&](const std::string& e) { sent.push_back(e); });
+    UserRecordSources::Reset();
+    Root().PlugRecordSources();
+    // Two open rooms on map 1 branch 1 open the first gift offer.
+    auto houses = Root().GetData<UserAllHouseData>().GetInfo(1);
+    for (int i = 0; i < 2; ++i) {
+        auto room = std::make_shared<UserHouseInfo>();
+        room->BranchId = 1;
+        room->CurHouseLevel = UserHouseLevel::UHL_BaiPei;
+        houses->UserHouseInfo_List.push_back(room);
+    }
+    UserInfo player;
+    EXPECT_EQ(player.CheckShopGift(), 2);
+    CommonTool::SetGameRecordSink(nullptr);
+    EXPECT_EQ(sent, std::vector<std::string>{"libao_099_popup"});
+}
+
+TEST_F(PersistStoreTest, StoresFindABranchsBoostsAndABackpackStack) {
+    auto& times = Root().GetData<UserTimeData>();
+    EXPECT_EQ(times.GetUserBranchTimeInfo(1, 1), nullptr);
+    auto t = std::make_shared<UserBranchTimeInfo>(1, 2);
+    times.GetInfo(-1)->UserBranchTimeInfoList.push_back(t);
+    EXPECT_EQ(times.GetUserBranchTimeInfo(1, 2), t.get());
+    EXPECT_EQ(times.GetUserBranchTimeInfo(2, 1), nullptr);
+
+    auto& pack = Root().GetData<UserBackPackData>();
+    EXPECT_EQ(pack.GetUserPropInfo("0123"), nullptr);
+    PropBaseInfo prop;
+    prop.PropId = 21;
+    auto stack = std::make_shared<UserPropInfo>(prop, 2, nullptr);
+    pack.GetInfo(-1)->UserPropInfos.push_back(stack);
+    EXPECT_EQ(pack.GetUserPropInfo(stack->PropUid.str()), stack.get());
+    EXPECT_EQ(pack.GetUserPropInfo(""), nullptr);
+
+    // Both read the record under key -1 from its file in a later run.
+    times.UpdateInfo(times.GetInfo(-1), -1);
+    pack.UpdateInfo(pack.GetInfo(-1), -1);
+    Root().SaveDate();
+    NewRun();
+    ASSERT_NE(Root().GetData<UserTimeData>().GetUserBranchTimeInfo(1, 2), nullptr);
+    ASSERT_NE(Root().GetData<UserBackPackData>().GetUserPropInfo(stack->PropUid.str()), nullptr);
+    EXPECT_EQ(Root().GetData<UserBackPackData>().GetUserPropInfo(stack->PropUid.str())->PropNum, 2);
 }
 
 TEST_F(PersistStoreTest, EveryListedStoreRoundTripsAFreshDocument) {

@@ -5,6 +5,7 @@
 
 #include "DataTestSupport.h"
 #include "data/persist/FileHelper.h"
+#include "data/tables/EquationData.h"
 #include "data/tables/GuideData.h"
 #include "data/tables/HouseTypeData.h"
 #include "data/tables/MapBranchData.h"
@@ -57,6 +58,45 @@ TEST_F(PersistenceTest, BrokenPrivateCopyFallsBackToPackagedTable) {
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_NE(Errors()[0].find("not a JSON document"), std::string::npos);
     EXPECT_NE(Errors()[0].find(PrivateFile("GuideBaseInfos").string()), std::string::npos);
+}
+
+TEST_F(PersistenceTest, PrivateCopyOfTheWrongShapeFallsBackToPackagedTable) {
+    const std::string packaged =
+        R"({"EquationBaseInfos_List": [{"EquationKey": "AntBaseGold", "CoefficientKList": [100]}]})";
+    WritePackaged("EquationBaseInfos", packaged);
+    const struct {
+        const char* text;
+        bool usesPrivate;
+    } cases[] = {
+        {R"({"EquationBaseInfos_List": 5})", false},
+        {R"({"EquationBaseInfos_List": null})", false},
+        {R"({"EquationBaseInfos_List": {"EquationKey": "AntBaseGold"}})", false},
+        {R"({})", false},
+        {R"({"Rows": []})", false},
+        // Wrong types inside the rows keep their lenient handling: the copy is used.
+        {R"({"EquationBaseInfos_List": [{"EquationKey": 5, "CoefficientKList": [1]}, 7]})", true},
+        {R"({"EquationBaseInfos_List": []})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        NewRun();
+        ClearLog();
+        WritePrivate("EquationBaseInfos", c.text);
+        const auto* row = ModelDataRoot::Instance().GetData<EquationData>().GetEquationBaseInfo("AntBaseGold");
+        EXPECT_EQ(row != nullptr, !c.usesPrivate);
+        const auto errors = Errors();
+        const bool refused = std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+            return e.find("EquationBaseInfos_List is missing or not a list") != std::string::npos &&
+                   e.find(PrivateFile("EquationBaseInfos").string()) != std::string::npos;
+        });
+        EXPECT_EQ(refused, !c.usesPrivate);
+        // The packaged table is read, with its lines.
+        EXPECT_EQ(Logged("[FileContent]:" + packaged), !c.usesPrivate);
+    }
+    // Every list of a table with several must be there.
+    WritePackaged("HouseTypeBaseInfos_1", R"({"HouseTypeBaseInfoList": [{"HouseType": 1}], "HouseUpgradeBaseInfoList": []})");
+    WritePrivate("HouseTypeBaseInfos_1", R"({"HouseTypeBaseInfoList": []})");
+    EXPECT_EQ(ModelDataRoot::Instance().GetData<HouseTypeData>().GetAllHouseTypeBaseInfo(1).size(), 1u);
 }
 
 TEST_F(PersistenceTest, OnlyJsonObjectsOfSaneDepthAreDocuments) {

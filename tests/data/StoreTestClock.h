@@ -71,6 +71,8 @@ protected:
         real_ = std::chrono::system_clock::time_point(std::chrono::seconds(Local(y, mo, d, h, mi, s)));
     }
     void AdvanceGame(double seconds) { engineSeconds_ += seconds; }
+    // Moves the real clock by a fraction of a second (the game clock stands still).
+    void AdvanceRealMs(int ms) { real_ += std::chrono::milliseconds(ms); }
     std::int64_t RealNow() const {
         return std::chrono::duration_cast<std::chrono::seconds>(real_.time_since_epoch()).count();
     }

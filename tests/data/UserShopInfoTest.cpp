@@ -49,6 +49,19 @@ TEST_F(UserShopInfoTest, DailyOffersRunToTomorrowNoonOthersFourHours) {
     EXPECT_NE(daily.Guid, other.Guid);
 }
 
+TEST_F(UserShopInfoTest, DailyOfferTimeDropsTheFractionOfNow) {
+    const struct {
+        int hour, ms;
+        std::int64_t expected;
+    } cases[] = {{13, 0, 82800}, {13, 700, 82799}, {13, 1, 82799}, {23, 999, 46799}};
+    for (const auto& c : cases) {
+        SetLocal(2026, 3, 10, c.hour, 0, 0);
+        AdvanceRealMs(c.ms);
+        UserStageGiftInfo daily(12);
+        EXPECT_EQ(daily.LastTime, c.expected) << c.hour << ":00:00." << c.ms;
+    }
+}
+
 TEST_F(UserShopInfoTest, CheckRemovesOffersAtTheirEndAndRefreshesTheRest) {
     UserAllShopInfo s;
     for (int left : {10, 0, 3600, -5}) {

@@ -30,8 +30,9 @@ TEST_F(AuthoredWorldTest, EveryBranchModelHasEveryAnchor) {
         Nq::Game::HouseCtrl* first = Mm()->GetHouseCtrls(b).at(0);
         EXPECT_EQ(first->transform()->position(), Mm()->GetHousePos(b, first->HouseId()));
     }
+    const Nq::Game::GameManager* old = Gm();
     Gm()->SwitchMapBranch(2, 1);
-    Frames(5);
+    ASSERT_TRUE(StepThroughSceneReload(old));
     ASSERT_EQ(Gm()->MapId, 2);
     ASSERT_NE(Mm()->GetMapInfo(1), nullptr);
     EXPECT_EQ(Mm()->GetMapInfo(1)->MissingPaths(), std::vector<std::string>{});

@@ -274,8 +274,7 @@ TEST_F(GameManagerTest, SwitchToAnotherMapReloadsTheSceneOnThatMap) {
     Gm()->SwitchMapBranch(2, 1);
     EXPECT_EQ(Gm(), old);  // never inside the caller's call
     EXPECT_EQ(StoreOf<UserMapData>().GetInfo(-1)->GetUserMapInfo(1)->OfflineTime, NowStamp());
-    Frames(5);
-    ASSERT_NE(Gm(), nullptr);
+    ASSERT_TRUE(StepThroughSceneReload(old));
     EXPECT_NE(Gm(), old);
     EXPECT_EQ(Gm()->MapId, 2);
     EXPECT_EQ(Gm()->BranchId, 1);

@@ -186,6 +186,20 @@ protected:
     void Frames(int n, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < n; ++i) Frame(dt);
     }
+    // Steps frames until `done` holds or `seconds` of game time have passed; whether it held.
+    template <class Pred>
+    bool StepUntil(Pred done, float seconds, float dt = 1.0f / 60.0f) {
+        for (float t = 0.0f; t < seconds; t += dt) {
+            if (done()) return true;
+            Frame(dt);
+        }
+        return done();
+    }
+    // A switch to another map reloads the scene behind the loading screen, which waits up to
+    // 9 s for a login that never comes in tests; then the new scene starts.
+    bool StepThroughSceneReload(const Nq::Game::GameManager* old) {
+        return StepUntil([&] { return Gm() != nullptr && Gm() != old; }, 15.0f) && (Frames(2), true);
+    }
     // Every changed store to disk, then a new run that reads the files again.
     void SaveAndNewRun() {
         Nq::Game::Data::UserDataRoot::Instance().SaveDate();

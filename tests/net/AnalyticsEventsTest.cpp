@@ -9,6 +9,8 @@
 
 #include "core/bus/MessageManager.h"
 #include "core/app/RecordingNetClient.h"
+#include "data/persist/UserDataRoot.h"
+#include "data/persist/UserRecordSources.h"
 #include "engine/loop/Application.h"
 #include "engine/base/Debug.h"
 #include "engine/loop/Engine.h"
@@ -124,6 +126,18 @@ TEST_F(AnalyticsEventsTest, WithoutStoresTheStatusKeepsItsDefaults) {
     EXPECT_EQ(status["Stars"], 0);
     EXPECT_EQ(status["Coins"], "");
     EXPECT_TRUE(status["BranchRooms"].is_null());
+}
+
+TEST_F(AnalyticsEventsTest, TheRecordsOwnEventsAreSentToo) {
+    using Nq::Game::Data::UserRecordSources;
+    UserRecordSources::Reset();
+    Nq::Game::Data::UserDataRoot::Instance().PlugRecordSources();
+    manager->SetLoginSucc(true);
+    // The gift-offer rule of the player record raises its events through the record sources.
+    UserRecordSources::SendEvent(AllGameRecord::libao_099_popup);
+    ASSERT_EQ(net->sent.size(), 1u);
+    EXPECT_EQ(net->sent[0].actionId, 19804);
+    EXPECT_EQ(SentId(), "libao_099_popup");
 }
 
 struct FormatCase {

@@ -14,6 +14,7 @@
 
 #include "StandinServer.h"
 #include "core/app/GameConfig.h"
+#include "core/app/INetClient.h"
 #include "core/bus/MessageManager.h"
 #include "engine/loop/Application.h"
 #include "engine/base/Debug.h"
@@ -37,6 +38,28 @@ using standin::Transport;
 // A frame of play may take this long at most; a blocking connect, send or receive would
 // stall for a second or more. (A frame is 16.7 ms; the margin is for loaded test machines.)
 constexpr auto kFrameBudget = std::chrono::milliseconds(100);
+
+// The network client with the game time of every request it is handed.
+class TimedNetClient : public INetClient {
+public:
+    struct Sent {
+        int actionId;
+        double gameTime;
+    };
+    void SetUrl(const std::string& url, NetServerType serverType) override { Net::Instance().SetUrl(url, serverType); }
+    void Send(int actionId, const std::any& actionParam, NetServerType serverType, bool bShowLoading) override {
+        sent.push_back({actionId, TesselEngine::Time::timeAsDouble()});
+        Net::Instance().Send(actionId, actionParam, serverType, bShowLoading);
+    }
+    // Game times of the requests of one action, in order.
+    std::vector<double> TimesOf(int actionId) const {
+        std::vector<double> out;
+        for (const auto& s : sent)
+            if (s.actionId == actionId) out.push_back(s.gameTime);
+        return out;
+    }
+    std::vector<Sent> sent;
+};
 
 class LoginFixture : public ::testing::Test {
 protected:
@@ -62,7 +85,7 @@ protected:
         net.NetErrorCallback = [this](Net::eNetError, int actionId, const std::string& msg) {
             errors.push_back(std::to_string(actionId) + ":" + msg);
         };
-        bus.SetNetClientProvider([] { return &Net::Instance(); });
+        bus.SetNetClientProvider([this] { return &timed; });
         GameAction::SetReplySink([this](Message msg) {
             busMessages.push_back(msg.what);
             return bus.sendMsgToMainThread(std::move(msg));
@@ -84,11 +107,11 @@ protected:
     }
 
     // The login process beside a new application object; it starts at the next frame.
-    NetworkManager& StartLogin() {
+    NetworkManager& StartLogin(ILoginAccount* with = nullptr) {
         app = TesselEngine::GameObject::Create("GameMain");
         manager = app->AddComponent<NetworkManager>();
         manager->SetMessageManager(&bus);
-        manager->SetAccount(&account);
+        manager->SetAccount(with ? with : &account);
         return *manager;
     }
 
@@ -149,6 +172,7 @@ protected:
     TesselEngine::Engine engine;
     std::unique_ptr<standin::StandinServer> server;
     MessageManager bus;
+    TimedNetClient timed;
     MemoryLoginAccount account;
     TesselEngine::GameObject* app = nullptr;
     NetworkManager* manager = nullptr;

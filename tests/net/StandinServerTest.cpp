@@ -1,5 +1,11 @@
 #include "StandinFixture.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -231,3 +237,109 @@ TEST_F(StandinServerTest, ListensOnLoopbackOnly) {
 }
 
 } // namespace
+
+namespace {
+
+// The accounts a server issued, kept in a file: a later server with the same file knows them.
+class StandinAccountBookTest : public StandinServerTest {
+protected:
+    void SetUp() override {
+        StandinServerTest::SetUp();
+        dir = std::filesystem::temp_directory_path() / ("tw-book-" + std::to_string(::getpid()) + "-" +
+                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        book = (dir / "accounts.json").string();
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir);
+        StandinServerTest::TearDown();
+    }
+    NetBytes PostTo(const StandinServer& s, const std::string& path, const NetBytes& body) {
+        httplib::Client cli("127.0.0.1", s.HttpPort());
+        cli.set_read_timeout(3, 0);
+        auto res = cli.Post(path.c_str(), std::string(body.begin(), body.end()), "application/x-www-form-urlencoded");
+        EXPECT_TRUE(res);
+        return res ? NetBytes(res->body.begin(), res->body.end()) : NetBytes{};
+    }
+    int LoginStatus(StandinServer& s, const std::string& pid, const std::string& pwd) {
+        const std::string branch = s.HttpBase() + "/branch";
+        int status = -1;
+        Decode(PostTo(s, "/branch", Request(branchId, branch, 21004, LoginParams(pid, pwd, branch))), 21004, &status);
+        return status;
+    }
+    std::filesystem::path dir;
+    std::string book;
+};
+
+TEST_F(StandinAccountBookTest, ALaterServerAcceptsOnlyTheIssuedAccountWithItsPassword) {
+    std::string pid, pwd;
+    {
+        standin::ServerOptions o;
+        o.accountBook = book;
+        StandinServer first(o);
+        ASSERT_TRUE(first.Start());
+        auto reg = Decode(PostTo(first, "/master", Request(masterId, first.HttpBase() + "/master", 21002,
+                                                           RegisterParams())),
+                          21002);
+        pid = Text(reg, "_passportId");
+        pwd = Text(reg, "_password");
+        ASSERT_EQ(pwd.size(), 16u);
+        EXPECT_EQ(LoginStatus(first, pid, pwd), 0);
+        first.Stop();
+    }
+    // The book holds no password, and only its owner may read it.
+    std::ifstream in(book);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(pid), std::string::npos);
+    EXPECT_EQ(text.find(pwd), std::string::npos);
+    EXPECT_EQ(std::filesystem::status(book).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    standin::ServerOptions o;
+    o.accountBook = book;
+    StandinServer later(o);
+    ASSERT_TRUE(later.Start());
+    EXPECT_EQ(later.KnownAccounts(), 1u);
+    ActionParam ask;
+    ask.Set("Pid", pid);
+    auto where = Decode(PostTo(later, "/master", Request(masterId, later.HttpBase() + "/master", 17002, ask)), 17002);
+    EXPECT_EQ(Text(where, "ServerIP"), later.HttpBase() + "/branch");
+    EXPECT_EQ(LoginStatus(later, pid, pwd), 0);
+    // An empty or wrong password (a lost key on the player's side) is refused.
+    EXPECT_EQ(LoginStatus(later, pid, ""), standin::StandinStatus::LoginFailed);
+    EXPECT_EQ(LoginStatus(later, pid, "0123456789abcdef"), standin::StandinStatus::LoginFailed);
+    // A new account gets the next user id.
+    auto reg = Decode(PostTo(later, "/master", Request(masterId, later.HttpBase() + "/master", 21002, RegisterParams())),
+                      21002);
+    const std::string branch = later.HttpBase() + "/branch";
+    auto login = Decode(PostTo(later, "/branch",
+                               Request(branchId, branch, 21004,
+                                       LoginParams(Text(reg, "_passportId"), Text(reg, "_password"), branch))),
+                        21004);
+    EXPECT_EQ(Text(login, "UserID"), "100002");
+
+    later.ForgetAccounts();
+    EXPECT_EQ(LoginStatus(later, pid, pwd), standin::StandinStatus::LoginFailed);
+    EXPECT_EQ(Text(Decode(PostTo(later, "/master", Request(masterId, later.HttpBase() + "/master", 17002, ask)), 17002),
+                   "ServerIP"),
+              "NoRecord");
+    later.Stop();
+}
+
+TEST_F(StandinAccountBookTest, AnUnreadableBookIsMovedAsideAndTheServerStartsEmpty) {
+    std::filesystem::create_directories(dir);
+    const std::string deep = R"({"accounts": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& text :
+         {std::string("not json"), std::string(R"({"accounts": 5})"), std::string(R"({"accounts": [{"passport": 1}]})"),
+          deep}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        std::filesystem::remove(book + ".damaged");
+        std::ofstream(book, std::ios::trunc) << text;
+        standin::AccountBook b(book);
+        EXPECT_EQ(b.Size(), 0u);
+        EXPECT_TRUE(std::filesystem::exists(book + ".damaged"));
+        EXPECT_FALSE(std::filesystem::exists(book));
+    }
+}
+
+}  // namespace

@@ -595,6 +595,15 @@ for i in range(3):
 for tid, (cn, en) in DEFINE.items():
     TEXTS.setdefault(tid, (cn, en))
 
+# ---------------------------------------------------------------- texts of the UI framework's own screens
+# (the ids UITextDefine names, 19500 up, clear of the prop texts below 19300: the loading screen)
+UI_FRAMEWORK_TEXTS = {
+    19500: ("蚂蚁地下城", "Tunnelwork"),
+    19501: ("正在挖通隧道……", "Digging the tunnels..."),
+}
+for tid, (cn, en) in UI_FRAMEWORK_TEXTS.items():
+    text(tid, cn, en)
+
 write("LanguageTextBaseInfos", {"LanguageTextBaseInfoList": [
     {"TextId": tid, "CNText": cn, "ENText": en} for tid, (cn, en) in sorted(TEXTS.items())]})
 print("wrote %d texts, %d rooms into %s" % (len(TEXTS), len(house_rows), OUT))

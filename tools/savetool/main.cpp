@@ -1,7 +1,9 @@
 // savetool: looks into save files.
 //   savetool dump FILE   prints the stream as JSON (classes, members, values, references)
-//   savetool check DIR   reads every ".bytes" file of a save folder: good or damaged, and why
-// Exit codes: 0 all good, 1 a damaged file was found, 2 usage or I/O error.
+//   savetool check DIR   reads every ".bytes" file of a save folder (or of the "UserData"
+//                        folder of a data folder): good, partial or damaged, and why
+// Exit codes: 0 all good, 1 a damaged or partial file was found, 2 usage or I/O error.
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -42,27 +44,31 @@ int Dump(const std::string& file) {
     return 0;
 }
 
-int Check(const std::string& dir) {
+int Check(const std::string& given) {
     SaveCheck check;
     RegisterDocuments(check);
+    const std::filesystem::path dir = SaveCheck::SaveFolderOf(given);
+    if (dir != std::filesystem::path(given)) std::cout << "checking " << dir.string() << "\n";
     std::vector<SaveCheck::Report> reports;
     std::string error;
     if (!check.CheckFolder(dir, reports, error)) {
         std::cerr << "savetool: " << error << "\n";
         return 2;
     }
-    int damaged = 0, unreadable = 0;
+    int damaged = 0, partial = 0, unreadable = 0;
     for (const auto& r : reports) {
-        if (r.good) {
-            std::cout << r.file << ": good\n";
-            for (const auto& n : r.notes) std::cout << "  note: " << n << "\n";
-        } else {
-            std::cout << r.file << (r.unreadable ? ": unreadable: " : ": damaged: ") << r.reason << "\n";
-            ++(r.unreadable ? unreadable : damaged);
+        std::cout << SaveCheck::Describe(r);
+        if (r.unreadable) {
+            ++unreadable;
+        } else if (!r.good) {
+            ++damaged;
+        } else if (r.partial) {
+            ++partial;
         }
     }
-    std::cout << reports.size() << " files, " << damaged << " damaged, " << unreadable << " unreadable\n";
-    if (damaged) return 1;
+    std::cout << reports.size() << " files, " << damaged << " damaged, " << partial << " partial, " << unreadable
+              << " unreadable\n";
+    if (damaged || partial) return 1;
     return unreadable ? 2 : 0;
 }
 

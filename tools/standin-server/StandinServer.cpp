@@ -1,5 +1,6 @@
 #include "StandinServer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <ctime>
 
@@ -44,7 +45,8 @@ const char* EndpointName(Endpoint e) {
 }
 
 StandinServer::StandinServer(ServerOptions options)
-    : _options(std::move(options)), _transport(_options.transport), _rng(std::random_device{}()) {}
+    : _options(std::move(options)), _transport(_options.transport), _book(_options.accountBook),
+      _nextUserId(std::max(100001, _book.MaxUserId() + 1)), _rng(std::random_device{}()) {}
 
 StandinServer::~StandinServer() { Stop(); }
 
@@ -293,11 +295,11 @@ NetBytes StandinServer::Answer(Endpoint endpoint, const NetBytes& raw, const std
             std::string passport;
             do {
                 passport = RandomHex(16);
-            } while (_accounts.contains(passport));
+            } while (_book.Contains(passport));
             std::string password = RandomHex(16);
             _accounts[passport] = password;
             _deviceToPassport[text("DeviceID")] = passport;
-            _userIds[passport] = _nextUserId++;
+            _book.Add(passport, password, _nextUserId++);
             ReplyBuilder::AppendString(body, passport);
             ReplyBuilder::AppendString(body, password);
             ReplyBuilder::AppendString(body, _transport == Transport::Http
@@ -307,7 +309,7 @@ NetBytes StandinServer::Answer(Endpoint endpoint, const NetBytes& raw, const std
             break;
         }
         case 17002: {
-            const bool known = _accounts.contains(text("Pid"));
+            const bool known = _book.Contains(text("Pid"));
             ReplyBuilder::AppendString(body, !known ? std::string("NoRecord")
                                                     : _transport == Transport::Http
                                                           ? HttpBase() + "/branch"
@@ -316,16 +318,17 @@ NetBytes StandinServer::Answer(Endpoint endpoint, const NetBytes& raw, const std
         }
         case 17005: {
             auto it = _deviceToPassport.find(text("DeviceID"));
-            const bool known = it != _deviceToPassport.end();
-            ReplyBuilder::AppendString(body, known ? it->second : "");
-            ReplyBuilder::AppendString(body, known ? _accounts[it->second] : "");
+            auto account = it != _deviceToPassport.end() ? _accounts.find(it->second) : _accounts.end();
+            const bool known = account != _accounts.end();
+            ReplyBuilder::AppendString(body, known ? account->first : "");
+            ReplyBuilder::AppendString(body, known ? account->second : "");
             ReplyBuilder::AppendInt(body, known ? 1 : 0);
             break;
         }
         case 21004: {
+            // Only an account this server issued, with the password it was issued with.
             const std::string pid = text("Pid");
-            auto it = _accounts.find(pid);
-            if (it == _accounts.end() || it->second != text("Pwd")) {
+            if (!_book.Verify(pid, text("Pwd"))) {
                 status = StandinStatus::LoginFailed;
                 desc = "passport or password wrong";
                 break;
@@ -333,7 +336,7 @@ NetBytes StandinServer::Answer(Endpoint endpoint, const NetBytes& raw, const std
             const std::string now = NowText();
             ReplyBuilder::AppendString(body, now);
             ReplyBuilder::AppendString(body, RandomHex(32));
-            ReplyBuilder::AppendString(body, std::to_string(_userIds[pid]));
+            ReplyBuilder::AppendString(body, std::to_string(_book.UserId(pid).value_or(0)));
             ReplyBuilder::AppendInt(body, 0);
             ReplyBuilder::AppendString(body, now);
             ReplyBuilder::AppendInt(body, 0);
@@ -511,7 +514,19 @@ void StandinServer::AddAccount(const std::string& passport, const std::string& p
     if (passport.empty()) return;
     std::lock_guard guard(_lock);
     _accounts[passport] = password;
-    if (!_userIds.contains(passport)) _userIds[passport] = _nextUserId++;
+    _book.Add(passport, password, _book.UserId(passport).value_or(_nextUserId++));
+}
+
+void StandinServer::ForgetAccounts() {
+    std::lock_guard guard(_lock);
+    _accounts.clear();
+    _deviceToPassport.clear();
+    _book.Clear();
+}
+
+std::size_t StandinServer::KnownAccounts() const {
+    std::lock_guard guard(_lock);
+    return _book.Size();
 }
 
 std::map<std::string, std::string> StandinServer::Accounts() const {

@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AccountBook.h"
 #include "FrameListener.h"
 #include "RequestDecoder.h"
 #include "net/wire/NetBytes.h"
@@ -41,6 +42,8 @@ struct ServerOptions {
     bool enableTcp = true;
     // Which addresses the environment page and the master server hand out.
     Transport transport = Transport::Http;
+    // Where the issued accounts are kept between runs (see AccountBook); empty: memory only.
+    std::string accountBook;
 };
 
 // Status codes the stand-in answers with besides 0.
@@ -129,11 +132,15 @@ public:
     bool WaitForConnectionEvents(std::size_t count, std::chrono::milliseconds timeout) const;
     void ClearRecords();
 
-    // Accounts registered so far: passport id -> password.
+    // Accounts registered with this server object: passport id -> password. (Accounts of the
+    // account book from earlier runs are known, and logged in, by their password's digest only.)
     std::map<std::string, std::string> Accounts() const;
-    // Makes an account known, as if it had registered earlier (an embedding program's saved
-    // player returning to a server that started anew). Ignored for an empty passport.
+    // Makes an account known, as if it had registered earlier. Ignored for an empty passport.
     void AddAccount(const std::string& passport, const std::string& password);
+    // Forgets every account, the account book's too (a server that was reset).
+    void ForgetAccounts();
+    // Accounts a login is accepted for, this run's and the book's.
+    std::size_t KnownAccounts() const;
 
     // The reply block for one decoded game-server request (before transport faults).
     NetBytes Answer(Endpoint endpoint, const NetBytes& raw, const std::string& target, bool socket, bool& heartbeat);
@@ -173,9 +180,9 @@ private:
     std::size_t _connectionEvents = 0;
     std::vector<RecordedRequest> _requests;
     std::vector<RecordedEvent> _events;
-    std::map<std::string, std::string> _accounts;        // passport -> password
+    std::map<std::string, std::string> _accounts;        // passport -> password, this run's
+    AccountBook _book;                                   // every account a login is accepted for
     std::map<std::string, std::string> _deviceToPassport;
-    std::map<std::string, int> _userIds;
     int _nextUserId = 100001;
     std::mt19937_64 _rng;
 };

@@ -20,13 +20,15 @@ SaveCheck::Report SaveCheck::CheckBytes(const std::string& name, std::span<const
     if (root->IsClass()) {
         auto it = binders_.find(root->ClassName());
         if (it != binders_.end()) {
-            std::vector<std::string> warnings;
-            std::string err = it->second(*r.graph, warnings);
-            rep.notes.insert(rep.notes.end(), warnings.begin(), warnings.end());
-            if (!err.empty()) {
-                rep.reason = err;
+            Binding b = it->second(*r.graph);
+            rep.notes.insert(rep.notes.end(), b.warnings.begin(), b.warnings.end());
+            if (!b.error.empty()) {
+                rep.reason = b.error;
                 return rep;
             }
+            rep.unknownMembers = std::move(b.unknownMembers);
+            rep.missingMembers = std::move(b.missingMembers);
+            rep.partial = !rep.unknownMembers.empty() || !rep.missingMembers.empty();
         } else {
             rep.notes.push_back("document class " + root->ClassName() + " not checked against a record class");
         }
@@ -66,4 +68,39 @@ bool SaveCheck::CheckFolder(const std::filesystem::path& dir, std::vector<Report
     std::sort(files.begin(), files.end());
     for (const auto& f : files) reports.push_back(CheckFile(f));
     return true;
+}
+
+std::filesystem::path SaveCheck::SaveFolderOf(const std::filesystem::path& dir) {
+    std::error_code ec;
+    const std::filesystem::path saves = dir / "UserData";
+    if (!std::filesystem::is_directory(saves, ec)) return dir;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".bytes") return dir;
+    return saves;
+}
+
+std::string SaveCheck::Describe(const Report& r) {
+    auto join = [](const std::vector<std::string>& items) {
+        std::string out;
+        for (const auto& i : items) out += (out.empty() ? "" : ", ") + i;
+        return out;
+    };
+    std::string out = r.file;
+    if (r.unreadable) {
+        out += ": unreadable: " + r.reason;
+    } else if (!r.good) {
+        out += ": damaged: " + r.reason;
+    } else if (r.partial) {
+        out += ": partial:";
+        if (!r.unknownMembers.empty()) out += " unknown members " + join(r.unknownMembers) + ";";
+        if (!r.missingMembers.empty()) out += " missing members " + join(r.missingMembers) + ";";
+        out.pop_back();
+        out += " (the game reads it and keeps a copy before it overwrites it)";
+    } else {
+        out += ": good";
+    }
+    out += "\n";
+    if (r.good && !r.partial)
+        for (const auto& n : r.notes) out += "  note: " + n + "\n";
+    return out;
 }

@@ -19,7 +19,13 @@ struct SaveReadResult {
     std::shared_ptr<T> document;       // null on failure
     std::string error;                 // why the read failed
     std::vector<std::string> warnings; // skipped and absent members
+    // "Class.member": members of the file the records do not have, and members of the
+    // records the file does not have. A document read with either is partial: its file
+    // holds something the document lost, or lacked something the document made up.
+    std::vector<std::string> unknownMembers;
+    std::vector<std::string> missingMembers;
     bool ok() const { return document != nullptr; }
+    bool partial() const { return !unknownMembers.empty() || !missingMembers.empty(); }
 };
 
 class SaveCodec {
@@ -60,6 +66,8 @@ public:
                 r.error = l.Error().empty() ? std::string("unreadable document") : l.Error();
             }
             r.warnings = l.Warnings();
+            r.unknownMembers = l.UnknownMembers();
+            r.missingMembers = l.MissingMembers();
         } catch (const std::exception& e) {
             r.document.reset();
             r.error = std::string("read failed: ") + e.what();

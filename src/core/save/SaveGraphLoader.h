@@ -27,6 +27,10 @@ public:
     const NrbfGraph& Graph() const { return graph_; }
     const std::string& Error() const { return error_; }
     const std::vector<std::string>& Warnings() const { return warnings_; }
+    // Members skipped because the class has no such member, and members the file lacks
+    // (kept at their defaults), as "Class.member", each class once.
+    const std::vector<std::string>& UnknownMembers() const { return unknownMembers_; }
+    const std::vector<std::string>& MissingMembers() const { return missingMembers_; }
 
     // Records the first failure, with the member path that led to it; always false.
     bool Fail(const std::string& what) {
@@ -140,6 +144,7 @@ private:
             m.toDescriptor.push_back(di);
             if (di < 0) {
                 Warn(fmt::format("class {0}: unknown member {1} skipped", d.Name(), ci.memberNames[i]));
+                unknownMembers_.push_back(d.ShortName() + "." + ci.memberNames[i]);
                 continue;
             }
             seen[static_cast<size_t>(di)] = true;
@@ -147,8 +152,11 @@ private:
                 !(ci.memberTypes[i] == members[static_cast<size_t>(di)].type) && m.error.empty())
                 m.error = fmt::format("class {0}: member {1} is written as another type", d.Name(), ci.memberNames[i]);
         }
-        for (size_t i = 0; i < members.size(); ++i)
-            if (!seen[i]) Warn(fmt::format("class {0}: member {1} absent, default kept", d.Name(), members[i].name));
+        for (size_t i = 0; i < members.size(); ++i) {
+            if (seen[i]) continue;
+            Warn(fmt::format("class {0}: member {1} absent, default kept", d.Name(), members[i].name));
+            missingMembers_.push_back(d.ShortName() + "." + members[i].name);
+        }
         return mappings_.emplace(key, std::move(m)).first->second;
     }
 
@@ -190,6 +198,8 @@ private:
     const NrbfGraph& graph_;
     std::string error_;
     std::vector<std::string> warnings_;
+    std::vector<std::string> unknownMembers_;
+    std::vector<std::string> missingMembers_;
     std::vector<std::string> path_;
     int depth_ = 0;
     std::unordered_map<const NrbfObject*, SharedString> texts_;

@@ -6,12 +6,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "core/save/SaveCodec.h"
 #include "data/tables/AntSkillType.h"
 #include "data/records/UserHouseLevel.h"
 #include "engine/base/Color.h"
@@ -23,6 +26,15 @@ class Sprite;
 }
 
 class CommonTool {
+    template <typename T>
+    struct IsSharedPtr : std::false_type {};
+    template <typename E>
+    struct IsSharedPtr<std::shared_ptr<E>> : std::true_type {};
+    template <typename T>
+    struct IsVector : std::false_type {};
+    template <typename E, typename A>
+    struct IsVector<std::vector<E, A>> : std::true_type {};
+
 public:
     // A new sprite of the whole texture path/name, pivot at its centre; null when it is no texture.
     static std::shared_ptr<const TesselEngine::Sprite> LoadSprite(const std::string& path, const std::string& name);
@@ -57,12 +69,31 @@ public:
     // not hexadecimal (logged).
     static TesselEngine::Color ParseColorFromStringH(const std::string& str);
 
-    // A copy that shares nothing with `t`. The game's serialisable records are value types, so
-    // their copy is already deep.
+    // A copy that shares nothing with `t`. A save record is written with the save format and
+    // read back, so the records and numbers it holds through shared pointers are new objects
+    // too; lists and shared pointers of records are copied element by element; table rows,
+    // which hold values only, are copied as they are. A record that cannot be written or read
+    // back throws std::runtime_error.
     template <typename T>
-        requires std::copy_constructible<T>
     static T CloneBySerializable(const T& t) {
-        return T(t);
+        if constexpr (SaveRecord<T>) {
+            NrbfWriteResult w = SaveCodec::Write(t);
+            if (!w.ok()) throw std::runtime_error("CloneBySerializable: " + w.error);
+            SaveReadResult<T> r = SaveCodec::Read<T>(w.bytes);
+            if (!r.ok()) throw std::runtime_error("CloneBySerializable: " + r.error);
+            return std::move(*r.document);
+        } else if constexpr (IsSharedPtr<T>::value) {
+            if (!t) return nullptr;
+            return std::make_shared<typename T::element_type>(CloneBySerializable(*t));
+        } else if constexpr (IsVector<T>::value) {
+            T out;
+            out.reserve(t.size());
+            for (const auto& e : t) out.push_back(CloneBySerializable(e));
+            return out;
+        } else {
+            static_assert(std::is_copy_constructible_v<T>, "CloneBySerializable needs a record or a copyable value");
+            return T(t);
+        }
     }
 
     // Records one analytics event (AllGameRecord ids). The network layer installs the sender

@@ -9,6 +9,7 @@
 
 #include "data/tables/EquationData.h"
 #include "data/tables/HouseTypeData.h"
+#include "core/app/GameGlobal.h"
 #include "data/persist/ModelDataRoot.h"
 #include "engine/base/Debug.h"
 
@@ -22,11 +23,6 @@ using Nq::Game::Data::ModelDataRoot;
 using NQ::Core::Num::IdleNum;
 
 namespace {
-
-std::function<int()>& MapIdSource() {
-    static std::function<int()> source;
-    return source;
-}
 
 // The coefficients of `key` when the row has at least `need` of them, else null (logged).
 const std::vector<float>* Coefficients(std::string_view key, size_t need) {
@@ -71,8 +67,6 @@ int EquationTools::Truncate(float value) {
     if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
     return static_cast<int>(value);
 }
-
-void EquationTools::SetCurrentMapIdSource(std::function<int()> source) { MapIdSource() = std::move(source); }
 
 std::string_view EquationTools::AntUpdGoldKey(int n) {
     if (n == 1) return "AntBaseGold";
@@ -186,8 +180,7 @@ std::optional<IdleNum> EquationTools::GetBaoxiangReward(const IdleNum& allHouseR
 }
 
 int EquationTools::HouseTypeToNum(HouseType houseType) {
-    const auto& source = MapIdSource();
-    return HouseTypeToNum(houseType, source ? source() : 1);
+    return HouseTypeToNum(houseType, GameGlobal::MapId);
 }
 
 int EquationTools::HouseTypeToNum(HouseType houseType, int mapId) {

@@ -24,7 +24,8 @@ public:
     static std::optional<IdleNum> GetBaoxiangReward(const IdleNum& allHouseRentGold);
     static std::optional<IdleNum> CalInstantMoney(int calTime, const IdleNum& allHouseRentGold);
 
-    // 1-based place of a gold type among the gold types of the current map's type rows.
+    // 1-based place of a gold type among the gold types of the type rows of the current map
+    // (GameGlobal::MapId), or of the given map.
     static int HouseTypeToNum(HouseType houseType);
     static int HouseTypeToNum(HouseType houseType, int mapId);
     static std::optional<int> GetDiamHouseTypeBaseDiamondNum(int houseBaseDiamondNum, HouseType highUnlockHouseType);
@@ -46,9 +47,6 @@ public:
     static std::optional<std::string_view> HouseUpdRentGoldKey(int curHouseLv);
     // Step of the diamond type's upgrade gold, from the type number alone.
     static int UpdGoldStep(HouseType highUnlockHouseType);
-
-    // Where the current map id comes from (the scene state); map 1 until set.
-    static void SetCurrentMapIdSource(std::function<int()> source);
 
     // Float to int32 toward zero, saturating at the int32 range.
     static int Truncate(float value);

@@ -1,5 +1,8 @@
 #include "data/persist/DataManager.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "engine/loop/Application.h"
 #include "engine/base/Debug.h"
 
@@ -30,6 +33,24 @@ bool DataManager::SetAsideDamaged(const NormalSerializaed::LoadResult& r) {
     TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error,
                                    "[DataManager] damaged save {0} set aside as {1}, starting afresh: {2}", r.file,
                                    moved, r.error);
+    return true;
+}
+
+bool DataManager::CopyAsidePartial(const NormalSerializaed::LoadResult& partial) {
+    const std::string copy = NormalSerializaed::CopyAside(partial.file, partial.bytes);
+    if (copy.empty()) {
+        TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error,
+                                       "[DataManager] partial save {0} not overwritten: no copy could be kept",
+                                       partial.file);
+        return false;
+    }
+    auto list = [](const std::vector<std::string>& members) {
+        return members.empty() ? std::string("none") : fmt::format("{}", fmt::join(members, ", "));
+    };
+    TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Warning,
+                                   "[DataManager] save {0} was read with unknown members: {1}; missing members: {2}; "
+                                   "copied aside as {3} before it is overwritten",
+                                   partial.file, list(partial.unknownMembers), list(partial.missingMembers), copy);
     return true;
 }
 

@@ -57,15 +57,18 @@ public:
     // A save document, shared as the codec made it. A file that is there but cannot be read
     // back is moved aside (never deleted) and logged; the caller then starts a fresh document.
     // `keptDamaged` is set when such a file could not be moved and must not be overwritten.
+    // `partial` receives the read of a file that held unknown members or lacked some (see
+    // CopyAsidePartial); it is left empty otherwise.
     template <class T>
         requires SaveRecord<T>
     std::shared_ptr<T> LoadDocument(const std::string& filePath, const std::string& fileName,
-                                    bool* keptDamaged = nullptr) {
+                                    bool* keptDamaged = nullptr, NormalSerializaed::LoadResult* partial = nullptr) {
         if (keptDamaged) *keptDamaged = false;
         NormalSerializaed::LoadResult r;
         std::shared_ptr<T> doc = NormalSerializaed::Load<T>(PrivatePath(filePath, fileName), false, &r);
         if (!doc && r.state == NormalSerializaed::LoadState::Damaged && !SetAsideDamaged(r) && keptDamaged)
             *keptDamaged = true;
+        if (doc && r.partial() && partial) *partial = std::move(r);
         if (!doc) doc = NormalSerializaed::Load<T>(filePath, fileName, true, &r);
         if (!doc) LogLoadFailed(filePath, fileName);
         return doc;
@@ -83,6 +86,11 @@ public:
     }
 
     static void LogLoadFailed(std::string_view filePath, std::string_view fileName);
+
+    // Before the first overwrite of a save that was read partially: its bytes as read are
+    // copied aside as "<file>.partial-<UTC stamp>", with one log line naming the members.
+    // False (logged) when the copy cannot be written; the file must then not be overwritten.
+    static bool CopyAsidePartial(const NormalSerializaed::LoadResult& partial);
 
 private:
     template <class T>

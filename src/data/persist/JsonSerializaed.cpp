@@ -44,6 +44,23 @@ std::optional<nlohmann::json> JsonSerializaed::ParseDocument(std::string_view te
     return j;
 }
 
+std::string JsonSerializaed::WrongListMember(const nlohmann::json& shape, const nlohmann::json& doc) {
+    if (!shape.is_object()) return {};
+    for (const auto& [name, value] : shape.items()) {
+        if (!value.is_array()) continue;
+        auto it = doc.find(name);
+        if (it == doc.end() || !it->is_array()) return name;
+    }
+    return {};
+}
+
+void JsonSerializaed::LogWrongShape(const std::string& file, std::string_view typeName, const std::string& member) {
+    Debug::LogFormat(TesselEngine::LogKind::Error,
+                     "[JsonSerializaed Load] not a JSON document of {0}: its {1} is missing or not a list, ignored "
+                     "[File]:{2}",
+                     typeName, member, file);
+}
+
 bool JsonSerializaed::SaveJson(const nlohmann::json& j, const std::string& path, bool isResPath,
                                std::string_view typeName) {
     if (isResPath) {

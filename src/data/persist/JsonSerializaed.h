@@ -20,10 +20,20 @@ public:
     // isResPath false: `path` is a file path without extension (".txt" is appended).
     // isResPath true: `path` is an asset path ("GameData/Name") under the packaged folder.
     // None when the file is missing or its text is not a JSON object (the latter is logged).
+    // A private copy must also have the table's shape: each list of the document present as
+    // a JSON array. One that does not counts as unparsable (logged), so the packaged table is
+    // read instead; members of the rows keep their lenient reading.
     template <class T>
     static std::optional<T> Load(const std::string& path, bool isResPath) {
         std::optional<nlohmann::json> j = LoadJson(path, isResPath, T::kFullName);
         if (!j) return std::nullopt;
+        if (!isResPath) {
+            const std::string wrong = WrongListMember(nlohmann::json(T{}), *j);
+            if (!wrong.empty()) {
+                LogWrongShape(ResolvePath(path, isResPath), T::kFullName, wrong);
+                return std::nullopt;
+            }
+        }
         JsonField::SourceScope source(ResolvePath(path, isResPath));
         T t;
         ReadFields(*j, t);
@@ -49,10 +59,17 @@ public:
     static std::optional<nlohmann::json> ParseDocument(std::string_view text);
     static constexpr int kMaxDepth = 64;
 
+    // The first list member of `shape` (a document as written) that `doc` lacks or holds as
+    // something other than an array; empty when there is none.
+    static std::string WrongListMember(const nlohmann::json& shape, const nlohmann::json& doc);
+
     // The file behind a load path.
     static std::string ResolvePath(const std::string& path, bool isResPath);
     static std::optional<nlohmann::json> LoadJson(const std::string& path, bool isResPath, std::string_view typeName);
     static bool SaveJson(const nlohmann::json& j, const std::string& path, bool isResPath, std::string_view typeName);
+
+private:
+    static void LogWrongShape(const std::string& file, std::string_view typeName, const std::string& member);
 };
 
 } // namespace Nq::Game::Data

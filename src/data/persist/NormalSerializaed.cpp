@@ -59,20 +59,35 @@ bool NormalSerializaed::WriteBytes(const std::string& file, std::span<const uint
     return true;
 }
 
-std::string NormalSerializaed::SetAside(const std::string& file) {
+std::string NormalSerializaed::AsideName(const std::string& file, const std::string& tag) {
     const std::time_t now = TesselEngine::RealClock::Now().time_since_epoch() / std::chrono::seconds(1);
     std::tm utc{};
     gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
     std::error_code ec;
-    std::string target = file + ".damaged-" + stamp;
-    // Two damaged copies within one second keep apart too.
-    for (int n = 1; fs::exists(fs::symlink_status(target, ec)); ++n)
-        target = file + ".damaged-" + stamp + "-" + std::to_string(n);
+    const std::string base = file + "." + tag + "-" + stamp;
+    std::string target = base;
+    // Two copies within one second keep apart too.
+    for (int n = 1; fs::exists(fs::symlink_status(target, ec)); ++n) target = base + "-" + std::to_string(n);
+    return target;
+}
+
+std::string NormalSerializaed::SetAside(const std::string& file) {
+    const std::string target = AsideName(file, "damaged");
     std::string why;
     if (!SaveFile::Ops().Rename(file, target, why)) {
         Debug::LogFormat(LogKind::Error, "[NormalSerializaed] cannot set aside the damaged save {0}: {1}", file, why);
+        return {};
+    }
+    return target;
+}
+
+std::string NormalSerializaed::CopyAside(const std::string& file, std::span<const uint8_t> bytes) {
+    const std::string target = AsideName(file, "partial");
+    std::string why;
+    if (!SaveFile::Write(target, bytes, &why)) {
+        Debug::LogFormat(LogKind::Error, "[NormalSerializaed] cannot copy aside the partial save {0}: {1}", file, why);
         return {};
     }
     return target;

@@ -22,6 +22,12 @@ public:
         LoadState state = LoadState::Missing;
         std::string file;  // the file looked at
         std::string error; // why a present file could not be read back
+        // A document read with members of the file skipped or members missing from it
+        // ("Class.member"); its bytes as read are kept so the file can be copied aside.
+        std::vector<std::string> unknownMembers;
+        std::vector<std::string> missingMembers;
+        std::vector<uint8_t> bytes;
+        bool partial() const { return !unknownMembers.empty() || !missingMembers.empty(); }
     };
 
     // isResPath false: `path` is a file path without extension (".bytes" is appended).
@@ -43,6 +49,11 @@ public:
             return nullptr;
         }
         r.state = LoadState::Read;
+        if (doc.partial()) {
+            r.unknownMembers = std::move(doc.unknownMembers);
+            r.missingMembers = std::move(doc.missingMembers);
+            r.bytes = std::move(bytes);
+        }
         return doc.document;
     }
     template <class T>
@@ -69,6 +80,9 @@ public:
     // Moves an unreadable save out of the way as "<file>.damaged-<UTC stamp>", never
     // deleting it. The new name, or empty (logged) when it could not be moved.
     static std::string SetAside(const std::string& file);
+    // Writes `bytes` (a partial file as it was read) beside `file` as
+    // "<file>.partial-<UTC stamp>". The new name, or empty (logged) when it cannot be written.
+    static std::string CopyAside(const std::string& file, std::span<const uint8_t> bytes);
 
     static std::string ResolvePath(const std::string& path, bool isResPath);
 
@@ -79,6 +93,8 @@ private:
     // False when there is nothing to read (state Missing) or the file is unreadable (Damaged).
     static bool ReadBytes(LoadResult& r, std::vector<uint8_t>& bytes);
     static bool WriteBytes(const std::string& file, std::span<const uint8_t> bytes);
+    // "<file>.<tag>-<UTC stamp>", with "-<n>" added while that name is taken.
+    static std::string AsideName(const std::string& file, const std::string& tag);
 };
 
 } // namespace Nq::Game::Data

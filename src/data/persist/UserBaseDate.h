@@ -81,6 +81,12 @@ public:
                                            GetRealFileName(keyId));
             return false;
         }
+        // A file that read with unknown or missing members is kept as it was before it is
+        // first overwritten: what the tolerant read dropped is not lost.
+        if (auto p = m_partial.find(keyId); p != m_partial.end()) {
+            if (!DataManager::CopyAsidePartial(p->second)) return false;
+            m_partial.erase(p);
+        }
         return DataManager::Instance().Save<T>(*it->second, FolderPath(), GetRealFileName(keyId),
                                                SerializaedType::Normal);
     }
@@ -96,10 +102,12 @@ protected:
     // The document of a key from its file, or a fresh one (marked changed) when there is none.
     std::shared_ptr<T> ReadInfo(int keyId) {
         bool keptDamaged = false;
+        NormalSerializaed::LoadResult partial;
         std::shared_ptr<T> doc =
-            DataManager::Instance().LoadDocument<T>(FolderPath(), GetRealFileName(keyId), &keptDamaged);
+            DataManager::Instance().LoadDocument<T>(FolderPath(), GetRealFileName(keyId), &keptDamaged, &partial);
         if (doc) {
             doc->LastLoadInfoTime = doc->LastModifyTime;
+            if (partial.partial()) m_partial.insert_or_assign(keyId, std::move(partial));
             return doc;
         }
         if (keptDamaged) m_keptDamaged.insert(keyId);
@@ -115,6 +123,7 @@ private:
 
     std::set<int> m_changed;
     std::set<int> m_keptDamaged;
+    std::map<int, NormalSerializaed::LoadResult> m_partial; // read partially, not yet copied aside
 };
 
 } // namespace Nq::Game::Data

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/tools/CommonTool.h"
 #include "data/stores/UserAllHouseData.h"
 #include "data/stores/UserGardenData.h"
 #include "data/stores/UserMapData.h"
@@ -34,6 +35,8 @@ void UserDataRoot::PlugRecordSources() {
     };
     UserRecordSources::GardenInfo() = [](int mapId) { return Instance().GetData<UserGardenData>().GetInfo(mapId).get(); };
     UserRecordSources::MapInfos() = [] { return Instance().GetData<UserMapData>().GetInfo(-1).get(); };
+    // The records' own events go out like every other analytics event (dropped before login).
+    UserRecordSources::Events() = [](const std::string& eventName) { CommonTool::NormalGameRecord(eventName); };
 }
 
 void UserDataRoot::Clear() {

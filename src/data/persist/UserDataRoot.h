@@ -34,8 +34,8 @@ public:
     // is logged and the stores after it are still written.
     void SaveDate();
 
-    // Lets the record rules reach the rooms, garden and map records of this root
-    // (UserRecordSources); done when the root is first used.
+    // Lets the record rules reach the rooms, garden and map records of this root and send
+    // their analytics events (UserRecordSources); done when the root is first used.
     void PlugRecordSources();
 
     // Drops every store object, so the next use reads the files again (tests: a new run).

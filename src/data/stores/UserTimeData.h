@@ -8,6 +8,11 @@ namespace Nq::Game::Data {
 class UserTimeData : public UserBaseDate<UserAllTimeInfo> {
 public:
     static constexpr const char* kTypeName = "UserTimeData";
+
+    // The boosts of one branch from the record under key -1, or null.
+    UserBranchTimeInfo* GetUserBranchTimeInfo(int mapId, int branchId) {
+        return GetInfo(-1)->GetUserBranchTimeInfo(mapId, branchId);
+    }
 };
 
 } // namespace Nq::Game::Data

@@ -16,6 +16,11 @@ public:
     virtual void SetDeviceId(const std::string& value) = 0;
     virtual bool isFirstLogin() const = 0;
     virtual void SetFirstLogin(bool value) = 0;
+    // A passport is kept but its password can no longer be had (a lost or replaced key).
+    virtual bool PasswordLost() const = 0;
+    // The saved account is gone from the servers' view: passport, password and user id are
+    // cleared and the next start registers anew. The rest of the record is left as it is.
+    virtual void ForgetAccount() = 0;
     // The record changed: written at the next pause or quit.
     virtual void UpdateInfo() = 0;
 };

@@ -14,11 +14,23 @@ public:
     bool isFirstLogin() const override { return firstLogin; }
     void SetFirstLogin(bool value) override { firstLogin = value; }
     void UpdateInfo() override { ++updates; }
+    bool PasswordLost() const override { return passwordLost && !passportId.empty(); }
+    void ForgetAccount() override {
+        passportId.clear();
+        password.clear();
+        userId.clear();
+        passwordLost = false;
+        firstLogin = true;
+        ++forgotten;
+        UpdateInfo();
+    }
 
     std::string passportId;
     std::string userId;
     std::string password;
     std::string deviceId;
     bool firstLogin = true;
+    bool passwordLost = false;  // the stored password no longer deciphers
     int updates = 0;
+    int forgotten = 0;
 };

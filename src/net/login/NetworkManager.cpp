@@ -1,5 +1,7 @@
 #include "net/login/NetworkManager.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/app/GameConfig.h"
@@ -74,6 +76,32 @@ const MessageHandlerTable& NetworkManager::BindProcesser::GetMessageHandlers() c
 }
 
 NetworkManager::NetworkManager() = default;
+
+double NetworkManager::RetryDelay(int failures) {
+    if (failures <= 1) return TickInterval;
+    return failures > 7 ? RetryDelayLimit : std::min(RetryDelayLimit, TickInterval * double(1 << (failures - 1)));
+}
+
+void NetworkManager::StepFailed() {
+    ++m_failures;
+    m_notBefore = TesselEngine::Time::timeAsDouble() + RetryDelay(m_failures);
+}
+
+void NetworkManager::StepSucceeded() {
+    m_failures = 0;
+    m_notBefore = 0;
+}
+
+void NetworkManager::DropSavedAccount(const std::string& why) {
+    const std::string passport = m_account ? m_account->PassportId() : std::string();
+    Debug::LogError("the saved account " + passport + " is dropped (" + why +
+                    "): registering as a new player; the game's save is kept");
+    if (m_account) m_account->ForgetAccount();
+    GameConfig::BranchServerIP.clear();
+    curNetworkProcess = NetworkProcess::Regist;
+    m_noRecordAnswers = 0;
+    StepSucceeded();
+}
 
 NetworkManager::~NetworkManager() {
     Unhook();
@@ -155,6 +183,11 @@ void NetworkManager::Update() {
 }
 
 void NetworkManager::Tick(double now) {
+    // A step that keeps failing waits out its delay before it is tried again.
+    if (!isWaitRespond && now + 1e-9 < m_notBefore) {
+        m_nextTick = m_notBefore;
+        return;
+    }
     if (!m_reachWaitDone && !IsConnectNetWork()) {
         m_reachWaitDone = true;
         m_nextTick = now + NoNetworkWait;
@@ -165,6 +198,9 @@ void NetworkManager::Tick(double now) {
     if (isWaitRespond && curNetworkProcess != NetworkProcess::LoginSuccess && now - m_waitStarted > StepAnswerLimit) {
         Debug::LogWarning(std::string("no answer to the login step, trying again: ") + ProcessName(curNetworkProcess));
         isWaitRespond = false;
+        StepFailed();
+        m_nextTick = m_notBefore;
+        return;
     }
     if (!isWaitRespond) {
         isWaitRespond = true;
@@ -180,6 +216,10 @@ void NetworkManager::Tick(double now) {
 
 void NetworkManager::RunStep(double) {
     const std::string deviceId = TesselEngine::SystemInfo::deviceUniqueIdentifier();
+    // Logging in without the password would only be refused again and again.
+    if ((curNetworkProcess == NetworkProcess::GetDivideServerIP || curNetworkProcess == NetworkProcess::Login) &&
+        m_account && m_account->PasswordLost())
+        DropSavedAccount("the saved password cannot be deciphered on this install");
     switch (curNetworkProcess) {
         case NetworkProcess::GetMasterServerIp:
             GetMasterServerIp();
@@ -227,8 +267,11 @@ void NetworkManager::RunStep(double) {
 
 void NetworkManager::SendStep(int actionId, NetServerType server, const ActionParam& params) {
     Message msg = MessageFactory::CreateServerMessage(actionId, params, false);
-    // A step that could not be sent is tried again at the next tick.
-    if (!sendMessageToServer(msg, server)) isWaitRespond = false;
+    // A step that could not be sent is tried again after its delay.
+    if (!sendMessageToServer(msg, server)) {
+        isWaitRespond = false;
+        StepFailed();
+    }
 }
 
 void NetworkManager::GetMasterServerIp() {
@@ -244,17 +287,20 @@ void NetworkManager::GetMasterServerIp() {
     if (m_envRequest == 0) {
         Debug::LogError("the connection service address is not an http(s) address: " + GameConfig::HttpIP);
         isWaitRespond = false;
+        StepFailed();
     }
 }
 
 void NetworkManager::OnEnvironment(int generation, bool ok, const std::string& error, const std::string& body) {
     if (generation != m_envGeneration) return;
+    bool advanced = false;
     if (!ok) {
         Debug::LogError(error);
     } else {
         const std::string address = environmentAddress(body);
         if (address.empty() && body.size() > 3) Debug::LogError("the connection service sent no usable address");
         if (!address.empty()) {
+            advanced = true;
             GameConfig::MasterSeverIP = address;
             Debug::Log("主控地址" + address);
             const bool regist = !m_account || m_account->isFirstLogin() || m_account->PassportId().empty();
@@ -268,13 +314,20 @@ void NetworkManager::OnEnvironment(int generation, bool ok, const std::string& e
             Debug::Log("主服ip =======>" + address);
         }
     }
+    if (advanced) {
+        StepSucceeded();
+    } else {
+        StepFailed();
+    }
     if (curNetworkProcess != NetworkProcess::LoginSuccess) isWaitRespond = false;
 }
 
 void NetworkManager::BindProcesser::Receive_Network_Regist_Success_Message(Message& msg) {
     Debug::Log(fmt::format("收到消息 {0}", msg.what));
     NetworkManager& m = m_owner;
-    if (auto r = resultOf(msg); r && m.curNetworkProcess == NetworkProcess::Regist) {
+    const bool asked = m.curNetworkProcess == NetworkProcess::Regist;
+    bool advanced = false;
+    if (auto r = resultOf(msg); r && asked) {
         const std::string passport = text(*r, "_passportId");
         const std::string password = text(*r, "_password");
         const std::string branch = text(*r, "_serverIP");
@@ -284,6 +337,7 @@ void NetworkManager::BindProcesser::Receive_Network_Regist_Success_Message(Messa
             m.m_account->SetPassword(password);
             m.m_account->SetFirstLogin(false);
             m.m_account->UpdateInfo();
+            advanced = true;
             if (ServerAddress::IsAcceptable(branch) && branch != "NoRecord") {
                 GameConfig::BranchServerIP = branch;
                 m.curNetworkProcess = NetworkProcess::Login;
@@ -294,20 +348,39 @@ void NetworkManager::BindProcesser::Receive_Network_Regist_Success_Message(Messa
             }
         }
     }
+    if (advanced) {
+        m.StepSucceeded();
+    } else if (asked) {
+        m.StepFailed();
+    }
     m.isWaitRespond = false;
 }
 
 void NetworkManager::BindProcesser::Receive_GetDivideServerIP_Success_Message(Message& msg) {
     Debug::Log(fmt::format("收到消息 {0}", msg.what));
     NetworkManager& m = m_owner;
-    if (auto r = resultOf(msg); r && m.curNetworkProcess == NetworkProcess::GetDivideServerIP) {
+    const bool asked = m.curNetworkProcess == NetworkProcess::GetDivideServerIP;
+    bool advanced = false;
+    if (auto r = resultOf(msg); r && asked) {
         const std::string branch = text(*r, "ServerIP");
         if (branch != "NoRecord" && ServerAddress::IsAcceptable(branch)) {
             GameConfig::BranchServerIP = branch;
             m.curNetworkProcess = NetworkProcess::Login;
             Debug::Log("当前网络状态 =======>获取分服ip成功 转登陆");
             Debug::Log("分服ip =======>" + branch);
+            advanced = true;
+            m.m_noRecordAnswers = 0;
+        } else if (branch == "NoRecord") {
+            ++m.m_noRecordAnswers;
         }
+    }
+    if (advanced) {
+        m.StepSucceeded();
+    } else if (asked && m.m_noRecordAnswers >= NoRecordLimit) {
+        // A server that was reset, or another server: the passport will not come back.
+        m.DropSavedAccount(fmt::format("the servers answered \"NoRecord\" {0} times in a row", m.m_noRecordAnswers));
+    } else if (asked) {
+        m.StepFailed();
     }
     m.isWaitRespond = false;
 }
@@ -315,7 +388,8 @@ void NetworkManager::BindProcesser::Receive_GetDivideServerIP_Success_Message(Me
 void NetworkManager::BindProcesser::Receive_Network_Login_Success_Message(Message& msg) {
     Debug::Log(fmt::format("收到消息 {0}", msg.what));
     NetworkManager& m = m_owner;
-    if (auto r = resultOf(msg); r && m.curNetworkProcess == NetworkProcess::Login) {
+    const bool asked = m.curNetworkProcess == NetworkProcess::Login;
+    if (auto r = resultOf(msg); r && asked) {
         if (m.m_account) {
             const std::string userId = text(*r, "UserID");
             const std::string passport = text(*r, "PassportId");
@@ -327,7 +401,10 @@ void NetworkManager::BindProcesser::Receive_Network_Login_Success_Message(Messag
         m.curNetworkProcess = NetworkProcess::LoginSuccess;
         Debug::Log("当前网络状态 =======>登陆成功");
         m.m_isLoginSucc = true;
+        m.StepSucceeded();
         CommonTool::NormalGameRecord("Game_Enter");
+    } else if (asked) {
+        m.StepFailed();
     }
     m.isWaitRespond = false;
 }
@@ -337,6 +414,8 @@ void NetworkManager::NetErrorCodeHanler(int errorCode) {
 }
 
 void NetworkManager::ReConnect(int) {
+    // A 10001 in answer to the login itself is a refused login, tried again after its delay.
+    const bool loginRefused = curNetworkProcess == NetworkProcess::Login && isWaitRespond;
     m_isLoginSucc = false;
     if (!IsConnectNetWork()) return;
     if (!GameConfig::BranchServerIP.empty()) {
@@ -351,6 +430,11 @@ void NetworkManager::ReConnect(int) {
         curNetworkProcess = NetworkProcess::Regist;
     }
     Debug::LogError(std::string("玩家未登录 重置网络状态 =======>") + ProcessName(curNetworkProcess));
+    if (loginRefused && curNetworkProcess == NetworkProcess::Login) {
+        StepFailed();
+    } else {
+        StepSucceeded();
+    }
     isWaitRespond = false;
     if (m_envRequest != 0) Net::Instance().CancelHttp(m_envRequest);
     m_envRequest = 0;

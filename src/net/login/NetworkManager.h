@@ -30,6 +30,12 @@ public:
     static constexpr double StepAnswerLimit = 35.0;
     static constexpr double TickInterval = 1.0;
     static constexpr double NoNetworkWait = 10.0;
+    // A step that keeps failing is tried again after 1, 2, 4, ... seconds, at most this long.
+    static constexpr double RetryDelayLimit = 60.0;
+    // This many "NoRecord" answers in a row mean the servers no longer know the saved account.
+    static constexpr int NoRecordLimit = 5;
+    // Seconds to wait before trying a step again after its `failures`-th failure in a row.
+    static double RetryDelay(int failures);
 
     class BindProcesser : public IBindable {
     public:
@@ -75,6 +81,9 @@ public:
 
     static const char* ProcessName(NetworkProcess p);
     bool LoopRunning() const { return m_loopRunning; }
+    // Failures in a row of the current step, and when it may be tried next (game time).
+    int StepFailures() const { return m_failures; }
+    double NextTryTime() const { return m_notBefore; }
 
 protected:
     void Awake() override;
@@ -91,6 +100,13 @@ private:
     void OnEnvironment(int generation, bool ok, const std::string& error, const std::string& text);
     void SendStep(int actionId, NetServerType server, const class ActionParam& params);
     void Unhook();
+    // The current step answered without getting on: it waits longer each time.
+    void StepFailed();
+    // The current step got on (or a new step begins): the next one starts at the next tick.
+    void StepSucceeded();
+    // The saved account is of no use any more: it is dropped (logged once) and the player
+    // registers anew; the game's own save is not touched.
+    void DropSavedAccount(const std::string& why);
 
     bool m_isLoginSucc = false;
     std::shared_ptr<BindProcesser> m_BindProcesser;
@@ -104,4 +120,7 @@ private:
     double m_waitStarted = -1e9;
     int m_envRequest = 0;
     int m_envGeneration = 0;
+    int m_failures = 0;
+    double m_notBefore = 0;
+    int m_noRecordAnswers = 0;
 };

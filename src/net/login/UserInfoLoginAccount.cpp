@@ -1,5 +1,6 @@
 #include "net/login/UserInfoLoginAccount.h"
 
+#include "data/records/UserPasswordCipher.h"
 #include "data/stores/UserData.h"
 #include "data/persist/UserDataRoot.h"
 #include "engine/base/Debug.h"
@@ -22,12 +23,37 @@ std::string UserInfoLoginAccount::UserId() const { return player()->UserId.str()
 void UserInfoLoginAccount::SetUserId(const std::string& value) { player()->UserId = SharedString(value); }
 
 std::string UserInfoLoginAccount::Password() const {
+    if (m_runPassword) return *m_runPassword;
     // The plain text exists only for the login request that asks for it.
     return player()->GetLoginPassword().value_or(std::string());
 }
 
 void UserInfoLoginAccount::SetPassword(const std::string& value) {
-    if (!player()->SetPassword(value)) TesselEngine::Debug::LogError("The account password could not be protected");
+    if (player()->SetPassword(value)) {
+        m_runPassword.reset();
+        return;
+    }
+    // No key could be written (a full disk): this run still logs in; the next start finds no
+    // usable password and registers anew.
+    m_runPassword = value;
+    TesselEngine::Debug::LogError(
+        "The account password could not be protected: it is kept for this run only and not saved");
+}
+
+bool UserInfoLoginAccount::PasswordLost() const {
+    if (m_runPassword || player()->isFirstLogin || player()->PassportId.IsNullOrEmpty()) return false;
+    const auto& sealed = player()->Password;
+    return sealed.IsNullOrEmpty() || !Nq::Game::Data::UserPasswordCipher::Decipher(sealed.str());
+}
+
+void UserInfoLoginAccount::ForgetAccount() {
+    auto p = player();
+    p->PassportId = SharedString();
+    p->Password = SharedString();
+    p->UserId = SharedString();
+    p->isFirstLogin = true;
+    m_runPassword.reset();
+    UpdateInfo();
 }
 
 void UserInfoLoginAccount::SetDeviceId(const std::string& value) { player()->DeviceId = SharedString(value); }

@@ -1,6 +1,10 @@
 #pragma once
 // The login's account backed by the player record (store UserData, key -1): identifiers and
-// the first-run flag kept as saved, the password only ever stored enciphered.
+// the first-run flag kept as saved, the password only ever stored enciphered. When the key
+// that protects it cannot be written, the password is kept in memory for this run only.
+#include <optional>
+#include <string>
+
 #include "net/login/ILoginAccount.h"
 
 class UserInfoLoginAccount : public ILoginAccount {
@@ -15,4 +19,9 @@ public:
     bool isFirstLogin() const override;
     void SetFirstLogin(bool value) override;
     void UpdateInfo() override;
+    bool PasswordLost() const override;
+    void ForgetAccount() override;
+
+private:
+    std::optional<std::string> m_runPassword;
 };

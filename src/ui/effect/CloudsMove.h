@@ -1,17 +1,20 @@
 #pragma once
-// Stand-in until the cloud effect lands: keeps the drift range a branch model gives its
-// clouds. The real CloudsMove replaces this file.
+// A cloud of a branch map drifting slowly to the left; at or below `left` it starts again at
+// `right`. Drifts from Init on, one step per fixed step.
 #include "engine/object/Behaviour.h"
 
 class CloudsMove : public TesselEngine::Behaviour {
 public:
-    void Init(float _left, float _right) {
-        left = _left;
-        right = _right;
-        isStart = true;
-    }
-
+    float speed = 0.1f;
     float left = 0.0f;
     float right = 0.0f;
     bool isStart = false;
+
+    void Init(float _left, float _right);
+
+    // {"speed"}
+    void ReadProperties(const nlohmann::json& props) override;
+
+protected:
+    void FixedUpdate() override;
 };

@@ -15,6 +15,9 @@ public:
     bool IsHaveParam = false;
     std::string ParamKey;
     PlayerprefsDic ParamValue;
+    // Set by the pop-up queue when it takes the request (false: a request of that priority was
+    // already pending and this one was dropped). Senders read it after posting -251.
+    bool IsAccepted = false;
 
     PopViewInfo() = default;
     PopViewInfo(::PopViewPriority pvp, std::string viewPath, std::string viewName)

@@ -1,5 +1,5 @@
 #pragma once
-// The UI layers; a layer's value is the sorting order of the views on it.
+// The UI layers; each value is the sorting order its views are drawn and hit at.
 enum class UILayerType : int {
     UILT_DefaultLayer = 0,
     UILT_Background = 10,

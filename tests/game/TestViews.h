@@ -1,0 +1,154 @@
+#pragma once
+// Views the UI framework tests open: a probe that records every hook of a view and its
+// controller, and a pop-up window that closes itself with its buttons and reports -252.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/app/GameMain.h"
+#include "core/bus/GameMessageDefine.h"
+#include "core/bus/MessageFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "ui/board/PlayerprefsMg.h"
+#include "ui/board/PlayerprefsStr.h"
+#include "ui/lang/LanguageDefine.h"
+#include "ui/lang/LanguageManager.h"
+#include "ui/view/UIManager.h"
+#include "ui/view/ViewBase.h"
+#include "ui/view/ViewRegistry.h"
+#include "ui/view/ViewWidgets.h"
+
+namespace uitest {
+
+inline std::vector<std::string>& Journal() {
+    static std::vector<std::string> j;
+    return j;
+}
+
+class IHookProbeView : public IViewBase {
+public:
+    virtual void SetTitle(const std::string& text) = 0;
+};
+
+class HookProbeControl : public ViewBaseControl<IHookProbeView> {
+public:
+    using ViewBaseControl::ViewBaseControl;
+    void onViewControlAwake() override { Journal().push_back("ctrl.awake"); }
+    void onViewControlEnable() override {
+        ViewBaseControl::onViewControlEnable();
+        Journal().push_back("ctrl.enable");
+    }
+    void onViewShowComplete() override { Journal().push_back("ctrl.showComplete"); }
+    void onViewControlStart() override { Journal().push_back("ctrl.start"); }
+    void onViewControlDisable() override {
+        ViewBaseControl::onViewControlDisable();
+        Journal().push_back("ctrl.disable");
+    }
+    void onViewControlDestroy() override { Journal().push_back("ctrl.destroy"); }
+    void LanguageChange(TesselEngine::SystemLanguage language) override {
+        Journal().push_back("ctrl.language:" + std::to_string(static_cast<int>(language)));
+        if (auto* lang = LanguageManager::Instance())
+            GetInterface()->SetTitle(lang->GetTextInfo(LanguageDefine::OutLineTitle));
+    }
+};
+
+class HookProbeView : public ViewBase<IHookProbeView> {
+public:
+    void SetTitle(const std::string& text) override {
+        if (auto* t = title.get()) t->SetText(text);
+    }
+    TesselEngine::ObjectRef<TesselEngine::Text> title;
+
+protected:
+    void onViewAwake() override {
+        Journal().push_back("view.awake");
+        if (auto* g = gameObject()->FindChild("Panel/Title"))
+            title = g->GetComponent<TesselEngine::Text>();
+        else if (auto* g2 = gameObject()->FindChild("Title"))
+            title = g2->GetComponent<TesselEngine::Text>();
+        SetViewControl(std::make_unique<HookProbeControl>(this));
+    }
+    void onViewEnable() override { Journal().push_back("view.enable"); }
+    void onViewStart() override { Journal().push_back("view.start"); }
+    void onViewDisable() override {
+        ViewBase::onViewDisable();
+        Journal().push_back("view.disable");
+    }
+    void onViewDestroy() override { Journal().push_back("view.destroy"); }
+};
+
+class ITestPopupView : public IViewBase {
+public:
+    virtual bool ButtonAddAction(const std::string& name, std::function<void()> handler) = 0;
+    virtual bool SetText(const std::string& name, const std::string& value) = 0;
+};
+
+// Closes itself with either button and posts -252 right after asking to be closed, or, for
+// the names listed in PostOnDisable, when its view is switched off.
+class TestPopupControl : public ViewBaseControl<ITestPopupView> {
+public:
+    using ViewBaseControl::ViewBaseControl;
+    static std::set<std::string>& PostOnDisable() {
+        static std::set<std::string> s;
+        return s;
+    }
+
+    void onViewControlAwake() override {
+        GetInterface()->ButtonAddAction("Btn_Close", [this] { Close(); });
+        GetInterface()->ButtonAddAction("Btn_Ok", [this] { Close(); });
+    }
+    void onViewControlEnable() override {
+        ViewBaseControl::onViewControlEnable();
+        const std::string name = GetInterface()->GetView()->name();
+        std::string param;
+        if (auto dic = PlayerprefsMg::Get<PlayerprefsDic>(PlayerprefsStr::RANDOM_EVENT_INFO))
+            if (auto v = PlayerprefsMg::Entry<int>(*dic, "Id")) param = ":" + std::to_string(*v);
+        Journal().push_back("open " + name + param);
+    }
+    void onViewControlDisable() override {
+        ViewBaseControl::onViewControlDisable();
+        const std::string name = GetInterface()->GetView()->name();
+        if (PostOnDisable().count(name)) Post();
+    }
+    void LanguageChange(TesselEngine::SystemLanguage) override {
+        auto* lang = LanguageManager::Instance();
+        GetInterface()->SetText("Title", lang->GetTextInfo(LanguageDefine::OutLineTitle));
+        GetInterface()->SetText("Body", lang->GetTextInfo(LanguageDefine::TreasurChestTitle));
+        GetInterface()->SetText("Ok", lang->GetTextInfo(LanguageDefine::OutLineClaim));
+    }
+    void Close() {
+        TesselEngine::GameObject* view = GetInterface()->GetView();
+        UIManager::Instance()->CloseView(view);
+        if (!PostOnDisable().count(view->name())) Post();
+    }
+    static void Post() {
+        GameMain::Instance()->sendMessageToClient(MessageFactory::CreateMessage(GameMessageDefine::Close_Pop_View_Msg));
+    }
+};
+
+class TestPopupView : public ViewBase<ITestPopupView> {
+public:
+    bool ButtonAddAction(const std::string& name, std::function<void()> handler) override {
+        return widgets.ButtonAddAction(name, std::move(handler));
+    }
+    bool SetText(const std::string& name, const std::string& value) override { return widgets.SetText(name, value); }
+    ViewWidgets widgets;
+
+protected:
+    void onViewAwake() override {
+        widgets.AddButton("Btn_Close", FindWidget<TesselEngine::Button>("Panel/Btn_Close"));
+        widgets.AddButton("Btn_Ok", FindWidget<TesselEngine::Button>("Panel/Btn_Ok"));
+        widgets.AddText("Title", FindWidget<TesselEngine::Text>("Panel/Ribbon/Title"));
+        widgets.AddText("Body", FindWidget<TesselEngine::Text>("Panel/Body"));
+        widgets.AddText("Ok", FindWidget<TesselEngine::Text>("Panel/Btn_Ok/Text"));
+        SetViewControl(std::make_unique<TestPopupControl>(this));
+    }
+};
+
+inline void RegisterTestViews() {
+    ViewRegistry::Register<HookProbeView>("HookProbeView");
+    ViewRegistry::Register<TestPopupView>("TestPopupView");
+}
+
+}  // namespace uitest

@@ -1,0 +1,172 @@
+// Every template of the UI and the effects, as packaged: it builds without an error, every
+// view binds every widget path it names, every picture it names exists, every effect has the
+// parts its controller moves; and every text id the game names has both of its texts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+
+#include "ants/AntComponents.h"
+#include "data/persist/ModelDataRoot.h"
+#include "data/tables/LanguageTextData.h"
+#include "engine/anim/Animation.h"
+#include "engine/scene/AsyncOperation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/world/SpriteRenderer.h"
+#include "support/UiTestSupport.h"
+#include "ui/board/PlayerprefsStr.h"
+#include "ui/effect/DiamondFlyCtrl.h"
+#include "ui/effect/FixedPosPlayCtrl.h"
+#include "ui/effect/GetBookCtrl.h"
+#include "ui/effect/GoldFlyCtrl.h"
+#include "ui/effect/GoldTextUpCtrl.h"
+#include "ui/effect/OpenTreasureCtrl.h"
+#include "ui/effect/PaperCtrl.h"
+#include "ui/lang/LanguageDefine.h"
+#include "ui/lang/UITextDefine.h"
+
+namespace {
+
+using namespace uitest;
+using TesselEngine::GameObject;
+namespace fs = std::filesystem;
+
+class UiLint : public UiTest {
+protected:
+    // The ants' effects share the effect folder.
+    void SetUp() override {
+        UiTest::SetUp();
+        Nq::Game::AntComponents::RegisterAll();
+    }
+
+    // The packaged assets alone, without the suite's test windows.
+    std::unique_ptr<UiAssetMirror> MakeMirror() override {
+        return std::make_unique<UiAssetMirror>(std::vector<std::string>{});
+    }
+
+    // "UI/CommonView/Toast" for every template file below Prefab/<folder>.
+    static std::vector<std::string> Templates(const std::string& folder) {
+        std::vector<std::string> out;
+        const fs::path base = fs::path(TW_ASSETS_DIR) / "Prefab";
+        for (const auto& e : fs::recursive_directory_iterator(base / folder))
+            if (e.is_regular_file() && e.path().extension() == ".json")
+                out.push_back(fs::relative(e.path(), base).replace_extension().generic_string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    // Instantiates, wakes every part (inactive templates included) and returns the errors it logged.
+    std::vector<std::string> Build(const std::string& path, GameObject*& out) {
+        const size_t before = errors.size();
+        out = TesselEngine::Object::Instantiate(path, Ui()->GetContainerTf(UIContainerType::UICT_Center));
+        if (out) {
+            for (auto* t : out->GetComponentsInChildren<TesselEngine::Transform>(true))
+                t->gameObject()->SetActive(true);
+            Frame();
+        }
+        return {errors.begin() + static_cast<std::ptrdiff_t>(before), errors.end()};
+    }
+    static std::vector<std::string> MissingSprites(GameObject* root) {
+        std::vector<std::string> missing;
+        for (auto* img : root->GetComponentsInChildren<TesselEngine::Image>(true))
+            if (img->sprite() && !img->sprite()->found) missing.push_back(img->spriteName());
+        for (auto* s : root->GetComponentsInChildren<TesselEngine::SpriteRenderer>(true)) {
+            const std::string p =
+                s->spriteFolder().empty() ? s->spriteName() : s->spriteFolder() + "/" + s->spriteName();
+            // Sprites are addressed with or without the "Textures/" folder, as the renderer accepts.
+            if (!TesselEngine::Sprite::Load(p)->found && !TesselEngine::Sprite::Load("Textures/" + p)->found)
+                missing.push_back(p);
+        }
+        return missing;
+    }
+};
+
+TEST_F(UiLint, EveryUiTemplateBuildsBindsItsWidgetsAndShowsOnlyPicturesThatExist) {
+    const auto templates = Templates("UI");
+    EXPECT_GE(templates.size(), 3u);
+    // The loading screen shows the load on the board.
+    PlayerprefsMg::Set(PlayerprefsStr::LOADING_INFO,
+                       PlayerprefsDic{{"AsyneLoad", std::make_shared<TesselEngine::AsyncOperation>(
+                                                        "Lint", TesselEngine::LoadSceneMode::Single)}});
+    for (const auto& path : templates) {
+        GameObject* g = nullptr;
+        const auto errs = Build(path, g);
+        ASSERT_NE(g, nullptr) << path;
+        EXPECT_TRUE(errs.empty()) << path << ": " << (errs.empty() ? "" : errs.front());
+        EXPECT_TRUE(MissingSprites(g).empty()) << path << ": " << MissingSprites(g).front();
+        for (auto* vc : g->GetComponentsInChildren<ViewClass>(true)) {
+            if (vc->m_UIAnim != UIAnimType::UIAT_None) {
+                EXPECT_NE(vc->UIAnimGo(), nullptr) << path;
+            }
+        }
+    }
+}
+
+TEST_F(UiLint, EveryEffectTemplateHasThePartsItsControllerMoves) {
+    const auto templates = Templates("Effect");
+    EXPECT_GE(templates.size(), 19u);
+    for (const auto& path : templates) {
+        GameObject* g = nullptr;
+        const auto errs = Build(path, g);
+        ASSERT_NE(g, nullptr) << path;
+        EXPECT_TRUE(errs.empty()) << path << ": " << (errs.empty() ? "" : errs.front());
+        EXPECT_TRUE(MissingSprites(g).empty()) << path << ": " << MissingSprites(g).front();
+        const std::string name = fs::path(path).filename().string();
+        if (name == "GoldFlyEffect") {
+            EXPECT_FALSE(g->AddComponent<GoldFlyCtrl>()->goldIcons.empty());
+        } else if (name == "DiamondFlyEffect") {
+            EXPECT_GE(g->AddComponent<DiamondFlyCtrl>()->diamondIcons.size(), 4u);
+        } else if (name == "OpenTreasureEffect") {
+            auto* c = g->AddComponent<OpenTreasureCtrl>();
+            EXPECT_TRUE(c->boxAnim && c->boxAnim->clip());
+            EXPECT_FALSE(c->goldIcons.empty());
+        } else if (name == "AppearBookEffect") {
+            auto* c = g->AddComponent<GetBookCtrl>();
+            EXPECT_FALSE(c->bookIcons.empty());
+            EXPECT_TRUE(c->waiterIcon);
+            EXPECT_TRUE(c->rectTf);
+        } else if (name == "GoldTextUpEffect") {
+            EXPECT_TRUE(g->AddComponent<GoldTextUpCtrl>()->Txt_Gold);
+        } else if (name == "PaperEffect") {
+            EXPECT_GT(g->transform()->childCount(), 0);
+            EXPECT_NE(TesselEngine::RectTransform::From(g->transform()), nullptr);
+        }
+    }
+}
+
+TEST_F(UiLint, TheScenesOfTheGameCarryTheUiRoot) {
+    for (const std::string path : {"Scenes/00.LoginScene", "Scenes/GameScene 1"}) {
+        auto tpl = TesselEngine::Template::Load(path);
+        ASSERT_TRUE(tpl) << path;
+        bool hasRoot = false;
+        for (const auto& node : tpl->root()["roots"])
+            if (node.value("prefab", "") == "UI/UIRoot" && node.value("name", "UIRoot") == "UIRoot") hasRoot = true;
+        EXPECT_TRUE(hasRoot) << path;
+    }
+}
+
+TEST_F(UiLint, EveryTextIdTheGameNamesHasItsChineseAndEnglishText) {
+    auto& table = Nq::Game::Data::ModelDataRoot::Instance().GetData<Nq::Game::Data::LanguageTextData>();
+    std::vector<int> ids{UITextDefine::GameTitle, UITextDefine::LoadingTip};
+    int count = 0;
+    const LanguageDefine::Entry* all = LanguageDefine::Entries(count);
+    for (int i = 0; i < count; ++i) ids.push_back(all[i].id);
+    const std::regex slot(R"(\{\d+\})");
+    auto slots = [&](const std::string& s) {
+        std::set<std::string> out;
+        for (auto it = std::sregex_iterator(s.begin(), s.end(), slot); it != std::sregex_iterator(); ++it)
+            out.insert(it->str());
+        return out;
+    };
+    for (int id : ids) {
+        const auto* row = table.GetLanguageTextBaseInfo(id);
+        ASSERT_NE(row, nullptr) << id;
+        EXPECT_FALSE(row->CNText.empty()) << id;
+        EXPECT_FALSE(row->ENText.empty()) << id;
+        EXPECT_EQ(slots(row->CNText), slots(row->ENText)) << id << " takes the same arguments in both languages";
+    }
+}
+
+}  // namespace
