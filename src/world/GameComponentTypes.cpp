@@ -14,6 +14,8 @@
 #include "ui/buffer/GameBufferView.h"
 #include "ui/load/UIStartup.h"
 #include "ui/main/MainView.h"
+#include "ui/view/ViewRegistry.h"
+#include "windows/skill/SkillView.h"
 #include "world/GameBufferManager.h"
 #include "world/GameManager.h"
 #include "world/GardenManager.h"
@@ -60,8 +62,9 @@ void GameComponentTypes::RegisterAll() {
     ComponentRegistry::Register<HouseCtrl>("HouseCtrl");
     // The UI framework registers its own types (UIStartup); the main view is the game scene's.
     ComponentRegistry::Register<MainView>("MainView");
-    ComponentRegistry::Register<GameBufferView>("GameBufferView");
-    ComponentRegistry::Register<GameBufferItemView>("GameBufferItemView");
+    ViewRegistry::Register<GameBufferView>("GameBufferView");
+    ViewRegistry::Register<GameBufferItemView>("GameBufferItemView");
+    ViewRegistry::Register<SkillView>("SkillView");
     NameLayers();
 }
 
