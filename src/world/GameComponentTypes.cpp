@@ -13,6 +13,7 @@
 #include "ui/buffer/GameBufferItemView.h"
 #include "ui/buffer/GameBufferView.h"
 #include "ui/load/UIStartup.h"
+#include "ui/main/MainMenuControl.h"
 #include "ui/main/MainView.h"
 #include "ui/view/ViewRegistry.h"
 #include "windows/skill/SkillView.h"
@@ -62,6 +63,7 @@ void GameComponentTypes::RegisterAll() {
     ComponentRegistry::Register<HouseCtrl>("HouseCtrl");
     // The UI framework registers its own types (UIStartup); the main view is the game scene's.
     ComponentRegistry::Register<MainView>("MainView");
+    ComponentRegistry::Register<MainMenuControl>("MainMenuControl");
     ViewRegistry::Register<GameBufferView>("GameBufferView");
     ViewRegistry::Register<GameBufferItemView>("GameBufferItemView");
     ViewRegistry::Register<SkillView>("SkillView");

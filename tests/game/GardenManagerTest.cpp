@@ -15,6 +15,8 @@
 #include "world/GardenManager.h"
 #include "world/MapInfo.h"
 #include "world/camera/GardenCameraControl.h"
+#include "data/tables/MainMenuViewTipType.h"
+#include "engine/ui/UITestDriver.h"
 
 namespace game_test {
 namespace {
@@ -218,6 +220,31 @@ TEST_F(GardenManagerTest, TheMenuMessagesSwitchBetweenTheColonyAndTheGarden) {
     Send(D::Close_Garden_Scene);
     EXPECT_FALSE(Garden()->IsIntoGarden());
     EXPECT_FALSE(rig->gameObject()->activeSelf());
+    EXPECT_TRUE(Cam()->IsCameraEnable());
+}
+
+TEST_F(GardenManagerTest, TappingTheLetterboxEntersTheGardenWhichThenScrollsSideways) {
+    StartUnlocked({1, 2, 3});
+    Frame();
+    TesselEngine::Camera* mapCam = TesselEngine::Camera::main();
+    ASSERT_NE(mapCam, nullptr);
+    const TesselEngine::Vector3 box = mapCam->WorldToScreenPoint(Mm()->GetMapInfo(1)->TF_LetterBox->position());
+    TesselEngine::Input::InjectMouseMove({box.x, box.y});
+    TesselEngine::Input::InjectMouseButton(0, true);
+    Frame();
+    TesselEngine::Input::InjectMouseButton(0, false);
+    Frames(2);
+    ASSERT_TRUE(Garden()->IsIntoGarden()) << "the bottom menu took the tap to the garden";
+    EXPECT_FALSE(Cam()->IsCameraEnable());
+    Nq::Game::GardenCameraControl* rig = Garden()->GardenCamera();
+    const TesselEngine::Vector3 before = rig->transform()->position();
+    TesselEngine::UITestDriver::Drag(*engine, {700, 1000}, {300, 900}, 10);
+    Frames(30);
+    EXPECT_GT(rig->transform()->position().x, before.x + 3.0f) << "dragged to the left, the view goes right";
+    EXPECT_FLOAT_EQ(rig->transform()->position().y, before.y);
+    // Another tab leaves the garden.
+    Send(GameMessageDefine::Main_Menu_Change_Msg, 0, 0, std::any(MainMenuViewTipType::Main));
+    EXPECT_FALSE(Garden()->IsIntoGarden());
     EXPECT_TRUE(Cam()->IsCameraEnable());
 }
 

@@ -39,7 +39,7 @@ public:
                            D::Update_User_All_Ant_Data_Msg, D::Appera_Special_Type_Ant_N, D::Active_Ant_Add_Speed_Msg,
                            D::DoubleProfitsTimeMsg, D::AutoCleanTimeMsg, D::AutoCollectTimeMsg,
                            D::Open_Garden_Item_Buy_View, D::Open_Garden_Scene, D::Close_Garden_Scene,
-                           D::Close_Random_Event_View_Msg})
+                           D::Close_Random_Event_View_Msg, D::Close_Skill_View})
                 t.On(id, "Take", &ProgressRecorder::Take);
             return t;
         }();
