@@ -14,8 +14,8 @@ void GameBufferManager::Init(int mapId, int branchId) {
     m_CurMapId = mapId;
     m_CurBranchId = branchId;
     m_UserMapInfo.reset();
-    for (const auto& m : Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserMapData>().GetInfo(-1)
-                             ->UserMapInfo_List)
+    for (const auto& m :
+         Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserMapData>().GetInfo(-1)->UserMapInfo_List)
         if (m && m->MapId == mapId) {
             m_UserMapInfo = m;
             break;

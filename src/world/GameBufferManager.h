@@ -12,8 +12,8 @@
 #include "core/app/SingletonOfMono.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/routine/Routine.h"
-#include "world/buffer/GameBufferInfo.h"
 #include "world/IManager.h"
+#include "world/buffer/GameBufferInfo.h"
 
 namespace Nq::Game::Data {
 class UserMapInfo;

@@ -120,7 +120,8 @@ void GardenManager::EndBuildHouse(int branchId, int houseId) {
 }
 
 void GardenManager::UnclockGarden() {
-    if (!m_UserGardenInfo) m_UserGardenInfo = UserDataRoot::Instance().GetData<Data::UserGardenData>().GetInfo(m_CurMapId);
+    if (!m_UserGardenInfo)
+        m_UserGardenInfo = UserDataRoot::Instance().GetData<Data::UserGardenData>().GetInfo(m_CurMapId);
     m_UserGardenInfo->IsUnlock = true;
     UserDataRoot::Instance().GetData<Data::UserGardenData>().UpdateInfo(m_UserGardenInfo, m_CurMapId);
     LoadGarden(m_CurMapId);
@@ -141,9 +142,8 @@ void GardenManager::LoadGarden(int mapId) {
     // 3.
     const std::string name = fmt::format("Garden_{0}", m_CurMapId);
     std::shared_ptr<ResAsset> asset = ResManager::Instance()->Load("Prefab/Map", name, true);
-    GameObject* garden = asset && asset->AsTemplate()
-                             ? TesselEngine::Object::Instantiate(asset->AsTemplate(), transform())
-                             : nullptr;
+    GameObject* garden =
+        asset && asset->AsTemplate() ? TesselEngine::Object::Instantiate(asset->AsTemplate(), transform()) : nullptr;
     if (!garden) {
         Debug::LogFormat(LogKind::Error, "花园加载失败，地图id[{0}]", m_CurMapId);
         return;
@@ -198,8 +198,8 @@ TesselEngine::Routine GardenManager::ShowGardenItem(std::shared_ptr<Data::UserGa
     const int* seqId = itemRow ? itemRow->GetItemSeqId(userItemInfo->CurBuyNum - 1) : nullptr;
     const ::GardenSeqBaseInfo* seqRow = seqId ? table.GetGardenSeqBaseInfo(m_CurMapId, *seqId) : nullptr;
     TesselEngine::Transform* parent = m_TF_GardenItemParent.get();
-    TesselEngine::Transform* piece = seqRow && parent && !seqRow->ModelPath.empty() ? parent->Find(seqRow->ModelPath)
-                                                                                    : nullptr;
+    TesselEngine::Transform* piece =
+        seqRow && parent && !seqRow->ModelPath.empty() ? parent->Find(seqRow->ModelPath) : nullptr;
     if (!piece) {
         Debug::LogFormat(LogKind::Error, "花园物件序号[{0}],找不到对应路径[{1}]", seqId ? *seqId : 0,
                          seqRow ? seqRow->ModelPath : std::string());

@@ -1,8 +1,8 @@
 #include "world/MedalGetManager.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -177,7 +177,8 @@ void MedalGetManager::JudgeWaiterAntUnlock() {
     bool unlocked = false;
     for (const auto& waiter : branch->WaiterAntInfo_List) {
         if (!waiter || waiter->IsUnLock) continue;
-        const Data::AntWaiterEntity* row = antTable.GetAntWaiterEntity(m_CurMapId, m_CurBranchId, waiter->WaiterAntType);
+        const Data::AntWaiterEntity* row =
+            antTable.GetAntWaiterEntity(m_CurMapId, m_CurBranchId, waiter->WaiterAntType);
         if (!row || medals < row->UnlockMedalNum) continue;
         waiter->IsUnLock = true;
         waiter->IsNewUnLock = true;

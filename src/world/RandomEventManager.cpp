@@ -58,7 +58,8 @@ void RandomEventManager::SetReseedFromClock(bool reseed) {
 
 int RandomEventManager::Draw(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    const int v = Source() ? Source()(minInclusive, maxExclusive) : TesselEngine::Random::Range(minInclusive, maxExclusive);
+    const int v =
+        Source() ? Source()(minInclusive, maxExclusive) : TesselEngine::Random::Range(minInclusive, maxExclusive);
     // An injected source is held to its range like the engine's.
     return v < minInclusive ? minInclusive : v >= maxExclusive ? maxExclusive - 1 : v;
 }
@@ -71,9 +72,8 @@ void RandomEventManager::ReseedFromClock() {
     std::tm local{};
     localtime_r(&t, &local);
     constexpr long long kSecondsFromYear1To1970 = 62135596800LL;
-    const long long ticks =
-        (duration_cast<nanoseconds>(now.time_since_epoch()).count() / 100) +
-        (kSecondsFromYear1To1970 + static_cast<long long>(local.tm_gmtoff)) * 10000000LL;
+    const long long ticks = (duration_cast<nanoseconds>(now.time_since_epoch()).count() / 100) +
+                            (kSecondsFromYear1To1970 + static_cast<long long>(local.tm_gmtoff)) * 10000000LL;
     TesselEngine::Random::InitState(static_cast<int>(static_cast<std::uint32_t>(ticks & 0xffffffffLL)));
 }
 
@@ -81,8 +81,8 @@ void RandomEventManager::ReseedFromClock() {
 
 void RandomEventManager::Init(int mapId, int branchId) {
     // 1.
-    m_LimitedTimer =
-        static_cast<float>(ModelDataRoot::Instance().GetData<Nq::Game::Data::ParamsData>().GetIntParam("random_affair_times"));
+    m_LimitedTimer = static_cast<float>(
+        ModelDataRoot::Instance().GetData<Nq::Game::Data::ParamsData>().GetIntParam("random_affair_times"));
     StopCoroutine("LimitedTimer_IE");
     StartCoroutine(LimitedTimer_IE(), "LimitedTimer_IE");
     // 2.
@@ -166,8 +166,8 @@ TesselEngine::Routine RandomEventManager::RandomEvent_IE() {
     userStore.UpdateInfo(user, -1);
     // 5.
     auto& params = ModelDataRoot::Instance().GetData<Nq::Game::Data::ParamsData>();
-    const int seconds = Draw(params.GetIntParam("random_affair_frequency_min"),
-                             params.GetIntParam("random_affair_frequency_max"));
+    const int seconds =
+        Draw(params.GetIntParam("random_affair_frequency_min"), params.GetIntParam("random_affair_frequency_max"));
     Debug::Log("随机时间" + std::to_string(seconds) + " " + std::to_string(row->EventId));
     // 6.
     m_CountingDown = true;
@@ -178,8 +178,8 @@ TesselEngine::Routine RandomEventManager::RandomEvent_IE() {
     auto pop = std::make_shared<PopViewInfo>(::PopViewPriority::PVP_RandomEventViewView, "Prefab/UI/MainScene",
                                              "RandomEventView", PlayerprefsStr::RANDOM_EVENT_INFO, std::move(param));
     if (GameMain* main = GameMain::Instance())
-        main->sendMessageToClient(
-            MessageFactory::CreateMessage(GameMessageDefine::Add_Pop_View_To_Show_Msg, 0, std::any(PopViewInfoPtr(pop))));
+        main->sendMessageToClient(MessageFactory::CreateMessage(GameMessageDefine::Add_Pop_View_To_Show_Msg, 0,
+                                                                std::any(PopViewInfoPtr(pop))));
     ++m_Count;
 }
 

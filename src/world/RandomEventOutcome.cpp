@@ -12,8 +12,8 @@
 #include "data/stores/UserResData.h"
 #include "data/tables/RandomEventBaseInfos.h"
 
-using Nq::Game::Data::UserDataRoot;
 using NQ::Core::Num::IdleNum;
+using Nq::Game::Data::UserDataRoot;
 
 namespace {
 

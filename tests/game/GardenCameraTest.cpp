@@ -112,7 +112,7 @@ TEST_F(GardenCameraTest, PastTheBandTheRigSpringsBackAtThirtyUnitsASecond) {
 
 TEST_F(GardenCameraTest, FarPastAnEdgeTheRigIsPutBackOnItInOneFrame) {
     Place(rig->xMin);
-    Flick(1250);  // 15 units a frame to the left
+    Flick(1250);   // 15 units a frame to the left
     Frame(0.02f);  // the glide's last step, then the snap that frame brings
     ASSERT_LT(X(), rig->xMin - rig->rangOutSize);
     Frame(0.02f);

@@ -5,18 +5,18 @@
 #include "ProgressSceneSupport.h"
 #include "data/records/UserGardenInfo.h"
 #include "data/records/UserResInfo.h"
-#include "data/stores/UserResData.h"
 #include "data/stores/UserGardenData.h"
+#include "data/stores/UserResData.h"
 #include "data/tables/GardenData.h"
+#include "data/tables/MainMenuViewTipType.h"
 #include "engine/object/Transform.h"
+#include "engine/ui/UITestDriver.h"
 #include "engine/world/Camera.h"
 #include "ui/toast/ToastManager.h"
 #include "ui/toast/ToastView.h"
 #include "world/GardenManager.h"
 #include "world/MapInfo.h"
 #include "world/camera/GardenCameraControl.h"
-#include "data/tables/MainMenuViewTipType.h"
-#include "engine/ui/UITestDriver.h"
 
 namespace game_test {
 namespace {
@@ -92,8 +92,8 @@ TEST_F(GardenManagerTest, TheThirdOpenRoomOfBranchOneUnlocksTheGardenAndLightsEv
     ASSERT_NE(Garden()->GardenGo(), nullptr);
     EXPECT_TRUE(EntranceLit(1));
     EXPECT_TRUE(EntranceLit(2));
-    EXPECT_TRUE(heard->Of(D::Add_Pop_View_To_Show_Msg).size() == heard->Popups("UnlockSkillView").size() +
-                                                                     heard->Popups("UnlockWaiterAntView").size())
+    EXPECT_TRUE(heard->Of(D::Add_Pop_View_To_Show_Msg).size() ==
+                heard->Popups("UnlockSkillView").size() + heard->Popups("UnlockWaiterAntView").size())
         << "no pop-up announces the garden";
     // A later room does not load the garden again.
     TesselEngine::GameObject* loaded = Garden()->GardenGo();
@@ -137,8 +137,8 @@ TEST_F(GardenManagerTest, ABoughtPieceIsShownWithTheCameraGlideAndTheCatalogueCo
     Buy(4);
     EXPECT_FALSE(Garden()->IsShowEnd());
     Run(0.65f);  // 0.1 s, then the 0.5-s glide
-    const float target = std::clamp(piece->transform()->position().x, cam->originPos().x + cam->xMin,
-                                    cam->originPos().x + cam->xMax);
+    const float target =
+        std::clamp(piece->transform()->position().x, cam->originPos().x + cam->xMin, cam->originPos().x + cam->xMax);
     EXPECT_NEAR(cam->transform()->position().x, target, 0.05f);
     EXPECT_FALSE(piece->activeSelf());
     Run(0.5f);  // the effect's first half second

@@ -64,8 +64,8 @@ protected:
     }
     void Keep(const char* variable, const std::string& fallbackName, std::uintmax_t minBytes) {
         const char* keep = std::getenv(variable);
-        const auto path = keep && *keep ? std::filesystem::path(keep)
-                                        : std::filesystem::temp_directory_path() / fallbackName;
+        const auto path =
+            keep && *keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path() / fallbackName;
         ASSERT_TRUE(renderer->SavePng(path.string()));
         EXPECT_GT(std::filesystem::file_size(path), minBytes);
         if (!(keep && *keep)) std::filesystem::remove(path);

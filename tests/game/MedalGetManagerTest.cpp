@@ -60,9 +60,7 @@ protected:
 };
 
 TEST_F(MedalGetManagerTest, EveryMilestoneAddsItsSourcesMedals) {
-    auto merged = [](int level) {
-        return std::any(std::make_shared<NormalAntInfo>(1, level, AntType::Normal));
-    };
+    auto merged = [](int level) { return std::any(std::make_shared<NormalAntInfo>(1, level, AntType::Normal)); };
     struct Case {
         const char* what;
         int id, arg2;

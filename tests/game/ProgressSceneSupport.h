@@ -34,12 +34,12 @@ public:
         using D = GameMessageDefine;
         static const MessageHandlerTable table = [] {
             MessageHandlerTable t("game_test+ProgressRecorder");
-            for (int id : {D::Add_Pop_View_To_Show_Msg, D::Unlock_One_Ant_Skill, D::Update_User_Res_Medal,
-                           D::Update_User_Res_Gold, D::Update_User_Res_Diamond, D::Add_One_Ant,
-                           D::Update_User_All_Ant_Data_Msg, D::Appera_Special_Type_Ant_N, D::Active_Ant_Add_Speed_Msg,
-                           D::DoubleProfitsTimeMsg, D::AutoCleanTimeMsg, D::AutoCollectTimeMsg,
-                           D::Open_Garden_Item_Buy_View, D::Open_Garden_Scene, D::Close_Garden_Scene,
-                           D::Close_Random_Event_View_Msg, D::Close_Skill_View})
+            for (int id :
+                 {D::Add_Pop_View_To_Show_Msg, D::Unlock_One_Ant_Skill, D::Update_User_Res_Medal,
+                  D::Update_User_Res_Gold, D::Update_User_Res_Diamond, D::Add_One_Ant, D::Update_User_All_Ant_Data_Msg,
+                  D::Appera_Special_Type_Ant_N, D::Active_Ant_Add_Speed_Msg, D::DoubleProfitsTimeMsg,
+                  D::AutoCleanTimeMsg, D::AutoCollectTimeMsg, D::Open_Garden_Item_Buy_View, D::Open_Garden_Scene,
+                  D::Close_Garden_Scene, D::Close_Random_Event_View_Msg, D::Close_Skill_View})
                 t.On(id, "Take", &ProgressRecorder::Take);
             return t;
         }();
@@ -84,8 +84,9 @@ protected:
     // The room's record, made from its table row when it has none yet.
     Nq::Game::Data::UserHouseInfo* Room(int branch, int id, int map = 1) {
         if (auto* r = Houses(map)->GetUserHouseInfo(branch, id)) return r;
-        const auto* row = Nq::Game::Data::ModelDataRoot::Instance().GetData<Nq::Game::Data::HouseData>().GetHouseBaseInfo(
-            map, branch, id);
+        const auto* row =
+            Nq::Game::Data::ModelDataRoot::Instance().GetData<Nq::Game::Data::HouseData>().GetHouseBaseInfo(map, branch,
+                                                                                                            id);
         if (!row) return nullptr;
         Houses(map)->UserHouseInfo_List.push_back(std::make_shared<Nq::Game::Data::UserHouseInfo>(*row));
         return Houses(map)->UserHouseInfo_List.back().get();

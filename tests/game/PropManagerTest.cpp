@@ -6,6 +6,7 @@
 
 #include "ProgressSceneSupport.h"
 #include "core/time/DateTimeTool.h"
+#include "data/formulas/EquationTools.h"
 #include "data/records/UserAllTimeInfo.h"
 #include "data/records/UserAntInfos.h"
 #include "data/records/UserBackPackInfo.h"
@@ -18,20 +19,19 @@
 #include "data/stores/UserResData.h"
 #include "data/stores/UserShopBuyData.h"
 #include "data/stores/UserTimeData.h"
+#include "data/tables/ShopData.h"
+#include "ui/lang/LanguageManager.h"
 #include "world/prop/PropManager.h"
 #include "world/prop/PropTypeRegistry.h"
 #include "world/prop/ResourcePropType.h"
-#include "data/formulas/EquationTools.h"
-#include "data/tables/ShopData.h"
-#include "ui/lang/LanguageManager.h"
 
 namespace game_test {
 namespace {
 
 using namespace Nq::Game::Data;
+using NQ::Core::Num::IdleNum;
 using Nq::Game::Prop::PropManager;
 using Nq::Tools::DateTimeTool;
-using NQ::Core::Num::IdleNum;
 using D = GameMessageDefine;
 
 class PropManagerTest : public ProgressSceneTest {
@@ -79,8 +79,8 @@ TEST_F(PropManagerTest, EveryKindIsFoundByItsClassName) {
     struct Case {
         int propId;
         PropType kind;
-    } cases[] = {{11, PropType::Resource},          {31, PropType::NormalAnt},  {41, PropType::Permanent},
-                 {51, PropType::SpecialAnt},        {101, PropType::Other},     {200, PropType::InstantGold},
+    } cases[] = {{11, PropType::Resource},           {31, PropType::NormalAnt},  {41, PropType::Permanent},
+                 {51, PropType::SpecialAnt},         {101, PropType::Other},     {200, PropType::InstantGold},
                  {211, PropType::AutoDoubleProfits}, {220, PropType::AutoClean}, {231, PropType::AutoCollect},
                  {240, PropType::AutoAntSpeed}};
     for (const Case& c : cases) {
@@ -376,7 +376,8 @@ TEST_F(PropManagerTest, AGiftPackGrantsEveryItemItCanAndSaysWhenOneWasRefused) {
     ChangeShop([](json& doc) {
         doc["GiftBagBaseInfos"].push_back(
             {{"GiftBagId", 77}, {"GiftType", 1}, {"PropIds", {31, 12, 99999}}, {"PropNums", {1, 10, 1}}});
-        doc["GiftBagBaseInfos"].push_back({{"GiftBagId", 78}, {"GiftType", 1}, {"PropIds", {12, 12}}, {"PropNums", {5}}});
+        doc["GiftBagBaseInfos"].push_back(
+            {{"GiftBagId", 78}, {"GiftType", 1}, {"PropIds", {12, 12}}, {"PropNums", {5}}});
     });
     Ants().CurMaxHaveAntNum = Ants().CurTotalAntNum();
     Ants().CurBuyHaveAntNum = 0;

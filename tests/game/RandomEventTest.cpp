@@ -44,8 +44,8 @@ protected:
             EXPECT_EQ(p->PopViewPriority, PopViewPriority::PVP_RandomEventViewView);
             EXPECT_EQ(p->ViewPath, "Prefab/UI/MainScene");
             EXPECT_EQ(p->ParamKey, PlayerprefsStr::RANDOM_EVENT_INFO);
-            const auto row = PlayerprefsMg::Entry<std::shared_ptr<RandomEventBaseInfo>>(p->ParamValue,
-                                                                                       "RandomEventBaseInfo");
+            const auto row =
+                PlayerprefsMg::Entry<std::shared_ptr<RandomEventBaseInfo>>(p->ParamValue, "RandomEventBaseInfo");
             EXPECT_TRUE(row && *row);
             if (row && *row) out.push_back(**row);
         }

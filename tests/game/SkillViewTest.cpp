@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITestDriver.h"
+#include "support/GameUiDriver.h"
 #include "ui/lang/LanguageManager.h"
 #include "ui/view/UIManager.h"
-#include "support/GameUiDriver.h"
 #include "windows/skill/SkillControl.h"
 #include "windows/skill/SkillView.h"
 
@@ -79,7 +79,7 @@ TEST_F(SkillViewTest, EverySkillButTheBasicOneHasACardThatTellsItsState) {
         int skill;
         bool unlocked, isNew;
         int need, nameId;
-    } cases[] = {{1, true, false, 0, 201}, {2, true, false, 0, 200}, {3, true, true, 10, 203},
+    } cases[] = {{1, true, false, 0, 201},   {2, true, false, 0, 200},   {3, true, true, 10, 203},
                  {4, false, false, 30, 202}, {5, false, false, 60, 204}, {6, false, false, 100, 205}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skill);

@@ -33,7 +33,8 @@ float GameBufferItemView::Passed(const GameBufferInfo& bufferInfo, std::int64_t 
 void GameBufferItemView::ShowUI(const GameBufferInfo& bufferInfo) {
     if (!m_Icon || !m_Cd) Bind();
     m_BufferInfo = bufferInfo;
-    if (TesselEngine::Image* icon = m_Icon.get()) icon->SetSprite(CommonTool::LoadSprite(kIconPath, bufferInfo.BufferId));
+    if (TesselEngine::Image* icon = m_Icon.get())
+        icon->SetSprite(CommonTool::LoadSprite(kIconPath, bufferInfo.BufferId));
     TesselEngine::Image* cd = m_Cd.get();
     if (!cd) return;
     const std::int64_t now = Nq::Tools::DateTimeTool::GetNowTimeStamp();
@@ -46,10 +47,11 @@ void GameBufferItemView::ShowUI(const GameBufferInfo& bufferInfo) {
         return;
     }
     TesselEngine::ObjectRef<TesselEngine::Image> ref(cd);
-    m_FillTween = tweens->To([ref] { return ref ? ref->fillAmount() : 1.0f; },
-                             [ref](float v) {
-                                 if (TesselEngine::Image* i = ref.get()) i->SetFillAmount(v);
-                             },
-                             1.0f, left)
+    m_FillTween = tweens
+                      ->To([ref] { return ref ? ref->fillAmount() : 1.0f; },
+                           [ref](float v) {
+                               if (TesselEngine::Image* i = ref.get()) i->SetFillAmount(v);
+                           },
+                           1.0f, left)
                       .SetTarget(cd, cd->Watch());
 }

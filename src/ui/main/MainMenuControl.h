@@ -7,11 +7,11 @@
 #include <any>
 #include <memory>
 
+#include "core/app/GameGlobal.h"
 #include "core/app/GameMain.h"
 #include "core/bus/GameMessageDefine.h"
 #include "core/bus/IBindable.h"
 #include "core/bus/MessageFactory.h"
-#include "core/app/GameGlobal.h"
 #include "data/tables/MainMenuViewTipType.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Object.h"

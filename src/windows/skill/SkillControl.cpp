@@ -27,7 +27,8 @@ void SkillControl::onViewControlEnable() {
 
 void SkillControl::LanguageChange(TesselEngine::SystemLanguage language) {
     (void)language;
-    if (LanguageManager* lang = LanguageManager::Instance()) GetInterface()->TextChange("Title", lang->GetTextInfo(kTitleTextId));
+    if (LanguageManager* lang = LanguageManager::Instance())
+        GetInterface()->TextChange("Title", lang->GetTextInfo(kTitleTextId));
 }
 
 void SkillControl::UpdatePanel() {

@@ -89,8 +89,8 @@ void SkillView::SetGridInfo(const Nq::Game::Data::MedalBaseInfos& medalBaseInfos
         if (!card) continue;
         const int number = static_cast<int>(row.AntSkillType);
         const bool unlocked = Holds(userAntInfos.UnlockSkill_List, row.AntSkillType);
-        auto* icon = card->FindChild("Type/Icon") ? card->FindChild("Type/Icon")->GetComponent<TesselEngine::Image>()
-                                                  : nullptr;
+        auto* icon =
+            card->FindChild("Type/Icon") ? card->FindChild("Type/Icon")->GetComponent<TesselEngine::Image>() : nullptr;
         auto* count = card->FindChild("Count") ? card->FindChild("Count")->GetComponent<TesselEngine::Text>() : nullptr;
         if (icon) icon->SetSprite(CommonTool::LoadSprite(kIconPath, number * 10 + (unlocked ? 1 : 2)));
         if (unlocked) {

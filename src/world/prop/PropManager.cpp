@@ -16,8 +16,7 @@ using TesselEngine::LogKind;
 
 PropTypeBase* PropManager::GetPropTypeBase(int propId) {
     // 1.
-    const Data::PropBaseInfo* row =
-        Data::ModelDataRoot::Instance().GetData<Data::ShopData>().GetPropBaseInfo(propId);
+    const Data::PropBaseInfo* row = Data::ModelDataRoot::Instance().GetData<Data::ShopData>().GetPropBaseInfo(propId);
     if (!row) {
         Debug::LogFormat(LogKind::Error, "获取道具信息错误 ： {0}", propId);
         return nullptr;

@@ -40,14 +40,14 @@ std::optional<Call> MakeCall(const Data::PropBaseInfo& row, int mapId, int branc
     const Data::UserBuildInfo* job = root.GetData<Data::UserAllBuildData>().GetInfo(mapId)->GetUserBuildInfo(branchId);
     if (!job || (job->BuildType != Data::BuildType::BT_DigComp && job->BuildType != Data::BuildType::BT_DigPause))
         return std::nullopt;
-    const Data::HouseBaseNumInfo* room =
-        Data::ModelDataRoot::Instance().GetData<Data::HouseData>().GetHouseBaseNumInfo(mapId, branchId, job->NumHouseId);
+    const Data::HouseBaseNumInfo* room = Data::ModelDataRoot::Instance().GetData<Data::HouseData>().GetHouseBaseNumInfo(
+        mapId, branchId, job->NumHouseId);
     if (!room) return std::nullopt;
     const Data::AntType type = row.PropParam == kSuper ? Data::AntType::SuperAnt : Data::AntType::AntTeam;
     const auto ants = root.GetData<Data::UserAllAntData>().GetInfo(mapId);
     if (const Data::UserAntInfo* branch = ants->GetAntInfoByBanchId(branchId)) {
         const bool present = std::any_of(branch->SpecialAntInfo_List.begin(), branch->SpecialAntInfo_List.end(),
-                                          [&](const auto& s) { return s && s->AntType == type; });
+                                         [&](const auto& s) { return s && s->AntType == type; });
         if (present) return std::nullopt;
     }
     auto& params = Data::ModelDataRoot::Instance().GetData<Data::ParamsData>();

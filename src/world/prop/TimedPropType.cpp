@@ -52,8 +52,8 @@ bool TimedPropType::ChangeShownBranchTime(const std::function<void(Data::UserBra
     const auto doc = store.GetInfo(-1);
     Data::UserBranchTimeInfo* branch = doc->GetUserBranchTimeInfo(MapId(), BranchId());
     if (!branch) {
-        TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error, "map {0}, branch {1} has no boost record",
-                                       MapId(), BranchId());
+        TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error, "map {0}, branch {1} has no boost record", MapId(),
+                                       BranchId());
         return false;
     }
     change(*branch);
