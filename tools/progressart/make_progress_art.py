@@ -158,14 +158,15 @@ def text(size, color="#3a1c0c", align="MiddleCenter", **extra):
 
 def skill_view():
     card = ui("Item", rt((260, 340)), comps=[image("Textures/UI/skill_card")], active=False, children=[
-        ui("Type", rt((170, 170), (0, 60)), children=[ui("Icon", rt((170, 170)), comps=[image()])]),
-        ui("Count", rt((230, 90), (0, 70)), comps=[text(30, "#3a1c0c", lineSpacing=1.0)]),
+        ui("Type", rt((150, 150), (0, 72)), children=[ui("Icon", rt((150, 150)), comps=[image()])]),
+        ui("Count", rt((236, 76), (0, -60)), comps=[text(26, "#8a5a2e", resizeTextForBestFit=True, resizeTextMinSize=16,
+                                                          resizeTextMaxSize=26)]),
         ui("Select", rt((72, 72), (94, 134)), comps=[image("Textures/UI/skill_select")]),
-        ui("Unlock", rt((80, 84), (0, 60)), comps=[image("Textures/UI/skill_unlock")]),
-        ui("Lock", rt((80, 84), (0, 60)), comps=[image("Textures/UI/skill_lock")]),
+        ui("Unlock", rt((64, 68), (56, 22)), comps=[image("Textures/UI/skill_unlock")]),
+        ui("Lock", rt((64, 68), (56, 22)), comps=[image("Textures/UI/skill_lock")]),
         ui("New", rt((80, 80), (-92, 132)), comps=[image("Textures/UI/skill_new")]),
-        ui("Text", rt((236, 60), (0, -128)), comps=[text(36, "#3a1c0c", resizeTextForBestFit=True, resizeTextMinSize=20,
-                                                         resizeTextMaxSize=36)]),
+        ui("Text", rt((236, 56), (0, -132)), comps=[text(34, "#3a1c0c", resizeTextForBestFit=True, resizeTextMinSize=20,
+                                                         resizeTextMaxSize=34)]),
     ])
     grid = ui("Grid", rt((900, 0), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1)),
               comps=[{"type": "GridLayoutGroup", "cellSize": [260, 340], "spacing": [30, 36],
