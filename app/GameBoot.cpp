@@ -57,20 +57,23 @@ bool GameBoot::Start(TesselEngine::Engine& engine, OnlineSetup& online) {
     save_ = std::make_unique<Nq::Game::Data::SaveAtPauseAndQuit>(engine);
     Debug::LogFormat(LogKind::Log, "tunnelwork starts; data folder {0}", Application::persistentDataPath());
 
-    // The start scene's LoginSceneManager puts the saved map and branch on the parameter board
-    // and loads the game scene behind the loading screen.
+    // The application object wakes before the start scene's parts, which bind to its bus as
+    // they wake (the UI root's pop-up queue): otherwise the first of them would make an
+    // application object of its own, with a bus of its own, inside the start scene. It
+    // survives the change of scene. The login process goes on first, so the application
+    // object finds it when it wakes.
     UIStartup::WireGameMain(online.Online());
-    if (!SceneManager::LoadScene(kStartScene)) {
-        std::fprintf(stderr, "tunnelwork: the start scene %s could not be loaded\n", kStartScene);
-        return false;
-    }
-    // The application object lives in the start scene and survives the change of scene.
-    // The login process goes on first, so the application object finds it when it wakes.
     GameObject* app = GameObject::Create("GameMain");
     Object::DontDestroyOnLoad(app);
     online.Attach(engine, *app);
     GameMain* main = app->AddComponent<GameMain>();
     online.Connect(main);
+    // The start scene's LoginSceneManager puts the saved map and branch on the parameter board
+    // and loads the game scene behind the loading screen.
+    if (!SceneManager::LoadScene(kStartScene)) {
+        std::fprintf(stderr, "tunnelwork: the start scene %s could not be loaded\n", kStartScene);
+        return false;
+    }
     return true;
 }
 

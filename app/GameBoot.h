@@ -1,7 +1,7 @@
 #pragma once
 // What every run of the program sets up around the engine, headless or in a window: the data
 // folder, the random seed, the file log, the component types templates may name, the
-// application object in the start scene, and the save at pause and quit.
+// application object that the start scene finds awake, and the save at pause and quit.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,8 +29,8 @@ public:
     GameBoot(const GameBoot&) = delete;
     GameBoot& operator=(const GameBoot&) = delete;
 
-    // Loads the start scene and wakes the application object in it, with the login process
-    // beside it when the run is online. False when the start scene cannot be loaded.
+    // Wakes the application object, with the login process beside it when the run is online,
+    // then loads the start scene. False when the start scene cannot be loaded.
     bool Start(TesselEngine::Engine& engine, OnlineSetup& online);
     // Ends the run the way a quit does: the application object saves every changed store.
     void Quit(TesselEngine::Engine& engine);

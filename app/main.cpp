@@ -78,9 +78,11 @@ int runWindow(double seconds, const std::string& screenshot, OnlineSetup& online
     if (!boot.Start(engine, online)) return 1;
     services.Install(engine, true);
     const int pauseListener = AppEvents::AddPauseListener([&](bool paused) { engine.SetSuspended(paused); });
+    // One frame description for the whole run: each frame clears and regathers it in place.
+    RenderFrame frame;
     engine.AddPhaseHook(FramePhase::Render, [&] {
         // What the scene's cameras see, then its canvases, over deep soil.
-        RenderFrame frame;
+        frame.Clear();
         frame.background = {0.141f, 0.082f, 0.051f, 1.0f};
         WorldFrameGatherer::Gather(frame);
         UiFrameGatherer::Gather(frame);

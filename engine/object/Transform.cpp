@@ -93,6 +93,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vector3 wp = position();
     const Quaternion wr = rotation();
     const Vector3 ws = lossyScale();
+    Transform* const oldParent = parent_;
     std::unique_ptr<GameObject> own = g->ReleaseFromOwner();
     if (newParent) {
         parent_ = newParent;
@@ -108,6 +109,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = parent_ ? safeDiv(ws, parent_->lossyScale()) : ws;
     }
     Touch();
+    OnParentChanged(oldParent);
     g->RefreshActivation();
 }
 
@@ -282,6 +284,12 @@ std::vector<Transform*> Transform::TakeChanged() {
     out.swap(ChangedList());
     for (Transform* t : out) t->changedIndex_ = -1;
     return out;
+}
+
+std::uint64_t Transform::newestChangeStamp() const {
+    std::uint64_t newest = 0;
+    for (const Transform* t = this; t; t = t->parent_) newest = std::max(newest, t->stamp_);
+    return newest;
 }
 
 bool Transform::ChangedSince(std::uint64_t stamp) const {

@@ -83,6 +83,9 @@ public:
     std::uint64_t changeStamp() const { return stamp_; }
     static std::uint64_t changeEpoch() { return epoch_; }
     bool ChangedSince(std::uint64_t stamp) const;
+    // The newest stamp on this transform and up its parent chain (ChangedSince(s) is
+    // newestChangeStamp() > s); callers walking many siblings can reuse their parent's.
+    std::uint64_t newestChangeStamp() const;
     // The transforms changed since the last call (each once; destroyed ones leave the list).
     // Their descendants moved with them. Consumed by the physics world to refresh only the
     // colliders that moved.
@@ -95,6 +98,8 @@ public:
 
 protected:
     void DestroyNow() override;
+    // After SetParent moved this transform (before its activation follows the new parent).
+    virtual void OnParentChanged(Transform* /*oldParent*/) {}
 
 private:
     friend class GameObject;

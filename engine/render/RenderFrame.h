@@ -6,6 +6,10 @@
 //
 // World: x right, y up, the camera looks along +z (a larger z is farther away). UI: screen
 // pixels with the origin at the bottom-left corner, the frame Input and the canvases use.
+//
+// A frame kept from one frame to the next and emptied with Clear() keeps the storage of its
+// views, layers, items and text spans; the gatherers take it back through AddView, AddLayer,
+// AddItem and AddSpan, so gathering a steady scene allocates nothing.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -108,6 +112,24 @@ struct RenderFrame {
     glm::vec4 background{0.0f, 0.0f, 0.0f, 1.0f};
     std::vector<View> views;
     std::vector<Layer> layers;
+
+    // Empties the frame (views, layers; the background stays), keeping their storage.
+    void Clear();
+    // A new view or layer at the end, and a new item or span at the end of one, each with
+    // default values and reusing storage that Clear kept. References stay valid until the
+    // next Add of the same kind (views, layers) or to the same owner (items, spans).
+    View& AddView();
+    Layer& AddLayer(int sortingOrder);
+    WorldItem& AddItem(View& view);
+    UiItem& AddItem(Layer& layer);
+    TextSpan& AddSpan(UiItem& item);
+
+private:
+    std::vector<View> spareViews_;
+    std::vector<Layer> spareLayers_;
+    std::vector<WorldItem> spareWorldItems_;
+    std::vector<UiItem> spareUiItems_;
+    std::vector<TextSpan> spareSpans_;
 };
 
 }  // namespace TesselEngine

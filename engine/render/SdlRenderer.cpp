@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -11,6 +14,7 @@
 #include "engine/render/FlowlightPainter.h"
 #include "engine/render/PolygonTriangulator.h"
 #include "engine/render/SdlWindow.h"
+#include "engine/render/SlicedPictures.h"
 #include "engine/render/TextPainter.h"
 #include "engine/render/TextureCache.h"
 
@@ -50,7 +54,11 @@ SdlRenderer::SdlRenderer(SdlWindow& window)
     : window_(window),
       sdl_(window.renderer()),
       textures_(std::make_unique<TextureCache>(window.renderer())),
-      text_(std::make_unique<TextPainter>(window.renderer())) {}
+      text_(std::make_unique<TextPainter>(window.renderer())),
+      slices_(std::make_unique<SlicedPictures>(window.renderer())) {
+    SDL_RendererInfo info{};
+    software_ = !sdl_ || (SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -95,24 +103,107 @@ glm::vec2 SdlRenderer::WorldToPixel(const RenderFrame::View& v, glm::vec3 world,
     return {vx + vw * 0.5f + (world.x - v.position.x) * ppu, vyTop + vh * 0.5f - (world.y - v.position.y) * ppu};
 }
 
+void SdlRenderer::SetClip(const SDL_Rect* c) {
+    if (!c) {
+        if (!clipSet_) return;
+        Flush();
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        clipSet_ = false;
+        return;
+    }
+    if (clipSet_ && clip_[0] == c->x && clip_[1] == c->y && clip_[2] == c->w && clip_[3] == c->h) return;
+    Flush();
+    SDL_RenderSetClipRect(sdl_, c);
+    clipSet_ = true;
+    clip_[0] = c->x, clip_[1] = c->y, clip_[2] = c->w, clip_[3] = c->h;
+}
+
+void SdlRenderer::Flush() {
+    if (!batchIndices_.empty()) {
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        if (batchOpaque_) SDL_GetRenderDrawBlendMode(sdl_, &mode), SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(sdl_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                           batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+        if (batchOpaque_) SDL_SetRenderDrawBlendMode(sdl_, mode);
+        ++stats_.batches;
+    }
+    batchVertices_.clear();
+    batchIndices_.clear();
+    batchTexture_ = nullptr;
+    batchOpaque_ = false;
+}
+
+void SdlRenderer::FillOpaque(const SDL_FRect& box, SDL_Color c) {
+    // An opaque colour blends to itself; unblended fills are far cheaper for SDL.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (c.a == 255) SDL_GetRenderDrawBlendMode(sdl_, &mode), SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(sdl_, &box);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(sdl_, mode);
+}
+
+void SdlRenderer::Batch(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                        bool opaque) {
+    // One geometry call per run of equal textures; triangles keep their order, so overlaps
+    // blend as the separate draws would.
+    constexpr size_t kMaxVertices = 1 << 16;
+    opaque = opaque && !texture;
+    if (texture != batchTexture_ || opaque != batchOpaque_ || batchVertices_.size() + vertices.size() > kMaxVertices)
+        Flush();
+    batchTexture_ = texture;
+    batchOpaque_ = opaque;
+    const int base = static_cast<int>(batchVertices_.size());
+    batchVertices_.insert(batchVertices_.end(), vertices.begin(), vertices.end());
+    for (int i : indices) batchIndices_.push_back(base + i);
+}
+
+void SdlRenderer::Quad(SDL_Texture* texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uv)[4], glm::u8vec4 c) {
+    const SDL_Color col{c.r, c.g, c.b, c.a};
+    vertices_.clear();
+    for (int i = 0; i < 4; ++i)
+        vertices_.push_back(SDL_Vertex{SDL_FPoint{corners[i].x, corners[i].y}, col, SDL_FPoint{uv[i].x, uv[i].y}});
+    indices_.assign({0, 1, 2, 0, 2, 3});
+    Batch(texture, vertices_, indices_);
+}
+
+void SdlRenderer::CopyUpright(const std::string& sprite, const SDL_FRect& dst, SDL_Color col) {
+    // SDL's software path puts a float rectangle on whole pixels by truncation; a texture of
+    // exactly that size is copied without scaling.
+    const SDL_Rect px{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)};
+    const auto& tex = px.w > 0 && px.h > 0 ? textures_->GetExact(sprite, px.w, px.h)
+                                           : textures_->GetForSize(sprite, dst.w, dst.h);
+    if (!tex.texture) return;
+    SDL_SetTextureColorMod(tex.texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex.texture, col.a);
+    if (tex.width == px.w && tex.height == px.h)
+        SDL_RenderCopy(sdl_, tex.texture, nullptr, &px);
+    else
+        SDL_RenderCopyF(sdl_, tex.texture, nullptr, &dst);
+}
+
 void SdlRenderer::Draw(const RenderFrame& frame) {
     if (!sdl_) return;
+    stats_ = Stats{};
+    textures_->BeginFrame();
     SDL_RenderSetClipRect(sdl_, nullptr);
+    clipSet_ = false;
     const SDL_Color bg = ToSdl(frame.background);
     SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(sdl_);
 
-    std::vector<const RenderFrame::View*> views;
-    for (const auto& v : frame.views) views.push_back(&v);
-    std::stable_sort(views.begin(), views.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
-    for (const auto* v : views) DrawView(*v);
+    views_.clear();
+    for (const auto& v : frame.views) views_.push_back(&v);
+    std::stable_sort(views_.begin(), views_.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
+    for (const auto* v : views_) DrawView(*v);
 
-    std::vector<const RenderFrame::Layer*> layers;
-    for (const auto& l : frame.layers) layers.push_back(&l);
-    std::stable_sort(layers.begin(), layers.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
-    for (const auto* l : layers)
+    layers_.clear();
+    for (const auto& l : frame.layers) layers_.push_back(&l);
+    std::stable_sort(layers_.begin(), layers_.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
+    for (const auto* l : layers_)
         for (const auto& item : l->items) DrawUiItem(item);
-    SDL_RenderSetClipRect(sdl_, nullptr);
+    Flush();
+    SetClip(nullptr);
 }
 
 void SdlRenderer::DrawView(const RenderFrame::View& v) {
@@ -121,25 +212,31 @@ void SdlRenderer::DrawView(const RenderFrame::View& v) {
                 static_cast<int>(std::lround(H - (v.viewport.y + v.viewport.w) * H)),
                 static_cast<int>(std::lround(v.viewport.z * W)), static_cast<int>(std::lround(v.viewport.w * H))};
     if (vp.w <= 0 || vp.h <= 0) return;
-    SDL_RenderSetClipRect(sdl_, &vp);
+    SetClip(&vp);
     if (v.clear) {
-        const SDL_Color c = ToSdl(v.background);
-        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-        SDL_RenderFillRect(sdl_, &vp);
+        Flush();
+        SDL_Color c = ToSdl(v.background);
+        c.a = 255;
+        FillOpaque(SDL_FRect{static_cast<float>(vp.x), static_cast<float>(vp.y), static_cast<float>(vp.w),
+                             static_cast<float>(vp.h)},
+                   c);
     }
-    std::vector<const RenderFrame::WorldItem*> items;
-    items.reserve(v.items.size());
+    items_.clear();
+    items_.reserve(v.items.size());
     for (const auto& it : v.items)
-        if (v.orthographic || it.position.z > v.position.z) items.push_back(&it);  // behind the camera: unseen
-    std::stable_sort(items.begin(), items.end(), [](auto* a, auto* b) {
+        if (v.orthographic || it.position.z > v.position.z) items_.push_back(&it);  // behind the camera: unseen
+    auto order = [](const RenderFrame::WorldItem* a, const RenderFrame::WorldItem* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->position.z > b->position.z;
-    });
-    for (const auto* it : items) DrawWorldItem(v, *it);
-    SDL_RenderSetClipRect(sdl_, nullptr);
+    };
+    // Gathered views come sorted already; a stable sort of sorted items would keep them as they are.
+    if (!std::is_sorted(items_.begin(), items_.end(), order)) std::stable_sort(items_.begin(), items_.end(), order);
+    for (const auto* it : items_) DrawWorldItem(v, *it, vp);
+    Flush();
+    SetClip(nullptr);
 }
 
-void SdlRenderer::DrawWorldItem(const RenderFrame::View& v, const RenderFrame::WorldItem& it) {
+void SdlRenderer::DrawWorldItem(const RenderFrame::View& v, const RenderFrame::WorldItem& it, const SDL_Rect& vp) {
     float ppu = 0;
     const glm::vec2 c = WorldToPixel(v, it.position, &ppu);
     if (!Sane(c) || ppu <= 0 || !std::isfinite(ppu)) return;
@@ -151,117 +248,219 @@ void SdlRenderer::DrawWorldItem(const RenderFrame::View& v, const RenderFrame::W
         return glm::vec2{c.x + r.x * ppu, c.y - r.y * ppu};
     };
     const glm::vec2 half = it.size * 0.5f;
-    std::vector<glm::vec2> outline;
+    // Wholly outside the viewport: nothing of it would show.
+    glm::vec2 extent;
+    if (it.shape == RenderFrame::Shape::Polygon) {
+        float r = 0;
+        for (const auto& p : it.points) r = std::max(r, glm::length(p));
+        extent = glm::vec2(r * ppu);
+    } else {
+        const glm::vec2 h = glm::abs(half);
+        extent = glm::vec2(std::abs(cs) * h.x + std::abs(sn) * h.y, std::abs(sn) * h.x + std::abs(cs) * h.y) * ppu;
+    }
+    if (std::isfinite(extent.x) && std::isfinite(extent.y) &&
+        (c.x + extent.x < static_cast<float>(vp.x) || c.x - extent.x > static_cast<float>(vp.x + vp.w) ||
+         c.y + extent.y < static_cast<float>(vp.y) || c.y - extent.y > static_cast<float>(vp.y + vp.h))) {
+        ++stats_.worldSkipped;
+        return;
+    }
+    ++stats_.worldDrawn;
+    outline_.clear();
     switch (it.shape) {
         case RenderFrame::Shape::Sprite: {
-            const auto& tex = textures_->Get(it.sprite);
             const glm::vec2 sz = it.size * ppu;
+            const auto& tex = textures_->GetForSize(it.sprite, std::abs(sz.x), std::abs(sz.y));
             if (!tex.texture || !Sane(sz)) return;
-            SDL_FRect dst{c.x - sz.x / 2, c.y - sz.y / 2, sz.x, sz.y};
             const SDL_Color col = ToSdl(it.color);
-            SDL_SetTextureColorMod(tex.texture, col.r, col.g, col.b);
-            SDL_SetTextureAlphaMod(tex.texture, col.a);
+            const SDL_FRect dst{c.x - sz.x / 2, c.y - sz.y / 2, sz.x, sz.y};
+            // A shine material draws its light band over the sprite's box once the sprite is out.
+            const bool shine = FlowlightPainter::Wants(it.material.get());
+            if (!software_) {
+                const glm::vec2 corners[4] = {toPx({-half.x, half.y}), toPx({half.x, half.y}), toPx({half.x, -half.y}),
+                                              toPx({-half.x, -half.y})};
+                const float u0 = it.flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
+                const float v0 = it.flipY ? 1.0f : 0.0f, v1 = 1.0f - v0;
+                const glm::vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+                Quad(tex.texture, corners, uv, {col.r, col.g, col.b, col.a});
+                if (shine) {
+                    Flush();
+                    FlowlightPainter::Draw(sdl_, *it.material, dst);
+                }
+                return;
+            }
             const int flip = (it.flipX ? SDL_FLIP_HORIZONTAL : 0) | (it.flipY ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(sdl_, tex.texture, nullptr, &dst,
-                              std::isfinite(it.rotation) ? -static_cast<double>(it.rotation) : 0.0, nullptr,
-                              static_cast<SDL_RendererFlip>(flip));
-            if (FlowlightPainter::Wants(it.material.get())) FlowlightPainter::Draw(sdl_, *it.material, dst);
+            const double angle = std::isfinite(it.rotation) ? -static_cast<double>(it.rotation) : 0.0;
+            // SDL's software path rotates through scratch surfaces even by zero degrees.
+            if (angle == 0.0 && flip == 0) {
+                CopyUpright(it.sprite, dst, col);
+            } else {
+                SDL_SetTextureColorMod(tex.texture, col.r, col.g, col.b);
+                SDL_SetTextureAlphaMod(tex.texture, col.a);
+                SDL_RenderCopyExF(sdl_, tex.texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+            }
+            if (shine) FlowlightPainter::Draw(sdl_, *it.material, dst);
             return;
         }
         case RenderFrame::Shape::Rect:
-            outline = {toPx({-half.x, -half.y}), toPx({half.x, -half.y}), toPx({half.x, half.y}),
-                       toPx({-half.x, half.y})};
+            if (software_ && rad == 0.0f) {
+                // Upright boxes (soil strata, backgrounds) fill faster than they rasterise.
+                const glm::vec2 a = toPx({-half.x, half.y}), b = toPx({half.x, -half.y});
+                const glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+                FillOpaque(SDL_FRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, ToSdl(it.color));
+                return;
+            }
+            outline_ = {toPx({-half.x, -half.y}), toPx({half.x, -half.y}), toPx({half.x, half.y}),
+                        toPx({-half.x, half.y})};
             break;
         case RenderFrame::Shape::Ellipse: {
             constexpr int kSegments = 40;
             for (int i = 0; i < kSegments; ++i) {
                 const float a = 6.2831853f * static_cast<float>(i) / kSegments;
-                outline.push_back(toPx({half.x * std::cos(a), half.y * std::sin(a)}));
+                outline_.push_back(toPx({half.x * std::cos(a), half.y * std::sin(a)}));
             }
             break;
         }
         case RenderFrame::Shape::Polygon:
-            for (const auto& p : it.points) outline.push_back(toPx(p));
+            for (const auto& p : it.points) outline_.push_back(toPx(p));
             break;
     }
-    FillPolygon(outline, it.color, {}, {});
+    FillPolygon(outline_, it.color, {}, {}, it.shape != RenderFrame::Shape::Polygon);
 }
 
 void SdlRenderer::FillPolygon(const std::vector<glm::vec2>& px, glm::vec4 color, const std::string& sprite,
-                              glm::vec4 uvRect) {
+                              glm::vec4 uvRect, bool convex) {
     if (px.size() < 3) return;
     for (const auto& p : px)
         if (!Sane(p)) return;
     SDL_Texture* tex = nullptr;
-    if (!sprite.empty()) tex = textures_->Get(sprite).texture;
+    if (!sprite.empty()) tex = textures_->GetForSize(sprite, std::abs(uvRect.z), std::abs(uvRect.w)).texture;
     const SDL_Color col = ToSdl(color);
-    std::vector<SDL_Vertex> verts;
-    verts.reserve(px.size());
+    vertices_.clear();
     for (const auto& p : px) {
         SDL_FPoint uv{0, 0};
         if (tex && uvRect.z != 0 && uvRect.w != 0) uv = {(p.x - uvRect.x) / uvRect.z, (p.y - uvRect.y) / uvRect.w};
-        verts.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, col, uv});
+        vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, col, uv});
     }
-    std::vector<int> indices;
-    for (const auto& t : PolygonTriangulator::Triangulate(px)) indices.insert(indices.end(), t.begin(), t.end());
-    if (indices.empty()) return;
+    indices_.clear();
+    if (convex) {
+        for (int i = 1; i + 1 < static_cast<int>(px.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    } else {
+        for (const auto& t : PolygonTriangulator::Triangulate(px)) indices_.insert(indices_.end(), t.begin(), t.end());
+    }
+    if (indices_.empty()) return;
+    if (!software_) {
+        Batch(tex, vertices_, indices_, col.a == 255);
+        return;
+    }
     if (tex) SDL_SetTextureColorMod(tex, 255, 255, 255), SDL_SetTextureAlphaMod(tex, 255);
-    SDL_RenderGeometry(sdl_, tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(sdl_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
 }
 
 void SdlRenderer::DrawUiItem(const RenderFrame::UiItem& item) {
     const int H = height();
+    SDL_Rect visible{0, 0, width(), H};
     if (item.clipped) {
         SDL_Rect clip{static_cast<int>(std::floor(item.clip.x)),
                       static_cast<int>(std::floor(H - item.clip.y - item.clip.w)),
                       static_cast<int>(std::ceil(item.clip.z)), static_cast<int>(std::ceil(item.clip.w))};
         if (clip.w <= 0 || clip.h <= 0) return;
-        SDL_RenderSetClipRect(sdl_, &clip);
+        if (!SDL_IntersectRect(&visible, &clip, &visible)) {
+            ++stats_.uiSkipped;
+            return;
+        }
+        SetClip(&clip);
     } else {
-        SDL_RenderSetClipRect(sdl_, nullptr);
+        SetClip(nullptr);
     }
-    if (item.kind == RenderFrame::UiItem::Kind::Text)
-        text_->Draw(item, H);
-    else
-        DrawImage(item);
+    if (item.kind == RenderFrame::UiItem::Kind::Text) {
+        Flush();
+        if (text_->Draw(item, H, &visible))
+            ++stats_.uiDrawn;
+        else
+            ++stats_.uiSkipped;
+        return;
+    }
+    DrawImage(item, visible);
 }
 
-void SdlRenderer::DrawImage(const RenderFrame::UiItem& item) {
-    DrawImagePicture(item);
+void SdlRenderer::DrawImage(const RenderFrame::UiItem& item, const SDL_Rect& visible) {
+    DrawImagePicture(item, visible);
     if (FlowlightPainter::Wants(item.material.get())) {
         const float H = static_cast<float>(height());
         const glm::vec4 r = item.rect;
-        if (Sane({r.x, r.y}) && Sane({r.z, r.w}) && r.z > 0 && r.w > 0)
+        if (Sane({r.x, r.y}) && Sane({r.z, r.w}) && r.z > 0 && r.w > 0) {
+            Flush();
             FlowlightPainter::Draw(sdl_, *item.material, SDL_FRect{r.x, H - r.y - r.w, r.z, r.w});
+        }
     }
 }
 
-void SdlRenderer::DrawImagePicture(const RenderFrame::UiItem& item) {
+void SdlRenderer::DrawImagePicture(const RenderFrame::UiItem& item, const SDL_Rect& visible) {
     const float H = static_cast<float>(height());
     const glm::vec4 r = item.rect;
     if (!Sane({r.x, r.y}) || !Sane({r.z, r.w}) || r.z <= 0 || r.w <= 0 || item.color.a <= 0) return;
     const SDL_FRect dst{r.x, H - r.y - r.w, r.z, r.w};
+    auto outside = [&](float x0, float y0, float x1, float y1) {
+        return x1 <= static_cast<float>(visible.x) || x0 >= static_cast<float>(visible.x + visible.w) ||
+               y1 <= static_cast<float>(visible.y) || y0 >= static_cast<float>(visible.y + visible.h);
+    };
     if (item.usePolygon) {
-        std::vector<glm::vec2> px;
-        for (const auto& p : item.polygon) px.push_back({p.x, H - p.y});
+        outline_.clear();
+        glm::vec2 lo(1e30f), hi(-1e30f);
+        for (const auto& p : item.polygon) {
+            outline_.push_back({p.x, H - p.y});
+            lo = glm::min(lo, outline_.back());
+            hi = glm::max(hi, outline_.back());
+        }
+        if (outline_.size() < 3 || outside(lo.x, lo.y, hi.x, hi.y)) {
+            ++stats_.uiSkipped;
+            return;
+        }
+        ++stats_.uiDrawn;
         // The sprite spans the rectangle; in SDL pixels its top-left is (x, H - y - h).
-        FillPolygon(px, item.color, item.sprite, {dst.x, dst.y, dst.w, dst.h});
+        FillPolygon(outline_, item.color, item.sprite, {dst.x, dst.y, dst.w, dst.h});
         return;
     }
+    if (outside(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h)) {
+        ++stats_.uiSkipped;
+        return;
+    }
+    ++stats_.uiDrawn;
     const SDL_Color col = ToSdl(item.color);
     if (item.sprite.empty()) {
-        SDL_SetRenderDrawColor(sdl_, col.r, col.g, col.b, col.a);
-        SDL_RenderFillRectF(sdl_, &dst);
+        Flush();
+        FillOpaque(dst, col);
         return;
     }
-    const auto& tex = textures_->Get(item.sprite);
-    if (!tex.texture) return;
-    SDL_SetTextureColorMod(tex.texture, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(tex.texture, col.a);
     const glm::vec4 b = item.sliceBorder;
-    if (tex.placeholder || (b.x <= 0 && b.y <= 0 && b.z <= 0 && b.w <= 0)) {
-        SDL_RenderCopyF(sdl_, tex.texture, nullptr, &dst);
+    const bool sliced = b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0;
+    const auto& tex = sliced ? textures_->Get(item.sprite) : textures_->GetForSize(item.sprite, dst.w, dst.h);
+    if (!tex.texture) return;
+    const glm::u8vec4 tint{col.r, col.g, col.b, col.a};
+    auto copy = [&](const SDL_Rect* src, const SDL_FRect& d) {
+        if (software_) {
+            SDL_RenderCopyF(sdl_, tex.texture, src, &d);
+            return;
+        }
+        const float tw = static_cast<float>(std::max(tex.width, 1)), th = static_cast<float>(std::max(tex.height, 1));
+        const float u0 = src ? static_cast<float>(src->x) / tw : 0.0f, v0 = src ? static_cast<float>(src->y) / th : 0.0f;
+        const float u1 = src ? static_cast<float>(src->x + src->w) / tw : 1.0f;
+        const float v1 = src ? static_cast<float>(src->y + src->h) / th : 1.0f;
+        const glm::vec2 corners[4] = {{d.x, d.y}, {d.x + d.w, d.y}, {d.x + d.w, d.y + d.h}, {d.x, d.y + d.h}};
+        const glm::vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        Quad(tex.texture, corners, uv, tint);
+    };
+    if (software_) {
+        SDL_SetTextureColorMod(tex.texture, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(tex.texture, col.a);
+    }
+    if (software_ && !sliced && !tex.placeholder) {
+        CopyUpright(item.sprite, dst, col);
+        return;
+    }
+    if (tex.placeholder || !sliced) {
+        copy(nullptr, dst);
         return;
     }
     // Nine pieces: corners keep their size (scaled), edges stretch one way, the middle both.
@@ -282,14 +481,23 @@ void SdlRenderer::DrawImagePicture(const RenderFrame::UiItem& item) {
     const float sx[4] = {0, l, tw - rgt, tw}, sy[4] = {0, top, th - bot, th};
     const float dx[4] = {dst.x, dst.x + dl, dst.x + dst.w - dr, dst.x + dst.w};
     const float dy[4] = {dst.y, dst.y + dt, dst.y + dst.h - db, dst.y + dst.h};
+    SDL_Rect srcs[9], dsts[9];
+    SDL_FRect fdsts[9];
+    int n = 0;
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             const SDL_Rect src{static_cast<int>(sx[i]), static_cast<int>(sy[j]), static_cast<int>(sx[i + 1] - sx[i]),
                                static_cast<int>(sy[j + 1] - sy[j])};
             const SDL_FRect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
             if (src.w <= 0 || src.h <= 0 || d.w <= 0 || d.h <= 0) continue;
-            SDL_RenderCopyF(sdl_, tex.texture, &src, &d);
+            srcs[n] = src;
+            fdsts[n] = d;
+            // Where SDL's software path puts the piece: each value cut to whole pixels.
+            dsts[n] = SDL_Rect{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w), static_cast<int>(d.h)};
+            ++n;
         }
+    if (software_ && slices_->Draw(item.sprite, textures_->Pixels(item.sprite), srcs, dsts, n, col)) return;
+    for (int k = 0; k < n; ++k) copy(&srcs[k], fdsts[k]);
 }
 
 SdlRenderer::Capture SdlRenderer::ReadPixels() const {

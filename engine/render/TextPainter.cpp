@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace TesselEngine {
 
@@ -16,25 +17,11 @@ bool IsCjk(char32_t c) {
 }
 
 Uint8 ToByte(float v) {
+    if (!std::isfinite(v)) return 0;
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-}  // namespace
-
-TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
-TextPainter::~TextPainter() {
-    ClearGlyphs();
-}
-
-void TextPainter::ClearGlyphs() {
-    for (auto& [k, g] : glyphs_)
-        if (g.texture) SDL_DestroyTexture(g.texture);
-    glyphs_.clear();
-}
-
-std::vector<char32_t> TextPainter::DecodeUtf8(std::string_view s) {
-    std::vector<char32_t> out;
-    out.reserve(s.size());
+void DecodeInto(std::string_view s, std::vector<char32_t>& out) {
     size_t i = 0;
     while (i < s.size()) {
         const auto b = static_cast<unsigned char>(s[i]);
@@ -60,33 +47,71 @@ std::vector<char32_t> TextPainter::DecodeUtf8(std::string_view s) {
             i += static_cast<size_t>(len);
         }
     }
+}
+
+template <typename T>
+void Append(std::string& key, const T& v) {
+    char bytes[sizeof(T)];
+    std::memcpy(bytes, &v, sizeof(T));
+    key.append(bytes, sizeof(T));
+}
+
+// Coordinates far outside any screen are not drawn (and would overflow SDL's integer paths).
+constexpr float kLimit = 1.0e6f;
+
+bool Intersects(const SDL_Rect* visible, float x, float y, float w, float h) {
+    if (!visible) return true;
+    return x < static_cast<float>(visible->x + visible->w) && x + w > static_cast<float>(visible->x) &&
+           y < static_cast<float>(visible->y + visible->h) && y + h > static_cast<float>(visible->y);
+}
+
+}  // namespace
+
+TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextPainter::~TextPainter() {
+    ClearTexts();
+    ClearGlyphs();
+}
+
+void TextPainter::ClearGlyphs() {
+    for (auto& [k, g] : glyphs_)
+        if (g.texture) SDL_DestroyTexture(g.texture);
+    glyphs_.clear();
+}
+
+void TextPainter::ClearTexts() {
+    for (auto& [k, t] : texts_)
+        for (Picture& p : t.pictures)
+            if (p.texture) SDL_DestroyTexture(p.texture);
+    texts_.clear();
+    textBytes_ = 0;
+}
+
+std::vector<char32_t> TextPainter::DecodeUtf8(std::string_view s) {
+    std::vector<char32_t> out;
+    out.reserve(s.size());
+    DecodeInto(s, out);
     return out;
 }
 
-const TextPainter::Glyph* TextPainter::GetGlyph(char32_t cp, int size, bool bold, int& ascent, int& lineSkip) {
+const TextPainter::Glyph* TextPainter::GetGlyph(char32_t cp, int size, bool bold) {
     size = std::clamp(size, FontLibrary::kMinSize, FontLibrary::kMaxSize);
-    FontLibrary::Face face = bold ? FontLibrary::Face::Bold : FontLibrary::Face::Regular;
-    TTF_Font* font = fonts_.Get(face, size);
+    const std::uint64_t key =
+        (static_cast<std::uint64_t>(bold) << 59) | (static_cast<std::uint64_t>(size) << 32) | static_cast<std::uint64_t>(cp);
+    auto it = glyphs_.find(key);
+    if (it != glyphs_.end()) return &it->second;
+    TTF_Font* font = fonts_.Get(bold ? FontLibrary::Face::Bold : FontLibrary::Face::Regular, size);
     if (!font || !TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp))) {
         if (TTF_Font* cjk = fonts_.Get(FontLibrary::Face::Cjk, size);
             cjk && TTF_GlyphIsProvided32(cjk, static_cast<Uint32>(cp))) {
-            face = FontLibrary::Face::Cjk;
             font = cjk;
-            if (bold)
-                TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-            else
-                TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+            TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
         }
     }
     if (!font) return nullptr;
-    ascent = TTF_FontAscent(font);
-    lineSkip = TTF_FontLineSkip(font);
-    const std::uint64_t key = (static_cast<std::uint64_t>(face) << 60) | (static_cast<std::uint64_t>(bold) << 59) |
-                              (static_cast<std::uint64_t>(size) << 32) | static_cast<std::uint64_t>(cp);
-    auto it = glyphs_.find(key);
-    if (it != glyphs_.end()) return &it->second;
-    if (glyphs_.size() >= kMaxGlyphs) ClearGlyphs();
     Glyph g;
+    g.ascent = TTF_FontAscent(font);
+    g.lineSkip = TTF_FontLineSkip(font);
     int maxx = 0, miny = 0;
     if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &g.minx, &maxx, &miny, &g.maxy, &g.advance) != 0)
         g.advance = size / 2;
@@ -96,31 +121,48 @@ const TextPainter::Glyph* TextPainter::GetGlyph(char32_t cp, int size, bool bold
             g.texture = SDL_CreateTextureFromSurface(renderer_, s);
             g.w = s->w;
             g.h = s->h;
+            // Keep the coverage for pictures of whole texts (the glyph is white).
+            g.alpha.assign(static_cast<size_t>(g.w) * static_cast<size_t>(g.h), 0);
+            if (SDL_LockSurface(s) == 0) {
+                for (int y = 0; y < g.h; ++y) {
+                    const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+                    for (int x = 0; x < g.w; ++x) {
+                        Uint32 px = 0;
+                        std::memcpy(&px, row + static_cast<size_t>(x) * 4, 4);
+                        Uint8 r, gg, b, a;
+                        SDL_GetRGBA(px, s->format, &r, &gg, &b, &a);
+                        g.alpha[static_cast<size_t>(y) * static_cast<size_t>(g.w) + static_cast<size_t>(x)] = a;
+                    }
+                }
+                SDL_UnlockSurface(s);
+            }
             SDL_FreeSurface(s);
             if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
             ++rasterised_;
         }
     }
-    return &(glyphs_[key] = g);
+    return &(glyphs_[key] = std::move(g));
 }
 
-std::vector<TextPainter::Placed> TextPainter::Layout(const std::vector<RenderFrame::TextSpan>& spans, float maxWidth,
-                                                     std::vector<float>& lineWidths, std::vector<int>& lineAscent,
-                                                     std::vector<int>& lineHeights, float lineSpacing) {
-    std::vector<Placed> glyphs;
-    std::vector<size_t> lineBreaks;  // index of the first glyph of each hard line
+void TextPainter::LayOut(const RenderFrame::UiItem& item, LaidOut& out) {
+    const auto& spans = item.spans;
+    const float maxWidth = item.wrap ? item.rect.z : 0.0f;
+    const float lineSpacing = item.lineSpacing;
+    std::vector<Placed>& glyphs = out.glyphs;
+    glyphs.clear();
     for (const auto& span : spans) {
-        for (char32_t cp : DecodeUtf8(span.text)) {
+        codePoints_.clear();
+        DecodeInto(span.text, codePoints_);
+        for (char32_t cp : codePoints_) {
             if (cp == U'\r') continue;
             if (cp == U'\n') {
                 glyphs.push_back(Placed{nullptr, cp, span.color, 0, 0, false, true});
                 continue;
             }
-            int ascent = 0, skip = 0;
-            const Glyph* g = GetGlyph(cp == U'\t' ? U' ' : cp, span.size, span.bold, ascent, skip);
+            const Glyph* g = GetGlyph(cp == U'\t' ? U' ' : cp, span.size, span.bold);
             if (!g) continue;
             const bool space = cp == U' ' || cp == U'\t';
-            glyphs.push_back(Placed{g, cp, span.color, ascent, skip, space, space || IsCjk(cp)});
+            glyphs.push_back(Placed{g, cp, span.color, g->ascent, g->lineSkip, space, space || IsCjk(cp)});
         }
     }
     // Greedy breaking: a glyph that would pass maxWidth starts a new line at the last break
@@ -159,6 +201,9 @@ std::vector<TextPainter::Placed> TextPainter::Layout(const std::vector<RenderFra
         if (p.breakAfter) lastBreak = static_cast<long>(i);
     }
     const int lines = line + 1;
+    auto& lineWidths = out.widths;
+    auto& lineAscent = out.ascent;
+    auto& lineHeights = out.heights;
     lineWidths.assign(static_cast<size_t>(lines), 0.0f);
     lineAscent.assign(static_cast<size_t>(lines), 0);
     lineHeights.assign(static_cast<size_t>(lines), 0);
@@ -178,45 +223,236 @@ std::vector<TextPainter::Placed> TextPainter::Layout(const std::vector<RenderFra
     }
     for (size_t l = 0; l < lineAscent.size(); ++l)
         if (lineAscent[l] == 0) lineAscent[l] = lineHeights[l] * 4 / 5;
-    return glyphs;
+    out.width = 0;
+    out.height = 0;
+    for (float w : lineWidths) out.width = std::max(out.width, w);
+    for (int h : lineHeights) out.height += static_cast<float>(h);
 }
 
 glm::vec2 TextPainter::Measure(const std::vector<RenderFrame::TextSpan>& spans) {
-    std::vector<float> widths;
-    std::vector<int> asc, heights;
-    Layout(spans, 0.0f, widths, asc, heights, 1.0f);
-    float w = 0, h = 0;
-    for (float v : widths) w = std::max(w, v);
-    for (int v : heights) h += static_cast<float>(v);
-    return {w, h};
+    if (glyphs_.size() >= kMaxGlyphs) ClearGlyphs();
+    RenderFrame::UiItem item;
+    item.spans = spans;
+    item.wrap = false;
+    LayOut(item, laidOut_);
+    return {laidOut_.width, laidOut_.height};
 }
 
-void TextPainter::Draw(const RenderFrame::UiItem& item, int screenHeight) {
-    if (!renderer_) return;
-    const float rx = item.rect.x, rw = item.rect.z, rh = item.rect.w;
-    const float top = static_cast<float>(screenHeight) - (item.rect.y + rh);  // SDL y of the rect's top
-    std::vector<float> widths;
-    std::vector<int> ascent, heights;
-    const auto glyphs = Layout(item.spans, item.wrap ? rw : 0.0f, widths, ascent, heights, item.lineSpacing);
-    float total = 0;
-    for (int h : heights) total += static_cast<float>(h);
-    const int a = static_cast<int>(item.align);
-    const int col = a % 3, row = a / 3;
-    const float y0 = top + (row == 0 ? 0.0f : row == 1 ? (rh - total) / 2 : rh - total);
-    std::vector<float> lineTop(heights.size(), y0);
-    for (size_t l = 1; l < heights.size(); ++l) lineTop[l] = lineTop[l - 1] + static_cast<float>(heights[l - 1]);
-    for (const Placed& p : glyphs) {
+float TextPainter::LineStart(const LaidOut& lo, size_t l, int column) {
+    const float w = lo.widths[l];
+    return column == 0 ? 0.0f : column == 1 ? (lo.width - w) / 2 : lo.width - w;
+}
+
+void TextPainter::BuildKey(const RenderFrame::UiItem& item) {
+    key_.clear();
+    const float wrap = item.wrap && item.rect.z > 0 ? item.rect.z : 0.0f;
+    const float spacing = item.lineSpacing > 0 ? item.lineSpacing : 1.0f;
+    Append(key_, wrap);
+    Append(key_, spacing);
+    Append(key_, static_cast<std::uint8_t>(static_cast<int>(item.align) % 3));
+    for (const auto& s : item.spans) {
+        Append(key_, s.size);
+        const std::uint8_t style[5] = {static_cast<std::uint8_t>(s.bold), ToByte(s.color.r), ToByte(s.color.g),
+                                       ToByte(s.color.b), ToByte(s.color.a)};
+        key_.append(reinterpret_cast<const char*>(style), sizeof(style));
+        Append(key_, static_cast<std::uint32_t>(s.text.size()));
+        key_.append(s.text);
+    }
+}
+
+void TextPainter::PlaceGlyphs(const LaidOut& lo, int column, int phaseIndex, Picture& out) {
+    // Where each glyph lands in the block, whole pixels: the phase stands for the fraction
+    // of the block's left edge (only a centred line's half-pixel start depends on it).
+    const float phase = phaseIndex ? 0.75f : 0.25f;
+    lineTops_.assign(lo.heights.size(), 0);
+    for (size_t l = 1; l < lo.heights.size(); ++l) lineTops_[l] = lineTops_[l - 1] + lo.heights[l - 1];
+    spots_.clear();
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
+    for (const Placed& p : lo.glyphs) {
+        if (!p.glyph || !p.glyph->texture) {
+            spots_.push_back({0, 0});
+            continue;
+        }
+        const auto l = static_cast<size_t>(p.line);
+        const int gx = static_cast<int>(std::floor(phase + LineStart(lo, l, column) + p.x));
+        const int gy = lineTops_[l] + lo.ascent[l] - p.ascent;
+        spots_.push_back({gx, gy});
+        x0 = std::min(x0, gx);
+        y0 = std::min(y0, gy);
+        x1 = std::max(x1, gx + p.glyph->w);
+        y1 = std::max(y1, gy + p.glyph->h);
+    }
+    out.placed = true;
+    if (x1 <= x0 || y1 <= y0) {
+        out.x = out.y = out.w = out.h = 0;  // nothing visible in it (spaces only)
+        return;
+    }
+    out.x = x0;
+    out.y = y0;
+    out.w = x1 - x0;
+    out.h = y1 - y0;
+}
+
+bool TextPainter::Compose(const LaidOut& lo, int column, int phaseIndex, Picture& out) {
+    out.tried = true;
+    PlaceGlyphs(lo, column, phaseIndex, out);
+    if (out.w <= 0 || out.h <= 0 || out.w > kMaxPictureSide || out.h > kMaxPictureSide) return false;
+    pixels_.assign(static_cast<size_t>(out.w) * static_cast<size_t>(out.h), 0u);
+    for (size_t i = 0; i < lo.glyphs.size(); ++i) {
+        const Placed& p = lo.glyphs[i];
+        const Glyph* g = p.glyph;
+        if (!g || !g->texture || g->alpha.empty()) continue;
+        const int gx = spots_[i].x - out.x, gy = spots_[i].y - out.y;
+        const unsigned cr = ToByte(p.color.r), cg = ToByte(p.color.g), cb = ToByte(p.color.b);
+        const unsigned ca = ToByte(p.color.a);
+        for (int y = 0; y < g->h; ++y) {
+            std::uint32_t* row = pixels_.data() + static_cast<size_t>(gy + y) * static_cast<size_t>(out.w);
+            const std::uint8_t* cov = g->alpha.data() + static_cast<size_t>(y) * static_cast<size_t>(g->w);
+            for (int x = 0; x < g->w; ++x) {
+                // Tinted as a drawn glyph is: coverage scaled by the colour's alpha.
+                const unsigned sa = cov[x] * ca / 255u;
+                if (sa == 0) continue;
+                std::uint32_t& d = row[gx + x];
+                const unsigned da = d >> 24;
+                if (da == 0 || sa == 255) {
+                    d = (sa << 24) | (cr << 16) | (cg << 8) | cb;
+                    continue;
+                }
+                // Straight-alpha "over": the picture blended once gives what the glyphs
+                // blended one after another would.
+                const float fa = static_cast<float>(sa) / 255.0f;
+                const float fd = static_cast<float>(da) / 255.0f * (1.0f - fa);
+                const float oa = fa + fd;
+                auto mix = [&](unsigned c, unsigned dc) {
+                    const float v = (static_cast<float>(c) * fa + static_cast<float>(dc) * fd) / oa;
+                    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 255.0f)));
+                };
+                d = (static_cast<std::uint32_t>(std::lround(oa * 255.0f)) << 24) | (mix(cr, (d >> 16) & 0xFF) << 16) |
+                    (mix(cg, (d >> 8) & 0xFF) << 8) | mix(cb, d & 0xFF);
+            }
+        }
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, out.w, out.h);
+    if (!t) return false;
+    if (SDL_UpdateTexture(t, nullptr, pixels_.data(), out.w * 4) != 0) {
+        SDL_DestroyTexture(t);
+        return false;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    out.texture = t;
+    ++pictured_;
+    return true;
+}
+
+void TextPainter::DrawGlyphs(const LaidOut& lo, int column, float rx, float rw, float y0, const SDL_Rect* visible) {
+    lineTopsF_.assign(lo.heights.size(), y0);
+    for (size_t l = 1; l < lo.heights.size(); ++l)
+        lineTopsF_[l] = lineTopsF_[l - 1] + static_cast<float>(lo.heights[l - 1]);
+    for (const Placed& p : lo.glyphs) {
         if (!p.glyph || !p.glyph->texture) continue;
         const auto l = static_cast<size_t>(p.line);
-        const float lx = rx + (col == 0 ? 0.0f : col == 1 ? (rw - widths[l]) / 2 : rw - widths[l]);
+        const float w = lo.widths[l];
+        const float lx = rx + (column == 0 ? 0.0f : column == 1 ? (rw - w) / 2 : rw - w);
         // Glyph surfaces span the font's full height from its ascent line down.
-        const float baseline = lineTop[l] + static_cast<float>(ascent[l]);
+        const float baseline = lineTopsF_[l] + static_cast<float>(lo.ascent[l]);
         SDL_FRect dst{std::floor(lx + p.x), std::floor(baseline - static_cast<float>(p.ascent)),
                       static_cast<float>(p.glyph->w), static_cast<float>(p.glyph->h)};
+        if (!Intersects(visible, dst.x, dst.y, dst.w, dst.h)) continue;
         SDL_SetTextureColorMod(p.glyph->texture, ToByte(p.color.r), ToByte(p.color.g), ToByte(p.color.b));
         SDL_SetTextureAlphaMod(p.glyph->texture, ToByte(p.color.a));
         SDL_RenderCopyF(renderer_, p.glyph->texture, nullptr, &dst);
+        ++copies_;
     }
+}
+
+void TextPainter::Evict() {
+    if (texts_.size() < kMaxTexts && textBytes_ <= kMaxTextBytes) return;
+    // Drop the least recently drawn quarter.
+    std::vector<std::uint64_t> ages;
+    ages.reserve(texts_.size());
+    for (const auto& [k, t] : texts_) ages.push_back(t.lastUsed);
+    auto nth = ages.begin() + static_cast<long>(ages.size() / 4);
+    std::nth_element(ages.begin(), nth, ages.end());
+    const std::uint64_t cutoff = *nth;
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (it->second.lastUsed <= cutoff) {
+            for (Picture& p : it->second.pictures)
+                if (p.texture) SDL_DestroyTexture(p.texture);
+            textBytes_ -= std::min(textBytes_, it->second.bytes);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextPainter::Draw(const RenderFrame::UiItem& item, int screenHeight) {
+    Draw(item, screenHeight, nullptr);
+}
+
+bool TextPainter::Draw(const RenderFrame::UiItem& item, int screenHeight, const SDL_Rect* visible) {
+    if (!renderer_) return false;
+    if (glyphs_.size() >= kMaxGlyphs) ClearGlyphs();  // between texts: no layout holds a glyph
+    const float rx = item.rect.x, rw = item.rect.z, rh = item.rect.w;
+    const float top = static_cast<float>(screenHeight) - (item.rect.y + rh);  // SDL y of the rect's top
+    if (!std::isfinite(rx) || !std::isfinite(top) || !std::isfinite(rw) || !std::isfinite(rh) ||
+        std::abs(rx) > kLimit || std::abs(top) > kLimit || std::abs(rw) > kLimit || std::abs(rh) > kLimit)
+        return false;
+    const int a = std::clamp(static_cast<int>(item.align), 0, 8);
+    const int col = a % 3, row = a / 3;
+    auto blockLeft = [&](float width) { return rx + (col == 0 ? 0.0f : col == 1 ? (rw - width) / 2 : rw - width); };
+    auto blockTop = [&](float height) {
+        return top + (row == 0 ? 0.0f : row == 1 ? (rh - height) / 2 : rh - height);
+    };
+
+    BuildKey(item);
+    auto it = texts_.find(std::string_view(key_));
+    bool laidOut = false;
+    if (it == texts_.end()) {
+        // First sight: laid out and drawn glyph by glyph; a picture waits for the next frame.
+        LayOut(item, laidOut_);
+        laidOut = true;
+        Evict();
+        it = texts_.emplace(key_, CachedText{}).first;
+        it->second.width = laidOut_.width;
+        it->second.height = laidOut_.height;
+    }
+    CachedText& c = it->second;
+    c.lastUsed = ++clock_;
+    ++c.uses;
+    const float bx = blockLeft(c.width), by = blockTop(c.height);
+    const float X0 = std::floor(bx), Y0 = std::floor(by);
+    const int phase = (col == 1 && bx - X0 >= 0.5f) ? 1 : 0;
+    Picture& p = c.pictures[phase];
+    if (!p.placed) {
+        if (!laidOut) LayOut(item, laidOut_);
+        laidOut = true;
+        PlaceGlyphs(laidOut_, col, phase, p);
+    }
+    // Wholly outside what is visible (or nothing but spaces): nothing to do.
+    if (p.w <= 0 || p.h <= 0 ||
+        !Intersects(visible, X0 + static_cast<float>(p.x), Y0 + static_cast<float>(p.y), static_cast<float>(p.w),
+                    static_cast<float>(p.h)))
+        return false;
+    if (!p.tried && c.uses > 1) {
+        if (!laidOut) LayOut(item, laidOut_);
+        laidOut = true;
+        if (Compose(laidOut_, col, phase, p)) {
+            const size_t bytes = static_cast<size_t>(p.w) * static_cast<size_t>(p.h) * 4;
+            c.bytes += bytes;
+            textBytes_ += bytes;
+        }
+    }
+    if (p.texture) {
+        const SDL_FRect dst{X0 + static_cast<float>(p.x), Y0 + static_cast<float>(p.y), static_cast<float>(p.w),
+                            static_cast<float>(p.h)};
+        SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
+        ++copies_;
+        return true;
+    }
+    if (!laidOut) LayOut(item, laidOut_);
+    DrawGlyphs(laidOut_, col, rx, rw, blockTop(laidOut_.height), visible);
+    return true;
 }
 
 }  // namespace TesselEngine

@@ -4,8 +4,16 @@
 // no new rasterising. Latin text uses the regular or bold face; characters those lack (the
 // Chinese texts) come from the CJK face. Lines break at spaces, and between any two CJK
 // characters, when a line would pass the rectangle's width.
+//
+// A text drawn again as it was (same spans, colours, sizes, wrap width, spacing and
+// alignment) comes from a cached picture of the whole text: one copy instead of one per
+// glyph, and no layout. A text is pictured from its second frame on, so figures that change
+// every frame are drawn glyph by glyph and never fill the cache. The cache is bounded by
+// count and bytes, dropping the least recently drawn. Texts wholly outside the visible area
+// are skipped.
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +23,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace TesselEngine {
 
@@ -22,6 +31,11 @@ class TextPainter {
 public:
     // Beyond this many cached glyphs the cache starts over (bounded memory for any text).
     static constexpr size_t kMaxGlyphs = 6000;
+    // Bounds of the cache of whole texts.
+    static constexpr size_t kMaxTexts = 1024;
+    static constexpr size_t kMaxTextBytes = size_t{48} << 20;
+    // Larger texts are always drawn glyph by glyph.
+    static constexpr int kMaxPictureSide = 2048;
 
     explicit TextPainter(SDL_Renderer* renderer);
     ~TextPainter();
@@ -30,6 +44,9 @@ public:
 
     // Draws the spans of a text item into its rectangle; `screenHeight` flips y.
     void Draw(const RenderFrame::UiItem& item, int screenHeight);
+    // The same, skipping what falls outside `visible` (SDL pixels, y down; null: no limit).
+    // False when nothing of it was visible.
+    bool Draw(const RenderFrame::UiItem& item, int screenHeight, const SDL_Rect* visible);
     // Width and height the spans take without wrapping (pixels).
     glm::vec2 Measure(const std::vector<RenderFrame::TextSpan>& spans);
 
@@ -38,12 +55,20 @@ public:
 
     size_t cachedGlyphs() const { return glyphs_.size(); }
     long long rasterised() const { return rasterised_; }
+    // Whole texts known to the cache, and pictures made of them so far.
+    size_t cachedTexts() const { return texts_.size(); }
+    long long pictured() const { return pictured_; }
+    // Copies issued for texts (one per pictured text, one per glyph otherwise).
+    long long copies() const { return copies_; }
+    void ClearTexts();
     FontLibrary& fonts() { return fonts_; }
 
 private:
     struct Glyph {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0, minx = 0, maxy = 0, advance = 0;
+        int ascent = 0, lineSkip = 0;  // of the face that drew it
+        std::vector<std::uint8_t> alpha;  // coverage, w x h, for pictures of whole texts
     };
     struct Placed {
         const Glyph* glyph;
@@ -54,17 +79,65 @@ private:
         float x = 0;
         int line = 0;
     };
+    // The laid-out text relative to its block: x from the block's left edge (the widest
+    // line's), y from its top.
+    struct LaidOut {
+        std::vector<Placed> glyphs;
+        std::vector<float> widths;
+        std::vector<int> ascent, heights;
+        float width = 0, height = 0;  // widest line, all lines
+    };
+    // A cached text: its block size, and a picture for each half-pixel phase of a centred
+    // text's left edge (other alignments only use the first).
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int x = 0, y = 0, w = 0, h = 0;  // the glyphs' box in block pixels
+        bool placed = false;             // the box is known
+        bool tried = false;              // a texture was made (or could not be)
+    };
+    struct Spot {
+        int x, y;
+    };
+    struct CachedText {
+        float width = 0, height = 0;
+        Picture pictures[2];
+        std::uint64_t lastUsed = 0;
+        int uses = 0;
+        size_t bytes = 0;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
 
-    const Glyph* GetGlyph(char32_t cp, int size, bool bold, int& ascent, int& lineSkip);
-    std::vector<Placed> Layout(const std::vector<RenderFrame::TextSpan>& spans, float maxWidth,
-                               std::vector<float>& lineWidths, std::vector<int>& lineAscent,
-                               std::vector<int>& lineHeights, float lineSpacing);
+    const Glyph* GetGlyph(char32_t cp, int size, bool bold);
+    void LayOut(const RenderFrame::UiItem& item, LaidOut& out);
+    // Left edge of line `l` in the block.
+    static float LineStart(const LaidOut& lo, size_t l, int column);
+    // The glyphs' places in the block (into spots_) and their box.
+    void PlaceGlyphs(const LaidOut& lo, int column, int phaseIndex, Picture& out);
+    // Paints the picture; false when it cannot be made (too large, no texture).
+    bool Compose(const LaidOut& lo, int column, int phaseIndex, Picture& out);
+    // Glyph by glyph: `rx`, `rw` the rectangle's left and width, `y0` the block's top.
+    void DrawGlyphs(const LaidOut& lo, int column, float rx, float rw, float y0, const SDL_Rect* visible);
+    void BuildKey(const RenderFrame::UiItem& item);
+    void Evict();
     void ClearGlyphs();
 
     SDL_Renderer* renderer_;
     FontLibrary fonts_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
-    long long rasterised_ = 0;
+    std::unordered_map<std::string, CachedText, KeyHash, std::equal_to<>> texts_;
+    std::string key_;        // reused for every lookup
+    LaidOut laidOut_;        // reused for every layout
+    std::vector<std::uint32_t> pixels_;
+    std::vector<int> lineTops_;
+    std::vector<float> lineTopsF_;
+    std::vector<Spot> spots_;
+    std::vector<char32_t> codePoints_;
+    size_t textBytes_ = 0;
+    std::uint64_t clock_ = 0;
+    long long rasterised_ = 0, pictured_ = 0, copies_ = 0;
 };
 
 }  // namespace TesselEngine

@@ -4,17 +4,22 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/platform/Screen.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderList.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace TesselEngine {
 
 namespace {
 
-std::string SpriteKey(std::string key) {
+// Built in place so a kept frame's string is reused.
+void SpriteKey(std::string& out, const std::string& key) {
     constexpr std::string_view kPrefix = "Textures/";
-    if (key.rfind(kPrefix, 0) == 0) key.erase(0, kPrefix.size());
-    return key;
+    const std::string_view k(key);
+    out.assign(k.rfind(kPrefix, 0) == 0 ? k.substr(kPrefix.size()) : k);
 }
 
 glm::vec2 ToScreen(const Matrix4x4& m, Vector2 local) {
@@ -22,54 +27,102 @@ glm::vec2 ToScreen(const Matrix4x4& m, Vector2 local) {
     return {p.x, p.y};
 }
 
+// Screen box of a graphic's corners.
+Rect Bounds(const std::array<Vector3, 4>& c) {
+    Vector2 lo(c[0]), hi(c[0]);
+    for (const Vector3& p : c) {
+        lo = glm::min(lo, Vector2(p));
+        hi = glm::max(hi, Vector2(p));
+    }
+    return Rect::MinMax(lo, hi);
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.xMin() < b.xMax() && a.xMax() > b.xMin() && a.yMin() < b.yMax() && a.yMax() > b.yMin();
+}
+
 }  // namespace
 
 void UiFrameGatherer::Gather(RenderFrame& frame) {
-    const auto items = CanvasRenderList::Gather();
-    for (const UIDrawItem& d : items) {
-        if (!d.screenSpace || d.kind == UIDrawItem::Kind::Other) continue;
-        if (frame.layers.empty() || frame.layers.back().sortingOrder != d.sortingOrder)
-            frame.layers.push_back({d.sortingOrder, {}});
-        RenderFrame::UiItem u;
-        const Vector3 c0 = d.worldCorners[0], c2 = d.worldCorners[2];
+    // Kept between frames (rendering runs on the main thread only).
+    static CanvasRenderList::Walk walk;
+    CanvasRenderList::Collect(walk, true);
+    const Rect screen(0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    RenderFrame::Layer* layer = nullptr;
+    for (const CanvasRenderList::Entry& e : walk.entries) {
+        if (e.hiddenMaskGraphic || !e.hasRect) continue;
+        if (!e.ownerCanvas || !e.ownerCanvas->isScreenSpace()) continue;  // world space is not drawn yet
+        const auto* img = dynamic_cast<const Image*>(e.graphic);
+        const auto* txt = img ? nullptr : dynamic_cast<const Text*>(e.graphic);
+        if (!img && !txt) continue;
+        // The masks above it, as one clip rectangle.
+        bool clipped = false;
+        Rect clip;
+        for (int c = e.clip; c >= 0; c = walk.clips[static_cast<size_t>(c)].parent) {
+            const CanvasRenderList::Clip& cl = walk.clips[static_cast<size_t>(c)];
+            if (!cl.mapped) continue;
+            clip = clipped ? clip.Intersect(cl.bounds) : cl.bounds;
+            clipped = true;
+        }
+        // What cannot show is not gathered: images wholly off the screen or outside their
+        // masks, and anything whose mask lies off the screen. (Texts can spill out of their
+        // rectangles, so the renderer culls them once laid out.)
+        const Rect visible = clipped ? clip.Intersect(screen) : screen;
+        if (visible.width <= 0.0f || visible.height <= 0.0f) continue;
+        if (img && !Overlaps(Bounds(e.worldCorners), visible)) continue;
+        if (!layer || layer->sortingOrder != e.sortingOrder) layer = &frame.AddLayer(e.sortingOrder);
+        RenderFrame::UiItem& u = frame.AddItem(*layer);
+        const Vector3 c0 = e.worldCorners[0], c2 = e.worldCorners[2];
         u.rect = {std::min(c0.x, c2.x), std::min(c0.y, c2.y), std::abs(c2.x - c0.x), std::abs(c2.y - c0.y)};
-        u.color = d.color;
-        u.clipped = d.clipped;
-        u.clip = {d.clipRect.x, d.clipRect.y, d.clipRect.width, d.clipRect.height};
+        Color color = e.graphic->color() * e.graphic->canvasRendererColor();
+        color.a *= e.group.alpha;
+        u.color = color;
+        u.clipped = clipped;
+        u.clip = {clip.x, clip.y, clip.width, clip.height};
         // Local units to screen pixels (canvas scale), for borders and font sizes.
-        const float scale = glm::length(glm::vec3(d.localToWorld[0]));
-        if (d.kind == UIDrawItem::Kind::Image) {
+        const float scale = glm::length(glm::vec3(e.localToWorld[0]));
+        if (img) {
             u.kind = RenderFrame::UiItem::Kind::Image;
-            u.sprite = SpriteKey(d.sprite);
-            u.material = d.materialObject;
-            if (d.imageType == Image::Type::Filled) {
+            SpriteKey(u.sprite, img->spriteName());
+            u.material = img->materialObject();
+            const Rect drawn = img->DrawingRectFor(e.rect);
+            if (img->type() == Image::Type::Filled) {
                 u.usePolygon = true;
-                for (const Vector2& p : d.polygon) u.polygon.push_back(ToScreen(d.localToWorld, p));
-            } else if (d.polygon.size() == 4) {
-                // A shrunk drawing rectangle (preserved aspect): its bounds.
+                for (const Vector2& p :
+                     Image::FillPolygon(drawn, img->fillMethod(), img->fillOrigin(), img->fillAmount(), img->fillClockwise()))
+                    u.polygon.push_back(ToScreen(e.localToWorld, p));
+            } else {
+                // The drawing rectangle (smaller than the own one with a preserved aspect): its bounds.
+                const Vector2 pts[4] = {drawn.min(), Vector2(drawn.xMax(), drawn.yMin()), drawn.max(),
+                                        Vector2(drawn.xMin(), drawn.yMax())};
                 glm::vec2 lo(1e30f), hi(-1e30f);
-                for (const Vector2& p : d.polygon) {
-                    const glm::vec2 s = ToScreen(d.localToWorld, p);
+                for (const Vector2& p : pts) {
+                    const glm::vec2 s = ToScreen(e.localToWorld, p);
                     lo = glm::min(lo, s);
                     hi = glm::max(hi, s);
                 }
                 u.rect = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
             }
-            if (d.imageType == Image::Type::Sliced) {
-                u.sliceBorder = d.spriteBorder;
+            if (img->type() == Image::Type::Sliced) {
+                u.sliceBorder = img->sprite() ? img->sprite()->border : glm::vec4(0.0f);
                 u.sliceScale = scale;
             }
         } else {
             u.kind = RenderFrame::UiItem::Kind::Text;
-            for (const TextRun& r : d.runs) {
-                const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(r.size) * scale)));
-                u.spans.push_back({r.text, r.color, size, r.bold});
+            const Color tint = txt->canvasRendererColor();
+            for (const TextRun& r : txt->CachedRunsAtSize(txt->ResolvedFontSizeFor(e.rect))) {
+                RenderFrame::TextSpan& s = frame.AddSpan(u);
+                s.text.assign(r.text);
+                Color rc = r.color * tint;
+                rc.a *= e.group.alpha;
+                s.color = rc;
+                s.size = std::max(1, static_cast<int>(std::lround(static_cast<float>(r.size) * scale)));
+                s.bold = r.bold;
             }
-            u.align = static_cast<RenderFrame::Align>(static_cast<int>(d.alignment));
-            u.wrap = d.horizontalOverflow == Text::HorizontalWrapMode::Wrap;
-            u.lineSpacing = d.lineSpacing;
+            u.align = static_cast<RenderFrame::Align>(static_cast<int>(txt->alignment));
+            u.wrap = txt->horizontalOverflow == Text::HorizontalWrapMode::Wrap;
+            u.lineSpacing = txt->lineSpacing;
         }
-        frame.layers.back().items.push_back(std::move(u));
     }
 }
 

@@ -1,9 +1,13 @@
 #include "engine/render/WorldFrameGatherer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <string_view>
 
+#include "engine/loop/Engine.h"
 #include "engine/world/Camera.h"
+#include "engine/world/WorldRegistry.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/object/Transform.h"
@@ -13,12 +17,14 @@ namespace TesselEngine {
 
 namespace {
 
-// Sprites are addressed under Textures/ by the texture cache; accept either spelling.
-std::string SpriteKey(const std::string& folder, const std::string& name) {
-    std::string key = folder.empty() ? name : folder + "/" + name;
+// Sprites are addressed under Textures/ by the texture cache; accept either spelling. Built in
+// place so a kept frame's string is reused.
+void SpriteKey(std::string& key, const std::string& folder, const std::string& name) {
+    key.assign(folder);
+    if (!folder.empty()) key += '/';
+    key += name;
     constexpr std::string_view kPrefix = "Textures/";
     if (key.rfind(kPrefix, 0) == 0) key.erase(0, kPrefix.size());
-    return key;
 }
 
 glm::vec4 ToVec(const Color& c) {
@@ -33,8 +39,14 @@ float RotationZ(const Transform& t) {
 }  // namespace
 
 void WorldFrameGatherer::Gather(RenderFrame& frame) {
-    for (Camera* cam : Camera::allCameras()) {
-        RenderFrame::View v;
+    // Kept between frames (rendering runs on the main thread only).
+    static std::vector<Camera*> cameras;
+    static std::vector<DrawItem> drawn;
+    cameras.clear();
+    if (WorldRegistry* reg = WorldRegistry::Of(Engine::Current())) cameras = reg->cameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    for (Camera* cam : cameras) {
+        RenderFrame::View& v = frame.AddView();
         const Transform* ct = cam->transform();
         v.position = ct ? ct->position() : Vector3(0.0f);
         v.orthographic = cam->orthographic();
@@ -42,36 +54,35 @@ void WorldFrameGatherer::Gather(RenderFrame& frame) {
         v.fieldOfView = cam->fieldOfView();
         v.depth = cam->depth();
         v.viewport = cam->rect();
-        for (const DrawItem& d : cam->GatherDrawItems()) {
+        cam->GatherDrawItems(drawn);
+        for (const DrawItem& d : drawn) {
             const Renderer* r = d.renderer;
             const Transform* t = r ? r->transform() : nullptr;
             if (!t) continue;
-            RenderFrame::WorldItem w;
+            const auto* s = dynamic_cast<const SpriteRenderer*>(r);
+            const auto* m = s ? nullptr : dynamic_cast<const MeshRenderer*>(r);
+            if ((!s || !s->hasSprite()) && !m) continue;
+            RenderFrame::WorldItem& w = frame.AddItem(v);
             const Vector3 scale = t->lossyScale();
             w.rotation = RotationZ(*t);
             w.sortingOrder = d.sortingOrder;
-            if (const auto* s = dynamic_cast<const SpriteRenderer*>(r)) {
-                if (!s->hasSprite()) continue;
+            if (s) {
                 w.shape = RenderFrame::Shape::Sprite;
-                w.sprite = SpriteKey(s->spriteFolder(), s->spriteName());
+                SpriteKey(w.sprite, s->spriteFolder(), s->spriteName());
                 w.position = t->position();
                 w.size = {s->size().x * std::abs(scale.x), s->size().y * std::abs(scale.y)};
                 w.color = ToVec(s->color());
                 w.flipX = s->flipX() != (scale.x < 0);
                 w.flipY = s->flipY() != (scale.y < 0);
-                if (auto m = s->sharedMaterial(); m && m->shader() != "Default") w.material = std::move(m);
-            } else if (const auto* m = dynamic_cast<const MeshRenderer*>(r)) {
+                if (auto mat = s->sharedMaterial(); mat && mat->shader() != "Default") w.material = std::move(mat);
+            } else {
                 w.shape =
                     m->shape() == MeshRenderer::Shape::Circle ? RenderFrame::Shape::Ellipse : RenderFrame::Shape::Rect;
                 w.position = t->TransformPoint(m->center());
                 w.size = {m->size().x * std::abs(scale.x), m->size().y * std::abs(scale.y)};
                 w.color = ToVec(m->color());
-            } else {
-                continue;
             }
-            v.items.push_back(std::move(w));
         }
-        frame.views.push_back(std::move(v));
     }
 }
 

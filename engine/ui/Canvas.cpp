@@ -6,7 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutTracker.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiJson.h"
 
@@ -17,19 +17,6 @@ namespace {
 std::vector<Canvas*>& Registry() {
     static std::vector<Canvas*> canvases;
     return canvases;
-}
-
-void SyncTree(const Transform& node, const Rect& nodeRect) {
-    for (int i = 0; i < node.childCount(); ++i) {
-        Transform* child = node.GetChild(i);
-        if (!child->gameObject()->activeInHierarchy()) continue;
-        if (auto* rt = RectTransform::From(child)) {
-            rt->SyncLayoutWithParentRect(nodeRect);
-            SyncTree(*rt, rt->RectInParent(nodeRect));
-        } else {
-            SyncTree(*child, Rect());
-        }
-    }
 }
 
 } // namespace
@@ -93,22 +80,18 @@ bool Canvas::WorldToScreen(const Vector3& world, Vector2& screen) const {
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> out;
-    Engine* current = Engine::Current();
-    for (Canvas* c : Registry())
-        if (c->isActiveAndEnabled() && c->engine() == current) out.push_back(c);
+    ActiveCanvases(out);
     return out;
 }
 
-void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : ActiveCanvases()) {
-        if (!c->isRootCanvas()) continue;
-        RectTransform* rt = c->rectTransform();
-        if (!rt) continue;
-        LayoutRebuilder::RebuildTree(*rt);
-        rt->SyncLayout();
-        SyncTree(*rt, rt->rect());
-    }
+void Canvas::ActiveCanvases(std::vector<Canvas*>& out) {
+    out.clear();
+    Engine* current = Engine::Current();
+    for (Canvas* c : Registry())
+        if (c->isActiveAndEnabled() && c->engine() == current) out.push_back(c);
 }
+
+void Canvas::ForceUpdateCanvases() { LayoutTracker::Update(); }
 
 void Canvas::DriveRect(RectTransform& rt) {
     if (!isActiveAndEnabled() || renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
@@ -137,6 +120,7 @@ void Canvas::DriveRect(RectTransform& rt) {
 }
 
 void Canvas::OnEnable() {
+    layoutSeen_ = false;
     auto& r = Registry();
     if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
     if (auto* rt = rectTransform()) rt->SetDrivingCanvas(this);

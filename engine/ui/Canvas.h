@@ -19,6 +19,7 @@
 namespace TesselEngine {
 
 class CanvasScaler;
+class LayoutTracker;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
@@ -61,7 +62,9 @@ public:
 
     // Enabled canvases on active objects of the current engine, in no particular order.
     static std::vector<Canvas*> ActiveCanvases();
-    // Runs layout (groups, fitters) and brings every rectangle of every active canvas up to date.
+    static void ActiveCanvases(std::vector<Canvas*>& out);
+    // Runs layout (groups, fitters) and brings the rectangles of the active canvases up to
+    // date: what changed since the last update (LayoutTracker), nothing when nothing did.
     static void ForceUpdateCanvases();
 
     // {"renderMode": "ScreenSpaceOverlay" | "ScreenSpaceCamera" | "WorldSpace",
@@ -75,6 +78,7 @@ protected:
 private:
     friend class CanvasScaler;
     friend class RectTransform;
+    friend class LayoutTracker;
     // Sets the root screen-space rectangle on `rt` (its own RectTransform).
     void DriveRect(RectTransform& rt);
 
@@ -86,6 +90,11 @@ private:
     std::function<Vector2(const Vector3&)> worldToScreen_;
     // The enabled scaler on the same object (it tells the canvas when it comes and goes).
     CanvasScaler* scaler_ = nullptr;
+    // What the layout last saw of it as a root canvas (LayoutTracker).
+    bool layoutSeen_ = false;
+    int seenWidth_ = 0, seenHeight_ = 0;
+    float seenScale_ = 0.0f;
+    RenderMode seenMode_ = RenderMode::ScreenSpaceOverlay;
 };
 
 } // namespace TesselEngine

@@ -16,20 +16,30 @@ namespace TesselEngine {
 
 namespace {
 
-std::vector<int> HierarchyKey(const GameObject* g) {
-    std::vector<int> key;
-    for (; g; g = g->parentObject()) key.push_back(g->transform()->GetSiblingIndex());
-    std::reverse(key.begin(), key.end());
-    return key;
-}
-
 struct Walker {
     CanvasRenderList::Walk& out;
     const Canvas* group;
     const GameObject* groupRoot;
 
-    void Visit(GameObject& g, CanvasGroup::State state, int clip, Canvas* owner) {
+    // `parentRect`: the parent's rectangle (zero when it has none); `parentM`: its
+    // local-to-world matrix, null at a scene root.
+    void Visit(GameObject& g, CanvasGroup::State state, int clip, Canvas* owner, const Rect& parentRect,
+               const Matrix4x4* parentM) {
         if (!g.activeInHierarchy()) return;
+        // Placement top-down: the same sync, rectangle and matrix product the node's own
+        // GetWorldCorners would work out up its chain.
+        Transform* t = g.transform();
+        RectTransform* rt = RectTransform::From(t);
+        if (rt) rt->SyncLayoutWithParentRect(parentRect);
+        const Matrix4x4 local = Math3D::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        const Matrix4x4 m = parentM ? *parentM * local : local;
+        const Rect rect = rt ? rt->RectInParent(parentRect) : Rect();
+        std::array<Vector3, 4> corners{};
+        if (rt) {
+            const Vector3 lc[4] = {Vector3(rect.xMin(), rect.yMin(), 0), Vector3(rect.xMin(), rect.yMax(), 0),
+                                   Vector3(rect.xMax(), rect.yMax(), 0), Vector3(rect.xMax(), rect.yMin(), 0)};
+            for (size_t i = 0; i < 4; ++i) corners[i] = Vector3(m * Vector4(lc[i], 1.0f));
+        }
         Canvas* ownCanvas = nullptr;
         bool hasCanvas = false, overriding = false;
         Mask* mask = nullptr;
@@ -87,13 +97,17 @@ struct Walker {
             e.group = state;
             e.clip = clip;
             e.hiddenMaskGraphic = mask && !mask->showMaskGraphic;
+            e.hasRect = rt != nullptr;
+            e.rect = rect;
+            e.localToWorld = m;
+            e.worldCorners = corners;
             out.entries.push_back(e);
         }
         if ((mask && maskHasGraphic) || rectMask) {
-            if (auto* rt = RectTransform::From(g.transform())) {
+            if (rt) {
                 CanvasRenderList::Clip cl;
                 cl.parent = clip;
-                cl.mapped = CanvasRenderList::ScreenQuad(owner, rt->GetWorldCorners(), cl.quad);
+                cl.mapped = CanvasRenderList::ScreenQuad(owner, corners, cl.quad);
                 if (cl.mapped) {
                     Vector2 mn = cl.quad[0], mx = cl.quad[0];
                     for (auto& p : cl.quad) {
@@ -106,46 +120,79 @@ struct Walker {
                 clip = static_cast<int>(out.clips.size()) - 1;
             }
         }
-        Transform* t = g.transform();
-        for (int i = 0; i < t->childCount(); ++i) Visit(*t->GetChild(i)->gameObject(), state, clip, owner);
+        for (int i = 0; i < t->childCount(); ++i)
+            Visit(*t->GetChild(i)->gameObject(), state, clip, owner, rect, &m);
     }
 };
 
 } // namespace
 
 std::vector<Canvas*> CanvasRenderList::SortedCanvases() {
+    std::vector<Canvas*> out;
+    SortedCanvases(out);
+    return out;
+}
+
+void CanvasRenderList::SortedCanvases(std::vector<Canvas*>& out) {
     struct Keyed {
         Canvas* c;
         int handle;
         std::vector<int> key;
     };
-    std::vector<Keyed> groups;
-    for (Canvas* c : Canvas::ActiveCanvases())
+    // Kept between calls (main thread only), so a frame's walk allocates nothing.
+    static std::vector<Canvas*> active;
+    static std::vector<Keyed> groups;
+    Canvas::ActiveCanvases(active);
+    size_t n = 0;
+    for (Canvas* c : active)
         if (c->sortingCanvas() == c) {
+            if (n == groups.size()) groups.emplace_back();
+            Keyed& k = groups[n++];
             const Scene* s = c->gameObject()->scene();
-            groups.push_back({c, s ? s->handle() : 0, HierarchyKey(c->gameObject())});
+            k.c = c;
+            k.handle = s ? s->handle() : 0;
+            k.key.clear();
+            for (const GameObject* g = c->gameObject(); g; g = g->parentObject())
+                k.key.push_back(g->transform()->GetSiblingIndex());
+            std::reverse(k.key.begin(), k.key.end());
         }
-    std::stable_sort(groups.begin(), groups.end(), [](const Keyed& a, const Keyed& b) {
+    std::stable_sort(groups.begin(), groups.begin() + static_cast<long>(n), [](const Keyed& a, const Keyed& b) {
         if (a.c->sortingOrder() != b.c->sortingOrder()) return a.c->sortingOrder() < b.c->sortingOrder();
         if (a.handle != b.handle) return a.handle < b.handle;
         return a.key < b.key;
     });
-    std::vector<Canvas*> out;
-    for (auto& k : groups) out.push_back(k.c);
-    return out;
+    out.clear();
+    for (size_t i = 0; i < n; ++i) out.push_back(groups[i].c);
 }
 
 CanvasRenderList::Walk CanvasRenderList::Collect(bool updateLayout) {
-    if (updateLayout) Canvas::ForceUpdateCanvases();
     Walk walk;
-    for (Canvas* c : SortedCanvases()) {
+    Collect(walk, updateLayout);
+    return walk;
+}
+
+void CanvasRenderList::Collect(Walk& walk, bool updateLayout) {
+    if (updateLayout) Canvas::ForceUpdateCanvases();
+    walk.entries.clear();
+    walk.clips.clear();
+    static std::vector<Canvas*> sorted;
+    SortedCanvases(sorted);
+    for (Canvas* c : sorted) {
         GameObject* root = c->gameObject();
         CanvasGroup::State start;
         if (GameObject* p = root->parentObject()) start = CanvasGroup::Evaluate(*p);
+        // A nested sorting group starts from its parent's placement, brought up to date.
+        Rect parentRect;
+        Matrix4x4 parentM(1.0f);
+        Transform* parent = root->transform()->parent();
+        if (auto* prt = RectTransform::From(parent)) {
+            prt->GetWorldCorners();
+            parentRect = prt->rect();
+        }
+        if (parent) parentM = parent->localToWorldMatrix();
         Walker w{walk, c, root};
-        w.Visit(*root, start, -1, c);
+        w.Visit(*root, start, -1, c, parentRect, parent ? &parentM : nullptr);
     }
-    return walk;
 }
 
 bool CanvasRenderList::ScreenQuad(const Canvas* canvas, const std::array<Vector3, 4>& world,
@@ -176,16 +223,15 @@ std::vector<UIDrawItem> CanvasRenderList::Gather() {
     items.reserve(walk.entries.size());
     for (const Entry& e : walk.entries) {
         if (e.hiddenMaskGraphic) continue;
-        auto* rt = e.graphic->rectTransform();
-        if (!rt) continue;
+        if (!e.hasRect) continue;
         UIDrawItem d;
         d.graphic = e.graphic;
         d.canvas = e.sortingCanvas;
         d.sortingOrder = e.sortingOrder;
         d.screenSpace = e.ownerCanvas && e.ownerCanvas->isScreenSpace();
-        d.worldCorners = rt->GetWorldCorners();
-        d.localRect = rt->rect();
-        d.localToWorld = rt->localToWorldMatrix();
+        d.worldCorners = e.worldCorners;
+        d.localRect = e.rect;
+        d.localToWorld = e.localToWorld;
         d.color = e.graphic->color() * e.graphic->canvasRendererColor();
         d.color.a *= e.group.alpha;
         d.material = e.graphic->material();

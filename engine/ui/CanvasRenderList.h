@@ -33,6 +33,13 @@ public:
         CanvasGroup::State group;
         int clip = -1;                     // index into clips, -1 none
         bool hiddenMaskGraphic = false;    // a Mask's graphic with showMaskGraphic off
+        // The graphic's rectangle (own space), placement and world corners (bottom-left,
+        // top-left, top-right, bottom-right), as its RectTransform reports them; zero
+        // without a RectTransform.
+        bool hasRect = false;
+        Rect rect;
+        Matrix4x4 localToWorld{1.0f};
+        std::array<Vector3, 4> worldCorners{};
     };
     struct Walk {
         std::vector<Entry> entries;        // back to front
@@ -41,8 +48,12 @@ public:
 
     // Root and overriding canvases of the current engine in drawing order (back to front).
     static std::vector<Canvas*> SortedCanvases();
-    // The entries of all canvases; runs the canvas update first unless told not to.
+    static void SortedCanvases(std::vector<Canvas*>& out);
+    // The entries of all canvases; runs the canvas update first unless told not to. The walk
+    // brings the rectangles it passes in line with their parents (as their own queries would).
     static Walk Collect(bool updateLayout = true);
+    // The same into `out`, whose storage is reused.
+    static void Collect(Walk& out, bool updateLayout = true);
     // Draw items, back to front.
     static std::vector<UIDrawItem> Gather();
 

@@ -1,5 +1,8 @@
 #include "engine/ui/ContentSizeFitter.h"
 
+#include <typeinfo>
+
+#include "engine/ui/LayoutTracker.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiJson.h"
@@ -13,6 +16,14 @@ void ContentSizeFitter::Fit(int axis) {
     const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis)
                                                 : LayoutUtility::GetPreferredSize(*rt, axis);
     rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+}
+
+std::uint64_t ContentSizeFitter::LayoutSignature() const {
+    if (typeid(*this) != typeid(ContentSizeFitter)) return kUntracked;
+    LayoutTracker::Digest d;
+    d.Add(horizontalFit);
+    d.Add(verticalFit);
+    return d.value;
 }
 
 void ContentSizeFitter::ReadProperties(const nlohmann::json& props) {

@@ -18,6 +18,7 @@ public:
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
     bool isSelfController() const override { return true; }
+    std::uint64_t LayoutSignature() const override;
 
     // {"horizontalFit", "verticalFit": "Unconstrained" | "MinSize" | "PreferredSize"}
     void ReadProperties(const nlohmann::json& props) override;

@@ -12,7 +12,9 @@ namespace TesselEngine {
 
 void GraphicRaycaster::RaycastAll(Vector2 p, std::vector<RaycastResult>& out, bool updateLayout) {
     out.clear();
-    const CanvasRenderList::Walk walk = CanvasRenderList::Collect(updateLayout);
+    // Kept between calls (pointer tests run on the main thread only).
+    static CanvasRenderList::Walk walk;
+    CanvasRenderList::Collect(walk, updateLayout);
     std::unordered_map<const Canvas*, bool> hasRaycaster;
     auto canvasHits = [&](const Canvas* c) {
         if (!c) return false;
@@ -26,10 +28,9 @@ void GraphicRaycaster::RaycastAll(Vector2 p, std::vector<RaycastResult>& out, bo
     for (size_t i = walk.entries.size(); i-- > 0;) {
         const auto& e = walk.entries[i];
         if (!e.graphic->raycastTarget() || !e.group.blocksRaycasts || !canvasHits(e.ownerCanvas)) continue;
-        auto* rt = e.graphic->rectTransform();
-        if (!rt) continue;
+        if (!e.hasRect) continue;
         std::array<Vector2, 4> quad;
-        if (!CanvasRenderList::ScreenQuad(e.ownerCanvas, rt->GetWorldCorners(), quad) ||
+        if (!CanvasRenderList::ScreenQuad(e.ownerCanvas, e.worldCorners, quad) ||
             !CanvasRenderList::QuadContains(quad, p))
             continue;
         bool inside = true;

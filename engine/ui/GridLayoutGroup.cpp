@@ -1,5 +1,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 
+#include <typeinfo>
+
 #include <algorithm>
 #include <cmath>
 
@@ -111,6 +113,19 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         SetChildAlongAxis(*rectChildren_[static_cast<size_t>(i)], 0, start.x + cx * static_cast<float>(px), cellSize.x);
         SetChildAlongAxis(*rectChildren_[static_cast<size_t>(i)], 1, start.y + cy * static_cast<float>(py), cellSize.y);
     }
+}
+
+std::uint64_t GridLayoutGroup::LayoutSignature() const {
+    if (typeid(*this) != typeid(GridLayoutGroup)) return kUntracked;
+    LayoutTracker::Digest d;
+    DigestGroup(d);
+    d.Add(startCorner);
+    d.Add(startAxis);
+    d.Add(cellSize);
+    d.Add(spacing);
+    d.Add(constraint);
+    d.Add(constraintCount);
+    return d.value;
 }
 
 void GridLayoutGroup::ReadProperties(const nlohmann::json& props) {

@@ -25,6 +25,7 @@ public:
 
     // {"startCorner", "startAxis", "cellSize", "spacing", "constraint", "constraintCount"}
     void ReadProperties(const nlohmann::json& props) override;
+    std::uint64_t LayoutSignature() const override;
 
 private:
     void SetCellsAlongAxis(int axis);

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include <typeinfo>
+
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutUtility.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/UiJson.h"
 
 namespace TesselEngine {
@@ -99,6 +103,19 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         }
         pos += childSize + spacing;
     }
+}
+
+std::uint64_t HorizontalOrVerticalLayoutGroup::LayoutSignature() const {
+    const std::type_info& type = typeid(*this);
+    if (type != typeid(HorizontalLayoutGroup) && type != typeid(VerticalLayoutGroup)) return kUntracked;
+    LayoutTracker::Digest d;
+    DigestGroup(d);
+    d.Add(spacing);
+    d.Add(childForceExpandWidth);
+    d.Add(childForceExpandHeight);
+    d.Add(childControlWidth);
+    d.Add(childControlHeight);
+    return d.value;
 }
 
 void HorizontalOrVerticalLayoutGroup::ReadProperties(const nlohmann::json& props) {

@@ -17,6 +17,8 @@ public:
     // {"spacing", "childForceExpandWidth", "childForceExpandHeight", "childControlWidth",
     //  "childControlHeight"} besides the group's members.
     void ReadProperties(const nlohmann::json& props) override;
+    // The group's settings and children (horizontal and vertical groups; others: untracked).
+    std::uint64_t LayoutSignature() const override;
 
 protected:
     void CalcAlongAxis(int axis, bool isVertical);

@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include <typeinfo>
+
 #include <algorithm>
 #include <cmath>
 
@@ -67,7 +69,16 @@ const std::string& Image::spriteName() const {
     return sprite_ ? sprite_->path : kNone;
 }
 
-void Image::SetSprite(std::string_view path) { sprite_ = path.empty() ? nullptr : Sprite::Load(path); }
+void Image::SetSprite(std::string_view path) { SetSprite(path.empty() ? nullptr : Sprite::Load(path)); }
+
+void Image::SetSprite(std::shared_ptr<const Sprite> s) {
+    if (s == sprite_) return;
+    const bool resized = !s || !sprite_ || s->size != sprite_->size;
+    sprite_ = std::move(s);
+    if (resized) SetLayoutDirty();
+}
+
+std::uint64_t Image::LayoutSignature() const { return typeid(*this) == typeid(Image) ? 0 : kUntracked; }
 
 void Image::SetFillAmount(float f) { fillAmount_ = std::isnan(f) ? 0.0f : std::clamp(f, 0.0f, 1.0f); }
 
@@ -80,7 +91,10 @@ void Image::SetNativeSize() {
 
 Rect Image::GetDrawingRect() const {
     auto* rt = rectTransform();
-    Rect r = rt ? rt->rect() : Rect();
+    return DrawingRectFor(rt ? rt->rect() : Rect());
+}
+
+Rect Image::DrawingRectFor(const Rect& r) const {
     if (!preserveAspect_ || !sprite_ || sprite_->size.x <= 0.0f || sprite_->size.y <= 0.0f || r.width <= 0.0f ||
         r.height <= 0.0f)
         return r;

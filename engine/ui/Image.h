@@ -30,7 +30,8 @@ public:
     const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
     // "Folder/Name" of the sprite, or "" for none.
     const std::string& spriteName() const;
-    void SetSprite(std::shared_ptr<const Sprite> s) { sprite_ = std::move(s); }
+    // A new sprite changes the preferred size: layouts around it follow.
+    void SetSprite(std::shared_ptr<const Sprite> s);
     void SetSprite(std::string_view path);
 
     Type type() const { return type_; }
@@ -52,12 +53,16 @@ public:
     // The rectangle the sprite is drawn in (local space): the own rectangle, or with
     // preserveAspect the largest centred part with the sprite's aspect.
     Rect GetDrawingRect() const;
+    // The same for a given own rectangle (callers that already know it).
+    Rect DrawingRectFor(const Rect& ownRect) const;
     // The visible outline in local space, counter-clockwise: the drawing rectangle, or for
     // Filled the part the fill shows (empty at fill 0).
     std::vector<Vector2> GetFillPolygon() const;
 
     float preferredWidth() const override;
     float preferredHeight() const override;
+    // Tracked through SetSprite (subclasses: untracked).
+    std::uint64_t LayoutSignature() const override;
     float minWidth() const override { return 0.0f; }
     float minHeight() const override { return 0.0f; }
 

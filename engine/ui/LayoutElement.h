@@ -23,6 +23,8 @@ public:
     float flexibleWidth() const override { return flexibleWidthValue; }
     float flexibleHeight() const override { return flexibleHeightValue; }
     int layoutPriority() const override { return priority; }
+    // All of the settings above.
+    std::uint64_t LayoutSignature() const override;
 
     // {"ignoreLayout", "minWidth", "minHeight", "preferredWidth", "preferredHeight",
     //  "flexibleWidth", "flexibleHeight", "layoutPriority"}

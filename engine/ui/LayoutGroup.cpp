@@ -22,6 +22,22 @@ void LayoutGroup::CollectChildren() {
 
 void LayoutGroup::CalculateLayoutInputHorizontal() { CollectChildren(); }
 
+void LayoutGroup::DigestGroup(LayoutTracker::Digest& d) const {
+    d.Add(padding.left);
+    d.Add(padding.right);
+    d.Add(padding.top);
+    d.Add(padding.bottom);
+    d.Add(childAlignment);
+    const Transform* t = transform();
+    if (!t) return;
+    for (int i = 0; i < t->childCount(); ++i) {
+        const Transform* c = t->GetChild(i);
+        d.Add(c);
+        d.Add(c->gameObject()->activeSelf());
+        d.Add(c->changeStamp());
+    }
+}
+
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
     totalMin_[axis] = totalMin;
     totalPreferred_[axis] = totalPreferred;

@@ -7,6 +7,7 @@
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutTracker.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
@@ -30,7 +31,7 @@ public:
 
     void CalculateLayoutInputHorizontal() override;
 
-    // Lays out this group's subtree now (the canvas update does it every frame anyway).
+    // Lays out this group's subtree now (the canvas update does it anyway when it changed).
     void MarkLayoutForRebuild();
 
     RectTransform* rectTransform() const { return RectTransform::From(transform()); }
@@ -40,6 +41,9 @@ public:
     void ReadProperties(const nlohmann::json& props) override;
 
 protected:
+    // The padding, the alignment and the children (which, in what order, active, moved), for
+    // the LayoutSignature of the groups the engine knows.
+    void DigestGroup(LayoutTracker::Digest& d) const;
     void CollectChildren();
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
     float GetAlignmentOnAxis(int axis) const;

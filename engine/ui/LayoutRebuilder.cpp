@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutTracker.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace TesselEngine {
@@ -66,6 +67,12 @@ void Controllers(GameObject& g, bool vertical) {
 }
 
 } // namespace
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) { LayoutTracker::MarkGeometry(rect); }
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
+    LayoutTracker::RebuildNow(root);
+}
 
 void LayoutRebuilder::RebuildTree(RectTransform& root) {
     if (!root.gameObject() || !HasControllers(root)) return;

@@ -9,8 +9,12 @@ class LayoutRebuilder {
 public:
     // The whole subtree of `root`.
     static void RebuildTree(RectTransform& root);
-    // Same as RebuildTree for the given layout root (groups call it when marked dirty).
-    static void ForceRebuildLayoutImmediate(RectTransform& root) { RebuildTree(root); }
+    // Lays out `root`'s subtree now and syncs its rectangles (groups call it when marked
+    // dirty); nothing is left for the next canvas update.
+    static void ForceRebuildLayoutImmediate(RectTransform& root);
+    // Has the next canvas update lay out `rect` and what it affects (for layout inputs the
+    // tracking cannot see; see LayoutTracker).
+    static void MarkLayoutForRebuild(RectTransform& rect);
 };
 
 } // namespace TesselEngine

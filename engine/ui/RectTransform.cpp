@@ -6,12 +6,27 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutTracker.h"
 #include "engine/ui/UiJson.h"
 
 namespace TesselEngine {
 
 RectTransform::RectTransform() = default;
-RectTransform::~RectTransform() = default;
+RectTransform::~RectTransform() { LayoutTracker::Forget(*this); }
+
+void RectTransform::MarkGeometry() { LayoutTracker::MarkGeometry(*this); }
+
+void RectTransform::OnEnable() { LayoutTracker::MarkGeometry(*this); }
+
+void RectTransform::OnDisable() {
+    // What it leaves behind: a group loses a child.
+    if (RectTransform* p = parentRect()) LayoutTracker::MarkElement(*p);
+}
+
+void RectTransform::OnParentChanged(Transform* oldParent) {
+    LayoutTracker::MarkGeometry(*this);
+    if (RectTransform* old = From(oldParent); old && old != parentRect()) LayoutTracker::MarkElement(*old);
+}
 
 GameObject* RectTransform::Create(std::string name, Transform* parent) {
     return GameObject::Create(std::move(name), parent, std::make_unique<RectTransform>());
@@ -100,35 +115,50 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
     }
     SyncLayout();
     const Vector3 lp = localPosition();
-    SetLocalPosition(Vector3(anchorRef_ + v, lp.z));
+    const Vector3 to(anchorRef_ + v, lp.z);
+    if (to == lp) return;
+    SetLocalPosition(to);
+    LayoutTracker::MarkPosition(*this);
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
+    if (v == anchorMin_) return;
     const Vector2 a = anchoredPosition();
     anchorMin_ = v;
     SetAnchoredPosition(a);
+    MarkGeometry();
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
+    if (v == anchorMax_) return;
     const Vector2 a = anchoredPosition();
     anchorMax_ = v;
     SetAnchoredPosition(a);
+    MarkGeometry();
 }
 
 void RectTransform::SetAnchors(Vector2 mn, Vector2 mx) {
+    if (mn == anchorMin_ && mx == anchorMax_) return;
     const Vector2 a = anchoredPosition();
     anchorMin_ = mn;
     anchorMax_ = mx;
     SetAnchoredPosition(a);
+    MarkGeometry();
 }
 
 void RectTransform::SetPivot(Vector2 v) {
+    if (v == pivot_) return;
     const Vector2 a = anchoredPosition();
     pivot_ = v;
     SetAnchoredPosition(a);
+    MarkGeometry();
 }
 
-void RectTransform::SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+void RectTransform::SetSizeDelta(Vector2 v) {
+    if (v == sizeDelta_) return;
+    sizeDelta_ = v;
+    MarkGeometry();
+}
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
 Vector2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (Vector2(1.0f) - pivot_); }
@@ -138,6 +168,7 @@ void RectTransform::SetOffsetMin(Vector2 v) {
     const Vector2 a = anchoredPosition();
     sizeDelta_ -= offset;
     SetAnchoredPosition(a + offset * (Vector2(1.0f) - pivot_));
+    if (offset != Vector2(0.0f)) MarkGeometry();
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
@@ -145,6 +176,7 @@ void RectTransform::SetOffsetMax(Vector2 v) {
     const Vector2 a = anchoredPosition();
     sizeDelta_ += offset;
     SetAnchoredPosition(a + offset * pivot_);
+    if (offset != Vector2(0.0f)) MarkGeometry();
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
@@ -170,7 +202,10 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = static_cast<int>(axis);
     const Rect pr = ParentRectOrZero();
     const float span = (anchorMax_[i] - anchorMin_[i]) * pr.size()[i];
-    sizeDelta_[i] = size - span;
+    const float d = size - span;
+    if (sizeDelta_[i] == d) return;
+    sizeDelta_[i] = d;
+    MarkGeometry();
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
@@ -183,9 +218,13 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     sizeDelta_[axis] = size;
     a[axis] = end ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
     SetAnchoredPosition(a);
+    MarkGeometry();
 }
 
-void RectTransform::SetDrivingCanvas(Canvas* canvas) { drivingCanvas_ = canvas; }
+void RectTransform::SetDrivingCanvas(Canvas* canvas) {
+    drivingCanvas_ = canvas;
+    MarkGeometry();
+}
 
 void RectTransform::ReadProperties(const nlohmann::json& props) {
     Transform::ReadProperties(props);
@@ -214,6 +253,7 @@ void RectTransform::ReadProperties(const nlohmann::json& props) {
         pendingAnchored_ += offset * pivot_;
         hasPending_ = true;
     }
+    MarkGeometry();
 }
 
 void RectTransform::CopyFrom(const Transform& other) {
@@ -227,6 +267,7 @@ void RectTransform::CopyFrom(const Transform& other) {
         pendingAnchored_ = o->anchoredPosition();
         hasPending_ = true;
         synced_ = false;
+        MarkGeometry();
     }
 }
 

@@ -11,7 +11,11 @@
 // point. When the parent's rectangle, the anchors or the pivot change, the local position
 // follows on the next layout sync so the anchored position is kept. After a re-parent the
 // local position is kept as the transform left it.
+//
+// Changes of size, anchors, pivot, parent and activation are reported to the LayoutTracker,
+// so the next canvas update lays out what they affect (and nothing else).
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/object/Transform.h"
@@ -21,6 +25,7 @@
 namespace TesselEngine {
 
 class Canvas;
+class LayoutTracker;
 
 class RectTransform : public Transform {
 public:
@@ -83,8 +88,15 @@ public:
     void ReadProperties(const nlohmann::json& props) override;
     void CopyFrom(const Transform& other) override;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnParentChanged(Transform* oldParent) override;
+
 private:
     friend class Canvas;
+    friend class LayoutTracker;
+    void MarkGeometry();
     Rect ParentRectOrZero() const;
     Vector2 AnchorReference(const Rect& parentRect) const;
     void DriveFromCanvas() const;
@@ -102,6 +114,7 @@ private:
     mutable const Transform* syncedParent_ = nullptr;
     mutable bool synced_ = false;
     ObjectRef<Canvas> drivingCanvas_;
+    std::uint8_t layoutMarks_ = 0;  // LayoutTracker's
 };
 
 } // namespace TesselEngine

@@ -1,7 +1,9 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <typeinfo>
 
+#include "engine/ui/LayoutTracker.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextMetrics.h"
@@ -31,11 +33,54 @@ std::vector<TextRun> Text::RunsAtSize(int size) const {
     return runs;
 }
 
+const std::vector<TextRun>& Text::CachedRunsAtSize(int size) const {
+    RunsKey& k = runsKey_;
+    if (runsKnown_ && k.size == size && k.fontSize == fontSize_ && k.color == color_ && k.style == fontStyle &&
+        k.rich == supportRichText && k.text == text_)
+        return runs_;
+    runs_ = RunsAtSize(size);
+    k.text = text_;
+    k.size = size;
+    k.fontSize = fontSize_;
+    k.color = color_;
+    k.style = fontStyle;
+    k.rich = supportRichText;
+    runsKnown_ = true;
+    return runs_;
+}
+
 int Text::ResolvedFontSize() const {
     if (!resizeTextForBestFit) return fontSize_;
     auto* rt = rectTransform();
     if (!rt) return fontSize_;
-    const Rect r = rt->rect();
+    return ResolvedFontSizeFor(rt->rect());
+}
+
+int Text::ResolvedFontSizeFor(const Rect& r) const {
+    if (!resizeTextForBestFit) return fontSize_;
+    FitKey& k = fitKey_;
+    const bool same = fitKnown_ && k.width == r.width && k.height == r.height && k.lineSpacing == lineSpacing &&
+                      k.minSize == resizeTextMinSize && k.maxSize == resizeTextMaxSize && k.wrap == horizontalOverflow &&
+                      k.runs.fontSize == fontSize_ && k.runs.color == color_ && k.runs.style == fontStyle &&
+                      k.runs.rich == supportRichText && k.runs.text == text_;
+    if (same) return k.result;
+    k.width = r.width;
+    k.height = r.height;
+    k.lineSpacing = lineSpacing;
+    k.minSize = resizeTextMinSize;
+    k.maxSize = resizeTextMaxSize;
+    k.wrap = horizontalOverflow;
+    k.runs.fontSize = fontSize_;
+    k.runs.color = color_;
+    k.runs.style = fontStyle;
+    k.runs.rich = supportRichText;
+    k.runs.text = text_;
+    fitKnown_ = true;
+    k.result = SearchBestFit(r);
+    return k.result;
+}
+
+int Text::SearchBestFit(const Rect& r) const {
     const int lo = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
     const int hi = std::min(std::max(resizeTextMinSize, resizeTextMaxSize), RichText::kMaxSize);
     const float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? r.width : 0.0f;
@@ -47,6 +92,20 @@ int Text::ResolvedFontSize() const {
 }
 
 std::vector<TextRun> Text::GetRuns() const { return RunsAtSize(ResolvedFontSize()); }
+
+std::uint64_t Text::LayoutSignature() const {
+    // A subclass may size itself from other state.
+    if (typeid(*this) != typeid(Text)) return kUntracked;
+    LayoutTracker::Digest d;
+    d.Add(std::string_view(text_));
+    d.Add(std::string_view(font_));
+    d.Add(fontSize_);
+    d.Add(fontStyle);
+    d.Add(supportRichText);
+    d.Add(horizontalOverflow);
+    d.Add(lineSpacing);
+    return d.value;
+}
 
 float Text::preferredWidth() const { return TextMetrics::Measure(RunsAtSize(fontSize_), 0.0f, lineSpacing).x; }
 

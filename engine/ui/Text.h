@@ -8,6 +8,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextRun.h"
 
@@ -41,14 +42,22 @@ public:
 
     // Size after best fit (the font size without it).
     int ResolvedFontSize() const;
+    // The same for a given own rectangle; the best-fit search is kept until what it depends on
+    // changes.
+    int ResolvedFontSizeFor(const Rect& ownRect) const;
     // The styled runs at the resolved size (one run of the base style without rich text).
     std::vector<TextRun> GetRuns() const;
     std::vector<TextRun> RunsAtSize(int size) const;
+    // RunsAtSize, kept until the text, the size asked for, the colour or the style changes:
+    // the renderer asks for every label every frame. Valid until the next call.
+    const std::vector<TextRun>& CachedRunsAtSize(int size) const;
 
     float preferredWidth() const override;
     float preferredHeight() const override;
     float minWidth() const override { return 0.0f; }
     float minHeight() const override { return 0.0f; }
+    // The text, font, size, style, rich-text flag, wrapping and line spacing.
+    std::uint64_t LayoutSignature() const override;
 
     // {"text", "font", "fontSize", "fontStyle", "alignment", "supportRichText",
     //  "horizontalOverflow", "verticalOverflow", "lineSpacing", "resizeTextForBestFit",
@@ -58,9 +67,30 @@ public:
     static void ReadAnchor(const nlohmann::json& props, const char* key, TextAnchor& out);
 
 private:
+    int SearchBestFit(const Rect& ownRect) const;
+
     std::string text_;
     std::string font_ = kDefaultFont;
     int fontSize_ = 14;
+    // What CachedRunsAtSize was made from.
+    struct RunsKey {
+        std::string text;
+        int size = -1, fontSize = -1;
+        Color color;
+        FontStyle style = FontStyle::Normal;
+        bool rich = true;
+    };
+    mutable RunsKey runsKey_;
+    struct FitKey {
+        RunsKey runs;
+        float width = -1, height = -1, lineSpacing = 0;
+        int minSize = 0, maxSize = 0, result = 0;
+        HorizontalWrapMode wrap = HorizontalWrapMode::Wrap;
+    };
+    mutable FitKey fitKey_;
+    mutable bool fitKnown_ = false;
+    mutable std::vector<TextRun> runs_;
+    mutable bool runsKnown_ = false;
 };
 
 } // namespace TesselEngine

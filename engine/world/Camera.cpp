@@ -150,29 +150,52 @@ bool Camera::IsVisible(const Bounds& b) const {
 
 std::vector<DrawItem> Camera::GatherDrawItems() const {
     std::vector<DrawItem> out;
+    GatherDrawItems(out);
+    return out;
+}
+
+void Camera::GatherDrawItems(std::vector<DrawItem>& out) const {
+    out.clear();
     WorldRegistry* reg = WorldRegistry::Of(registeredWith_ ? registeredWith_ : Engine::Current());
-    if (!reg) return out;
-    std::vector<std::pair<DrawItem, std::uint64_t>> items;
+    if (!reg) return;
+    // The view volume once for all renderers (the same numbers IsVisible works out per box).
+    const Transform* t = transform();
+    const Vector3 camPos = t ? t->position() : Vector3(0.0f);
+    const Quaternion toCamera = t ? glm::inverse(t->rotation()) : Math3D::Identity();
+    const float aspectNow = aspect();
+    const float tanHalf = std::tan(glm::radians(fieldOfView_) * 0.5f);
+    // Renderers come in enable order, so siblings (the chunks of one model) follow each other
+    // and share the newest change stamp up their parent chain.
+    const Transform* lastParent = nullptr;
+    std::uint64_t parentNewest = 0;
     for (const Renderer* r : reg->renderers()) {
         if (!r || !r->isActiveAndEnabled() || !r->gameObject()) continue;
         if (!cullingMask_.Contains(r->gameObject()->layer())) continue;
-        const Bounds b = r->bounds();
-        if (!IsVisible(b)) continue;
+        const Transform* rt = r->transform();
+        if (!rt) continue;
+        if (rt->parent() != lastParent || !lastParent) {
+            lastParent = rt->parent();
+            parentNewest = lastParent ? lastParent->newestChangeStamp() : 0;
+        }
+        const Bounds b = r->BoundsGivenChain(*rt, std::max(rt->changeStamp(), parentNewest));
+        const Vector3 local = t ? toCamera * (b.center - camPos) : b.center;
+        const float radius = glm::length(b.extents);
+        if (local.z + radius < nearClip_ || local.z - radius > farClip_) continue;
+        float halfH = orthographicSize_;
+        if (!orthographic_) halfH = std::max(local.z + radius, 0.0f) * tanHalf;
+        if (std::fabs(local.x) > halfH * aspectNow + radius || std::fabs(local.y) > halfH + radius) continue;
         DrawItem d;
         d.renderer = r;
         d.sortingOrder = r->sortingOrder();
-        d.depth = WorldToCameraPoint(b.center).z;
+        d.depth = local.z;
         d.bounds = b;
-        items.emplace_back(d, r->drawSerial());
+        out.push_back(d);
     }
-    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
-        if (a.first.sortingOrder != b.first.sortingOrder) return a.first.sortingOrder < b.first.sortingOrder;
-        if (a.first.depth != b.first.depth) return a.first.depth > b.first.depth;
-        return a.second < b.second;
+    std::sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.renderer->drawSerial() < b.renderer->drawSerial();
     });
-    out.reserve(items.size());
-    for (auto& [d, s] : items) out.push_back(d);
-    return out;
 }
 
 Camera* Camera::main() {

@@ -85,6 +85,8 @@ public:
     // bounds inside the view between the clip planes; sorted by sorting order, then far to
     // near, then enable order. Read-only: nothing is changed.
     std::vector<DrawItem> GatherDrawItems() const;
+    // The same into `out` (cleared first), so a caller that keeps it allocates nothing.
+    void GatherDrawItems(std::vector<DrawItem>& out) const;
     // Whether the world box is in the view volume (conservative: may say yes near corners).
     bool IsVisible(const Bounds& worldBounds) const;
 

@@ -26,7 +26,7 @@ std::shared_ptr<Material> readMaterial(const nlohmann::json& j) {
 }  // namespace
 
 Renderer::Renderer(const Renderer& other)
-    : Behaviour(other), materials_(other.materials_), sortingOrder_(other.sortingOrder_) {
+    : Behaviour(other), materials_(other.materials_), sortingOrder_(other.sortingOrder_), boundsKnown_(false) {
     // A copy shares the same materials; own instances are copied so edits stay apart.
     for (auto& m : materials_)
         if (m && m->isInstance()) m = std::make_shared<Material>(*m);
@@ -67,8 +67,21 @@ std::vector<Material*> Renderer::materials() {
 
 Bounds Renderer::bounds() const {
     const Transform* t = transform();
+    if (!t) return localBounds();
+    return BoundsGivenChain(*t, t->newestChangeStamp());
+}
+
+Bounds Renderer::BoundsGivenChain(const Transform& t, std::uint64_t newestUpChain) const {
     const Bounds local = localBounds();
-    return t ? Bounds::Transformed(local, t->localToWorldMatrix()) : local;
+    // Cameras ask every renderer every frame; most of them (stone chunks) never move.
+    if (boundsKnown_ && local.center == boundsFrom_.center && local.extents == boundsFrom_.extents &&
+        newestUpChain <= boundsStamp_)
+        return worldBounds_;
+    worldBounds_ = Bounds::Transformed(local, t.localToWorldMatrix());
+    boundsFrom_ = local;
+    boundsStamp_ = Transform::changeEpoch();
+    boundsKnown_ = true;
+    return worldBounds_;
 }
 
 void Renderer::ReadProperties(const nlohmann::json& p) {

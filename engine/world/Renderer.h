@@ -32,7 +32,8 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
-    // The drawn box in the object's local space, and in the world.
+    // The drawn box in the object's local space, and in the world. The world box is kept
+    // until the local box or a transform up the parent chain changes.
     virtual Bounds localBounds() const { return Bounds(Vector3(0.0f), Vector3(0.0f)); }
     Bounds bounds() const;
 
@@ -51,9 +52,16 @@ protected:
 
 private:
     friend class WorldRegistry;
+    friend class Camera;
+    // bounds() for a caller that knows the newest change stamp up this renderer's transform
+    // chain (cameras walk siblings, which share their parent's).
+    Bounds BoundsGivenChain(const Transform& t, std::uint64_t newestUpChain) const;
 
     std::vector<std::shared_ptr<Material>> materials_;
     int sortingOrder_ = 0;
+    mutable Bounds worldBounds_, boundsFrom_;
+    mutable std::uint64_t boundsStamp_ = 0;
+    mutable bool boundsKnown_ = false;
     Engine* registeredWith_ = nullptr;
     int slot_ = -1;
     std::uint64_t serial_ = 0;

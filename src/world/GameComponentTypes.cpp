@@ -3,6 +3,7 @@
 #include "ants/AntComponents.h"
 #include "ants/AntManager.h"
 #include "ants/BuildManager.h"
+#include "ants/build/Baoxiang.h"
 #include "ants/CarManager.h"
 #include "ants/UFOManager.h"
 #include "engine/object/ComponentRegistry.h"
@@ -60,6 +61,8 @@ void GameComponentTypes::RegisterAll() {
     ComponentRegistry::Register<Data::RoadModelInfo>("RoadModelInfo");
     ComponentRegistry::Register<UFOManager>("UFOManager");
     ComponentRegistry::Register<CarManager>("CarManager");
+    // The treasure chest the dig manager takes from the pool.
+    ComponentRegistry::Register<Baoxiang>("Baoxiang");
     ComponentRegistry::Register<HouseCtrl>("HouseCtrl");
     // The UI framework registers its own types (UIStartup); the main view is the game scene's.
     ComponentRegistry::Register<MainView>("MainView");

@@ -108,13 +108,17 @@ void MapManager::Init(int mapId, int branchId) {
 void MapManager::RegisterEvent() {
     if (m_BindProcesser) return;
     m_BindProcesser = std::make_shared<BindProcesse_MM>(this);
-    if (GameMain* main = GameMain::Instance()) m_BindId = main->bindToMessage(m_BindProcesser);
+    GameMain* main = GameMain::Instance();
+    m_BindMain = main;
+    m_BindId = main ? main->bindToMessage(m_BindProcesser) : 0;
 }
 
 void MapManager::UnRegisterEvent() {
     if (!m_BindProcesser) return;
-    // Looked up, never made: this also runs while the scene is torn down.
-    if (GameMain* main = TesselEngine::Object::FindObjectOfType<GameMain>(true)) main->unbindToMessage(m_BindId);
+    // Only the bus that gave the id: ids count per bus. Nothing is looked up or made while
+    // the scene is torn down.
+    if (GameMain* main = m_BindMain.get(); main && m_BindId != 0) main->unbindToMessage(m_BindId);
+    m_BindMain.reset();
     m_BindId = 0;
     m_BindProcesser.reset();
 }

@@ -17,6 +17,8 @@
 #include "engine/object/ObjectRef.h"
 #include "world/IManager.h"
 
+class GameMain;
+
 namespace TesselEngine {
 class BezierPath;
 class Transform;
@@ -172,6 +174,8 @@ private:
     std::shared_ptr<Data::UserGardenInfo> m_UserGardenInfo;
     std::shared_ptr<BindProcesse_MM> m_BindProcesser;
     int m_BindId = 0;
+    // The application object whose bus gave m_BindId.
+    TesselEngine::ObjectRef<::GameMain> m_BindMain;
     bool isClick = false;
     Vector3 mouseDownPos{0.0f};
 };

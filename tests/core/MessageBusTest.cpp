@@ -128,6 +128,41 @@ TEST_F(BusTest, UnbindOfUnknownOrRepeatedIdDoesNothing) {
     EXPECT_EQ(journal, (J{"A:X"}));
 }
 
+// An id names one binding of its bus for good: owners may unbind late, twice, or before the
+// bus has given the id, and must never take another owner's binding with them.
+TEST_F(BusTest, AnIdIsNeverGivenTwiceSoAStaleOrEarlyUnbindReachesNoOtherBinding) {
+    std::set<int> given;
+    for (int round = 0; round < 3; ++round) {
+        // Every way a binding leaves: unbound while pending, unbound once taken in, receiver gone.
+        auto gone = make("G");
+        const int pending = front.bindToMessage(gone);
+        front.unbindToMessage(pending);
+        const int takenIn = front.bindToMessage(gone);
+        send(Y);
+        front.unbindToMessage(takenIn);
+        {
+            auto brief = make("T");
+            given.insert(front.bindToMessage(brief));
+        }
+        send(Y);
+        given.insert(pending);
+        given.insert(takenIn);
+    }
+    ASSERT_EQ(given.size(), 9u);
+    EXPECT_EQ(front.Bus()->liveBindingCount(), 0u);
+    journal.clear();
+
+    auto b = make("B");
+    const int idB = front.bindToMessage(b);
+    EXPECT_GT(idB, *given.rbegin());
+    for (int id : given) front.unbindToMessage(id);
+    front.unbindToMessage(idB + 1);  // not given yet
+    auto c = make("C");
+    EXPECT_EQ(front.bindToMessage(c), idB + 1);
+    send(X);
+    EXPECT_EQ(journal, (J{"C:X", "B:X"}));
+}
+
 TEST_F(BusTest, DoubleBindGivesTwoIdsAndTwoDeliveries) {
     auto a = make("A");
     int first = front.bindToMessage(a);

@@ -5,6 +5,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/UiFrameGatherer.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 
 namespace UiTests {
@@ -92,6 +93,30 @@ TEST_F(UiGatherTest, GatheredCanvasesDrawWhereTheToolkitLaidThemOut) {
             if (cap.At(x, y).g > 150 && cap.At(x, y).r < 100) ++green;
     EXPECT_GT(green, 30);
     window.Close();
+}
+
+// What cannot show is left out of the frame: images off the screen or outside their mask.
+// Texts stay (they can spill out of their rectangles; the renderer culls them laid out).
+TEST_F(UiGatherTest, ImagesThatCannotShowAreLeftOut) {
+    Canvas* c = MakeCanvas("Canvas");
+    MakeBox(c->transform(), "OnScreen", {0, 0}, {100, 100});
+    MakeBox(c->transform(), "OffScreen", {-900, 0}, {100, 100});
+    GameObject* window = MakeBox(c->transform(), "Window", {0, 500}, {300, 100});
+    window->AddComponent<Mask>();
+    MakeBox(window->transform(), "InView", {0, 0}, {100, 50});
+    MakeBox(window->transform(), "BelowTheWindow", {0, -400}, {100, 50});
+    GameObject* label = MakeBox(window->transform(), "Label", {0, -400}, {100, 50}, false);
+    label->AddComponent<Text>()->SetText("x");
+    engine->Step(0.016f);
+    RenderFrame f;
+    UiFrameGatherer::Gather(f);
+    ASSERT_EQ(f.layers.size(), 1u);
+    const auto& items = f.layers[0].items;
+    ASSERT_EQ(items.size(), 4u) << "on screen, the window, what it shows, and the label";
+    EXPECT_FLOAT_EQ(items[0].rect.x, 540 - 50);
+    EXPECT_FLOAT_EQ(items[1].rect.z, 300);
+    EXPECT_TRUE(items[2].clipped);
+    EXPECT_EQ(items[3].kind, RenderFrame::UiItem::Kind::Text);
 }
 
 }  // namespace UiTests

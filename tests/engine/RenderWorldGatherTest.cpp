@@ -50,4 +50,69 @@ TEST_F(WorldTest, GathererMakesOneViewPerCameraWithItsSpritesAndShapes) {
     EXPECT_EQ(antItem.sortingOrder, 4);
 }
 
+// Cameras keep each renderer's world box until it may have changed: any move up the parent
+// chain, a re-parent or a new sprite size must show at once.
+TEST_F(WorldTest, CulledBoxesFollowChangesAnywhereUpTheChain) {
+    Camera* cam = MakeCamera("Cam", true, Vector3(0, 0, -10));
+    cam->SetOrthographicSize(5);  // 20 x 10 units on the 1000 x 500 screen
+    GameObject* branch = GameObject::Create("Branch");
+    GameObject* model = GameObject::Create("Model", branch->transform());
+    std::vector<SpriteRenderer*> chunks;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* c = GameObject::Create("Chunk", model->transform());
+        c->transform()->SetLocalPosition(Vector3(static_cast<float>(i), 0, 0));
+        chunks.push_back(c->AddComponent<SpriteRenderer>());
+        chunks.back()->SetSprite("Demo/stone");
+    }
+    GameObject* far = GameObject::Create("Far");
+    far->transform()->SetPosition(Vector3(300, 0, 0));
+    std::vector<DrawItem> items;
+    auto shown = [&] {
+        cam->GatherDrawItems(items);
+        return items.size();
+    };
+    EXPECT_EQ(shown(), 3u);
+    branch->transform()->SetPosition(Vector3(200, 0, 0));
+    EXPECT_EQ(shown(), 0u) << "the grandparent moved away";
+    branch->transform()->SetPosition(Vector3(-12.2f, 0, 0));
+    EXPECT_EQ(shown(), 1u) << "only the last chunk reaches into the view";
+    chunks[0]->SetSize(Vector2(4, 4));
+    EXPECT_EQ(shown(), 2u) << "a larger sprite reaches in";
+    chunks[2]->transform()->SetParent(far->transform(), false);
+    EXPECT_EQ(shown(), 1u) << "re-parented far away";
+    model->transform()->SetLocalScale(Vector3(0.01f, 0.01f, 1));
+    EXPECT_EQ(shown(), 0u) << "the model shrank to a dot outside";
+    model->transform()->SetLocalScale(Vector3(1));
+    branch->transform()->SetPosition(Vector3(0));
+    EXPECT_EQ(shown(), 2u);
+    EXPECT_EQ(cam->GatherDrawItems().size(), 2u);
+}
+
+// A frame kept from one frame to the next is gathered again into the same storage.
+TEST_F(WorldTest, KeptFrameIsRegatheredIntoItsOwnStorage) {
+    MakeCamera("Cam", true, Vector3(0, 0, -10));
+    for (int i = 0; i < 20; ++i) {
+        GameObject* g = GameObject::Create("Chunk");
+        g->transform()->SetPosition(Vector3(static_cast<float>(i % 5) - 2, static_cast<float>(i / 5) - 2, 0));
+        g->AddComponent<SpriteRenderer>()->SetSprite("Textures/World/stone_chunk_large_variant");
+    }
+    engine->Step(0.016f);
+    RenderFrame f;
+    WorldFrameGatherer::Gather(f);
+    ASSERT_EQ(f.views.size(), 1u);
+    ASSERT_EQ(f.views[0].items.size(), 20u);
+    const auto* items = f.views[0].items.data();
+    const char* key = f.views[0].items[7].sprite.data();
+    EXPECT_EQ(f.views[0].items[7].sprite, "World/stone_chunk_large_variant");
+    for (int frame = 0; frame < 3; ++frame) {
+        f.Clear();
+        EXPECT_TRUE(f.views.empty());
+        WorldFrameGatherer::Gather(f);
+        ASSERT_EQ(f.views[0].items.size(), 20u);
+        EXPECT_EQ(f.views[0].items.data(), items);
+        EXPECT_EQ(f.views[0].items[7].sprite.data(), key);
+        EXPECT_EQ(f.views[0].items[7].sprite, "World/stone_chunk_large_variant");
+    }
+}
+
 }  // namespace EngineTests

@@ -83,7 +83,7 @@ protected:
         BeforeApp();
         GameObject* app = GameObject::Create("GameMain");
         Object::DontDestroyOnLoad(app);
-        login = app->AddComponent<FakeLogin>();
+        AddLoginProcess(*app);
         app->AddComponent<GameMain>();
         if (WithUIRoot()) MakeUIRoot();
         // The managers start before any test opens a view, as in a running game.
@@ -112,12 +112,14 @@ protected:
     }
 
     // Hooks for suites: their component types, a mirror of their own, no UI root, work
-    // before the application object wakes.
+    // before the application object wakes, a login process of their own.
     virtual void RegisterTestTypes() {}
     virtual std::unique_ptr<UiAssetMirror> MakeMirror() { return std::make_unique<UiAssetMirror>(FixtureRoots()); }
     virtual bool WithUIRoot() { return true; }
     virtual void BeforeApp() {}
     virtual bool StepFirstFrame() { return true; }
+    // The login process beside the application object (before the application object wakes).
+    virtual void AddLoginProcess(TesselEngine::GameObject& app) { login = app.AddComponent<FakeLogin>(); }
 
     static void UseAssets(const std::string& root) {
         TesselEngine::Assets::SetRoot(root);

@@ -221,6 +221,20 @@ def house_dig_model(rm):
     return node("House_%d" % rm.id, None, comps, kids)
 
 
+def baoxiang():
+    """The treasure chest: a trigger box that meets the chunks around it, and the chest drawn half a
+    unit behind its own position (turned about y by some 180 degrees when placed), so that it stays
+    hidden behind the stone in front of it until that is dug."""
+    model = node("Model", (0, 0, -0.5), [
+        sprite("World/treasure_chest"),
+        {"type": "Animation", "clip": "Idle",
+         "clips": [{"name": "Idle", "length": 1.0, "wrapMode": "Loop"},
+                   {"name": "Open", "length": 1.0, "wrapMode": "Once"}]}])
+    comps = [{"type": "Baoxiang"},
+             {"type": "BoxCollider", "isTrigger": True, "size": vec(1.6, 1.6, 2)}]
+    return node("Baoxiang", None, comps, [model])
+
+
 # ---------------------------------------------------------------- the branch model
 
 def covers(rm):

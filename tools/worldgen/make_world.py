@@ -5,6 +5,7 @@
 - assets/Prefab/RoadComp/Road_{room}.json      the dig model of every room's road
 - assets/Prefab/HouseComp/House_{room}.json    the dig model of every room
 - assets/Prefab/Map/HouseCtrl.json             the room control's object tree
+- assets/Prefab/Map/Baoxiang.json              the treasure chest found while digging
 - assets/Prefab/HouseType/HouseType_{t}_{g}.json  the furnished room of every type and grade
 - assets/Prefab/Material/Map_{m}_{b}.json, Comp_{m}_{b}.json  the chunk materials of a branch
 - assets/Textures/World/*.svg, assets/Textures/Rooms/*.svg      the art
@@ -71,6 +72,7 @@ def write_art(w):
 
 # The files this script owns, by folder and name pattern (for the stale-file check).
 OWNED = [("assets/Prefab/Map", "Map_*_*.json"), ("assets/Prefab/Map", "HouseCtrl.json"),
+         ("assets/Prefab/Map", "Baoxiang.json"),
          ("assets/Prefab/RoadComp", "Road_*.json"), ("assets/Prefab/HouseComp", "House_*.json"),
          ("assets/Prefab/HouseType", "HouseType_*.json"), ("assets/Prefab/Material", "Map_*_*.json"),
          ("assets/Prefab/Material", "Comp_*_*.json"), ("assets/Textures/World", "*.svg"),
@@ -141,6 +143,7 @@ def generate(w):
                     "name": "%s_%d_%d" % (kind, m, b), "shader": "Default",
                     "colors": {"_Color": colour}})
     w.json("assets/Prefab/Map/HouseCtrl.json", rooms.house_ctrl())
+    w.json("assets/Prefab/Map/Baoxiang.json", layout.baoxiang())
     for t in room_art.TYPES:
         for grade in range(4):
             w.json("assets/Prefab/HouseType/HouseType_%d_%d.json" % (t, grade),

@@ -249,6 +249,24 @@ def car():
     return w, h, doc(w, h, "".join(body))
 
 
+def treasure_chest():
+    """The treasure chest buried in the rock: a wooden chest with gold bands, a domed lid and a lock."""
+    w, h = 1.3, 1.1
+    W, H = w * PPU, h * PPU
+    wood, wood_dark, wood_light = "#a8652e", "#5e3b22", "#c4843f"
+    lid_y = H * 0.42
+    body = [rect(5, lid_y, W - 10, H - lid_y - 4, wood, rx=5, stroke=wood_dark, sw=3)]
+    body.append(path("M5 %s Q5 6 %s 6 Q%s 6 %s %s Z" % (f(lid_y + 2), f(W / 2), f(W - 5), f(W - 5), f(lid_y + 2)),
+                     wood_light, wood_dark, 3))
+    for x in (W * 0.22, W * 0.78):
+        body.append(rect(x - 4, 8, 8, H - 14, "#f0b429", stroke="#9c6a00", sw=2))
+    body.append(rect(5, lid_y - 3, W - 10, 7, "#ffd25e", stroke="#9c6a00", sw=2))
+    body.append(rect(W / 2 - 8, lid_y - 6, 16, 18, "#ffd25e", rx=3, stroke="#9c6a00", sw=2))
+    body.append(circle(W / 2, lid_y + 3, 3, "#5e3b22"))
+    body.append(ellipse(W * 0.34, H * 0.2, 8, 4, "#ffffff", extra=' opacity="0.45"'))
+    return w, h, doc(w, h, "".join(body))
+
+
 def ufo():
     w, h = 4.2, 2.2
     W, H = w * PPU, h * PPU
@@ -351,6 +369,7 @@ def sprites():
     out["sign_post"] = sign_post()
     out["letterbox"] = letterbox()
     out["car"] = car()
+    out["treasure_chest"] = treasure_chest()
     out["ufo"] = ufo()
     out["ufo_beam"] = ufo_beam()
     out["bush"] = bush(1, "#5fbf5f")

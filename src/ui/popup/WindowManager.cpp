@@ -52,12 +52,16 @@ void WindowManager::Awake() {
 
 void WindowManager::OnEnable() {
     if (!m_BindProcesser) m_BindProcesser = std::make_shared<BindProcesser>(this);
-    if (GameMain* main = GameMain::Instance()) m_BindId = main->bindToMessage(m_BindProcesser);
+    GameMain* main = GameMain::Instance();
+    m_BindMain = main;
+    m_BindId = main ? main->bindToMessage(m_BindProcesser) : 0;
 }
 
 void WindowManager::OnDisable() {
-    if (m_BindId != 0)
-        if (GameMain* main = GameMain::Instance()) main->unbindToMessage(m_BindId);
+    // Bind ids count per bus: the id goes back to the application object that gave it, never
+    // to whichever one is current now. One that is gone took its bindings with it.
+    if (GameMain* main = m_BindMain.get(); main && m_BindId != 0) main->unbindToMessage(m_BindId);
+    m_BindMain.reset();
     m_BindId = 0;
 }
 

@@ -23,6 +23,8 @@
 #include "engine/routine/Routine.h"
 #include "ui/popup/PopViewInfo.h"
 
+class GameMain;
+
 class WindowManager : public SingletonOfMono<WindowManager> {
 public:
     static constexpr float kDefaultDelay = 0.1f;
@@ -78,4 +80,6 @@ private:
     bool m_AwaitingClose = false;
     std::shared_ptr<BindProcesser> m_BindProcesser;
     int m_BindId = 0;
+    // The application object whose bus gave m_BindId.
+    TesselEngine::ObjectRef<GameMain> m_BindMain;
 };

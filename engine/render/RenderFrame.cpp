@@ -1,0 +1,101 @@
+#include "engine/render/RenderFrame.h"
+
+#include <utility>
+
+namespace TesselEngine {
+
+namespace {
+
+// Takes an element from the spare pile (moved, so its strings and vectors keep their buffers)
+// or makes a new one.
+template <typename T>
+T& Take(std::vector<T>& spare, std::vector<T>& into) {
+    if (spare.empty()) return into.emplace_back();
+    into.push_back(std::move(spare.back()));
+    spare.pop_back();
+    return into.back();
+}
+
+// Default values, keeping the buffer of a string or vector member.
+template <typename T>
+void Keep(T& member) {
+    member.clear();
+}
+
+}  // namespace
+
+void RenderFrame::Clear() {
+    // Piled last first, so the next frame's first item takes back this frame's first item's
+    // storage, and so on.
+    for (auto v = views.rbegin(); v != views.rend(); ++v) {
+        for (auto w = v->items.rbegin(); w != v->items.rend(); ++w) spareWorldItems_.push_back(std::move(*w));
+        v->items.clear();
+        spareViews_.push_back(std::move(*v));
+    }
+    views.clear();
+    for (auto l = layers.rbegin(); l != layers.rend(); ++l) {
+        for (auto u = l->items.rbegin(); u != l->items.rend(); ++u) {
+            for (auto s = u->spans.rbegin(); s != u->spans.rend(); ++s) spareSpans_.push_back(std::move(*s));
+            u->spans.clear();
+            spareUiItems_.push_back(std::move(*u));
+        }
+        l->items.clear();
+        spareLayers_.push_back(std::move(*l));
+    }
+    layers.clear();
+}
+
+RenderFrame::View& RenderFrame::AddView() {
+    View& v = Take(spareViews_, views);
+    std::vector<WorldItem> items = std::move(v.items);
+    v = View{};
+    Keep(items);
+    v.items = std::move(items);
+    return v;
+}
+
+RenderFrame::Layer& RenderFrame::AddLayer(int sortingOrder) {
+    Layer& l = Take(spareLayers_, layers);
+    Keep(l.items);
+    l.sortingOrder = sortingOrder;
+    return l;
+}
+
+RenderFrame::WorldItem& RenderFrame::AddItem(View& view) {
+    WorldItem& w = Take(spareWorldItems_, view.items);
+    std::string sprite = std::move(w.sprite);
+    std::vector<glm::vec2> points = std::move(w.points);
+    w = WorldItem{};
+    Keep(sprite);
+    Keep(points);
+    w.sprite = std::move(sprite);
+    w.points = std::move(points);
+    return w;
+}
+
+RenderFrame::UiItem& RenderFrame::AddItem(Layer& layer) {
+    UiItem& u = Take(spareUiItems_, layer.items);
+    std::string sprite = std::move(u.sprite);
+    std::vector<glm::vec2> polygon = std::move(u.polygon);
+    std::vector<TextSpan> spans = std::move(u.spans);
+    u = UiItem{};
+    Keep(sprite);
+    Keep(polygon);
+    for (TextSpan& s : spans) spareSpans_.push_back(std::move(s));
+    Keep(spans);
+    u.sprite = std::move(sprite);
+    u.polygon = std::move(polygon);
+    u.spans = std::move(spans);
+    return u;
+}
+
+RenderFrame::TextSpan& RenderFrame::AddSpan(UiItem& item) {
+    TextSpan& s = Take(spareSpans_, item.spans);
+    std::string text = std::move(s.text);
+    s = TextSpan{};
+    Keep(text);
+    s.text = std::move(text);
+    return s;
+}
+
+}  // namespace TesselEngine

@@ -1,0 +1,20 @@
+#pragma once
+// Stand-in until the tutorial lands: StartGuide records the chapter or step asked for and
+// starts nothing. The real GuideManager replaces this file.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/app/SingletonOfMono.h"
+#include "engine/base/Debug.h"
+
+class GuideManager : public SingletonOfMono<GuideManager> {
+public:
+    void StartGuide(int guideId, std::function<void()> forwardAction) {
+        (void)forwardAction;
+        TesselEngine::Debug::Log("GuideManager.StartGuide " + std::to_string(guideId));
+        startedGuides.push_back(guideId);
+    }
+
+    std::vector<int> startedGuides;
+};
