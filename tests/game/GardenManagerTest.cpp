@@ -3,8 +3,11 @@
 // plays the show of a newly bought piece (camera glide, effect, the piece appears, the catalogue
 // comes back), and switches between the colony and the garden view on the bottom menu's messages.
 #include "ProgressSceneSupport.h"
+#include "core/time/DateTimeTool.h"
+#include "data/records/UserBuildInfos.h"
 #include "data/records/UserGardenInfo.h"
 #include "data/records/UserResInfo.h"
+#include "data/stores/UserAllBuildData.h"
 #include "data/stores/UserGardenData.h"
 #include "data/stores/UserResData.h"
 #include "data/tables/GardenData.h"
@@ -24,6 +27,7 @@ namespace {
 using namespace Nq::Game::Data;
 using Nq::Game::GardenManager;
 using D = GameMessageDefine;
+using Nq::Tools::DateTimeTool;
 
 class GardenManagerTest : public ProgressSceneTest {
 protected:
@@ -246,6 +250,31 @@ TEST_F(GardenManagerTest, TappingTheLetterboxEntersTheGardenWhichThenScrollsSide
     Send(GameMessageDefine::Main_Menu_Change_Msg, 0, 0, std::any(MainMenuViewTipType::Main));
     EXPECT_FALSE(Garden()->IsIntoGarden());
     EXPECT_TRUE(Cam()->IsCameraEnable());
+}
+
+TEST_F(GardenManagerTest, TheBuildManagerOpeningTheThirdRoomUnlocksTheGardenAndCountsItsMedals) {
+    // Rooms 1 and 2 open; room 3 building, its build skipped as the diamond button does.
+    OpenRoom(1, 1);
+    OpenRoom(1, 2);
+    UserHouseInfo* third = Room(1, 3);
+    third->HouseStatus = UserHouseStatus::UHS_Building;
+    auto job = std::make_shared<UserBuildInfo>();
+    job->MapId = 1;
+    job->BranchId = 1;
+    job->HouseId = 3;
+    job->NumHouseId = 3;
+    job->BuildType = BuildType::BT_BuildHouse;
+    job->BuildOverTime = DateTimeTool::GetNowTimeStamp() + 3600;
+    StoreOf<UserAllBuildData>().GetInfo(1)->UserBuildInfo_List.push_back(job);
+    StartScene();
+    ASSERT_FALSE(Garden()->IsUnlock());
+    Send(GameMessageDefine::Skip_Build_House_Time, 1, 3);
+    EXPECT_TRUE(Houses()->GetUserHouseInfo(1, 3)->IsOpen());
+    EXPECT_TRUE(Garden()->IsUnlock());
+    EXPECT_NE(Garden()->GardenGo(), nullptr);
+    EXPECT_TRUE(EntranceLit(1));
+    EXPECT_EQ(StoreOf<UserResData>().GetInfo(-1)->MedalNum, 2) << "a normal room's medals";
+    EXPECT_TRUE(TesselEngine::Object::FindObjectOfType<RandomEventManager>()->isCountingDown());
 }
 
 }  // namespace
