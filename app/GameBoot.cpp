@@ -22,6 +22,7 @@
 #include "engine/ui/UIComponents.h"
 #include "ui/load/UIStartup.h"
 #include "world/GameComponentTypes.h"
+#include "world/RandomEventManager.h"
 
 bool GameBoot::PrepareProcess(const std::string& dataDir, std::optional<std::uint64_t> seed) {
     if (!TesselEngine::Platform::Init(dataDir)) {
@@ -30,6 +31,8 @@ bool GameBoot::PrepareProcess(const std::string& dataDir, std::optional<std::uin
         return false;
     }
     if (seed) TesselEngine::Random::InitState(static_cast<int>(*seed & 0x7fffffffu));
+    // Random events draw afresh from the clock, unless a seed asks for a run that repeats.
+    RandomEventManager::SetReseedFromClock(!seed.has_value());
     // The audio manager keeps its mute flags in the player record.
     static Nq::Game::Data::UserAudioSettings audioSettings;
     AudioManager::SetUserSettings(&audioSettings);

@@ -11,8 +11,13 @@
 #include "rooms/AnimalsManager.h"
 #include "rooms/HouseCtrl.h"
 #include "rooms/SnackManager.h"
+#include "ui/buffer/GameBufferItemView.h"
+#include "ui/buffer/GameBufferView.h"
 #include "ui/load/UIStartup.h"
+#include "ui/main/MainMenuControl.h"
 #include "ui/main/MainView.h"
+#include "ui/view/ViewRegistry.h"
+#include "windows/skill/SkillView.h"
 #include "world/GameBufferManager.h"
 #include "world/GameManager.h"
 #include "world/GardenManager.h"
@@ -25,6 +30,8 @@
 #include "world/RandomEventManager.h"
 #include "world/RoadModelInfo.h"
 #include "world/TimeManager.h"
+#include "world/camera/CameraCtrl.h"
+#include "world/camera/GardenCameraControl.h"
 
 void GameComponentTypes::RegisterAll() {
     using TesselEngine::ComponentRegistry;
@@ -45,6 +52,8 @@ void GameComponentTypes::RegisterAll() {
     ComponentRegistry::Register<GardenManager>("GardenManager");
     ComponentRegistry::Register<GameBufferManager>("GameBufferManager");
     ComponentRegistry::Register<MapCameraControl>("MapCameraControl");
+    ComponentRegistry::Register<GardenCameraControl>("GardenCameraControl");
+    ComponentRegistry::Register<CameraCtrl>("CameraCtrl");
     // What the branch models carry.
     ComponentRegistry::Register<MapInfo>("MapInfo");
     ComponentRegistry::Register<Data::PathModelInfo>("PathModelInfo");
@@ -57,6 +66,10 @@ void GameComponentTypes::RegisterAll() {
     ComponentRegistry::Register<HouseCtrl>("HouseCtrl");
     // The UI framework registers its own types (UIStartup); the main view is the game scene's.
     ComponentRegistry::Register<MainView>("MainView");
+    ComponentRegistry::Register<MainMenuControl>("MainMenuControl");
+    ViewRegistry::Register<GameBufferView>("GameBufferView");
+    ViewRegistry::Register<GameBufferItemView>("GameBufferItemView");
+    ViewRegistry::Register<SkillView>("SkillView");
     NameLayers();
 }
 

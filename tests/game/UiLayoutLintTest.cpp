@@ -7,7 +7,12 @@
 #include <regex>
 #include <set>
 
-#include "ants/AntComponents.h"
+#include "data/persist/UserDataRoot.h"
+#include "data/records/UserAntInfos.h"
+#include "data/records/UserResInfo.h"
+#include "data/stores/UserAllAntData.h"
+#include "data/stores/UserResData.h"
+#include "world/GameComponentTypes.h"
 #include "data/persist/ModelDataRoot.h"
 #include "data/tables/LanguageTextData.h"
 #include "engine/anim/Animation.h"
@@ -36,10 +41,15 @@ namespace fs = std::filesystem;
 
 class UiLint : public UiTest {
 protected:
-    // The ants' effects share the effect folder.
+    // The ants' effects share the effect folder; the game's own views and parts are in the UI's.
     void SetUp() override {
         UiTest::SetUp();
-        Nq::Game::AntComponents::RegisterAll();
+        GameComponentTypes::RegisterAll();
+        // A game under way: the records the game's views read are there (a store logs the file it
+        // cannot find when it makes a fresh record).
+        auto& saves = Nq::Game::Data::UserDataRoot::Instance();
+        saves.GetData<Nq::Game::Data::UserAllAntData>().UpdateInfo(std::make_shared<Nq::Game::Data::UserAntInfos>(), 1);
+        saves.GetData<Nq::Game::Data::UserResData>().UpdateInfo(std::make_shared<Nq::Game::Data::UserResInfo>(), -1);
     }
 
     // The packaged assets alone, without the suite's test windows.

@@ -522,7 +522,7 @@ DEFINE = {
     115: ("雇佣蚂蚁", "Hire an ant"), 116: ("宣传", "Publicity"), 117: ("自动宣传", "Auto publicity"),
     118: ("持续{0}秒", "Lasts {0} s"), 119: ("金币不足", "Not enough gold"), 121: ("蚂蚁已达上限", "No room for more ants"),
     122: ("钻石不足", "Not enough diamonds"), 123: ("地图", "Map"), 124: ("服务蚁", "Waiters"), 125: ("主页", "Home"),
-    126: ("花园", "Garden"), 127: ("商店", "Shop"), 206: ("奖章解锁", "medals to unlock"),
+    126: ("花园", "Garden"), 127: ("商店", "Shop"), 206: ("奖章解锁", "medals to unlock"), 207: ("蚂蚁技能", "Ant skills"),
     300: ("离线收益", "While you were away"), 301: ("领取", "Claim"), 302: ("谢谢", "Thanks"), 303: ("设置", "Settings"),
     304: ("音乐", "Music"), 305: ("音效", "Sound"), 306: ("宝箱", "Treasure chest"), 307: ("打开", "Open"),
     308: ("不用了", "No, thanks"), 400: ("双倍收益", "Double profits"), 401: ("{0}分钟内收益翻倍", "Double income for {0} min"),
