@@ -23,6 +23,7 @@
 #include "ui/load/UIStartup.h"
 #include "world/GameComponentTypes.h"
 #include "world/RandomEventManager.h"
+#include "windows/WindowComponents.h"
 
 bool GameBoot::PrepareProcess(const std::string& dataDir, std::optional<std::uint64_t> seed) {
     if (!TesselEngine::Platform::Init(dataDir)) {
@@ -63,6 +64,7 @@ bool GameBoot::Start(TesselEngine::Engine& engine, OnlineSetup& online) {
     // survives the change of scene. The login process goes on first, so the application
     // object finds it when it wakes.
     UIStartup::WireGameMain(online.Online());
+    WindowComponents::WireGameMain();
     GameObject* app = GameObject::Create("GameMain");
     Object::DontDestroyOnLoad(app);
     online.Attach(engine, *app);

@@ -32,6 +32,7 @@
 #include "world/TimeManager.h"
 #include "world/camera/CameraCtrl.h"
 #include "world/camera/GardenCameraControl.h"
+#include "windows/WindowComponents.h"
 
 void GameComponentTypes::RegisterAll() {
     using TesselEngine::ComponentRegistry;
@@ -70,6 +71,8 @@ void GameComponentTypes::RegisterAll() {
     ViewRegistry::Register<GameBufferView>("GameBufferView");
     ViewRegistry::Register<GameBufferItemView>("GameBufferItemView");
     ViewRegistry::Register<SkillView>("SkillView");
+    // The feature windows.
+    WindowComponents::RegisterAll();
     NameLayers();
 }
 

@@ -32,6 +32,11 @@
 #include "ui/effect/PaperCtrl.h"
 #include "ui/lang/LanguageDefine.h"
 #include "ui/lang/UITextDefine.h"
+#include "windows/WindowComponents.h"
+#include "data/persist/UserDataRoot.h"
+#include "data/stores/UserAllAnimsData.h"
+#include "data/stores/UserAllHouseData.h"
+#include "data/stores/UserResData.h"
 
 namespace {
 
@@ -100,6 +105,17 @@ TEST_F(UiLint, EveryUiTemplateBuildsBindsItsWidgetsAndShowsOnlyPicturesThatExist
     PlayerprefsMg::Set(PlayerprefsStr::LOADING_INFO,
                        PlayerprefsDic{{"AsyneLoad", std::make_shared<TesselEngine::AsyncOperation>(
                                                         "Lint", TesselEngine::LoadSceneMode::Single)}});
+    // The research window prices by the map on screen.
+    GameGlobal::MapId = 1;
+    // A first run's records (a missing save file is logged once, when first read).
+    Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserAllHouseData>().GetInfo(1);
+    Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserAllAnimsData>().GetInfo(1);
+    Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserResData>().GetInfo(-1);
+    // The reward windows and the chest show their payload.
+    for (const char* key : {PlayerprefsStr::UPGRADE_REWADR_INFO, PlayerprefsStr::OUT_LINE_REWADR_INFO})
+        PlayerprefsMg::Set(key, PlayerprefsDic{{"Price", std::make_shared<NQ::Core::Num::IdleNum>(100)}});
+    PlayerprefsMg::Set(PlayerprefsStr::Treasure_REWADR_INFO,
+                       PlayerprefsDic{{"Price", std::make_shared<NQ::Core::Num::IdleNum>(10)}, {"Ad", true}});
     for (const auto& path : templates) {
         GameObject* g = nullptr;
         const auto errs = Build(path, g);

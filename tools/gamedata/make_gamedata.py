@@ -592,6 +592,19 @@ for i in range(52):
 for i in range(3):
     DEFINE.setdefault(2201 + i, ("服务蚁%d" % (i + 1), "Waiter %d" % (i + 1)))
     DEFINE.setdefault(2211 + i, ("服务蚁%d的介绍" % (i + 1), "About waiter %d" % (i + 1)))
+# ---------------------------------------------------------------- the main road's feature windows
+# (room upgrade, rewards and offline earnings, chest, research, build select, next-room tip,
+# not-enough-resources): the wording their buttons and labels need.
+WINDOW_TEXTS = {
+    302: ("直接领取", "Just claim"),
+    307: ("打开宝箱", "Open"), 308: ("不用了", "No, thanks"),
+    501: ("看广告领10倍", "Watch ad: x10"), 502: ("直接领取", "Just claim"),
+    1416: ("研究", "Develop"), 1417: ("已研究", "Developed"),
+    2310: ("房间升级", "Room upgrade"), 2312: ("下个房间需要总等级：", "Total level for the next room: "),
+    3301: ("新房间可以挖了！", "A new room can be dug!"), 3302: ("快去选择房间类型开挖吧", "Pick a room type and start digging"),
+    2902: ("去商店买些金币吧", "Get more gold in the shop"), 2912: ("去商店买些钻石吧", "Get more diamonds in the shop"),
+}
+DEFINE.update(WINDOW_TEXTS)
 for tid, (cn, en) in DEFINE.items():
     TEXTS.setdefault(tid, (cn, en))
 

@@ -16,6 +16,10 @@ UserHouseInfo* UserHouseInfos::GetUserHouseInfo(int branchId, int houseId) const
 UserDiamondHouseTypeInfo* UserHouseInfos::GetUserDiamondHouseTypeInfo(int branchId, HouseType houseType) const {
     for (const auto& d : UserDiamondHouseTypeInfo_List)
         if (d && d->BranchId == branchId && d->HouseType == houseType) return d.get();
+    // A type is developed once per map but recorded with the branch it was developed in: a
+    // room of that type built in another branch of the map takes that record.
+    for (const auto& d : UserDiamondHouseTypeInfo_List)
+        if (d && d->HouseType == houseType) return d.get();
     return nullptr;
 }
 

@@ -25,6 +25,8 @@ public:
 
     // First match in list order, or null; no logging.
     UserHouseInfo* GetUserHouseInfo(int branchId, int houseId) const;
+    // The branch's record of a diamond type, else the type's record from another branch of the
+    // map (the type is developed for the whole map), else null.
     UserDiamondHouseTypeInfo* GetUserDiamondHouseTypeInfo(int branchId, HouseType houseType) const;
     // The rooms of a branch, in list order (a new list).
     std::vector<std::shared_ptr<UserHouseInfo>> GetHouseInfos(int branchId) const;

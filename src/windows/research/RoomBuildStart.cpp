@@ -1,0 +1,30 @@
+#include "windows/research/RoomBuildStart.h"
+
+#include <any>
+
+#include "core/bus/GameMessageDefine.h"
+#include "core/bus/MessageFactory.h"
+#include "engine/object/Object.h"
+#include "engine/world/Camera.h"
+#include "windows/common/ResSpend.h"
+#include "world/MapCameraControl.h"
+
+void RoomBuildStart::FirstRoomView(int branchId, float& x, float& y, float& z) {
+    x = 200.0f * static_cast<float>(branchId) - 200.0f - 14.8f;
+    y = 43.3f;
+    z = -71.2f;
+}
+
+void RoomBuildStart::Start(int branchId, int houseId, Nq::Game::Data::HouseType type) {
+    ResSpend::Post(MessageFactory::CreateMessage(GameMessageDefine::Close_Build_Select_View_Msg));
+    ResSpend::Post(MessageFactory::CreateMessage(GameMessageDefine::Unlock_One_House, branchId, houseId, std::any(type)));
+    if (houseId != 1) return;
+    auto* cam = TesselEngine::Object::FindObjectOfType<Nq::Game::MapCameraControl>();
+    if (!cam) return;
+    float x = 0, y = 0, z = 0;
+    FirstRoomView(branchId, x, y, z);
+    // The zoom stays as it is.
+    const TesselEngine::Camera* main = TesselEngine::Camera::main();
+    const float size = main ? main->orthographicSize() : 0.0f;
+    cam->MovePositionAndDistance(TesselEngine::Vector3(x, y, z), size, kMoveSeconds, kMoveSeconds, nullptr);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The start of a room's dig once its type is chosen (the research window's confirm and the
+// build select window's): the build select window closes (-573), the dig starts (-550 with the
+// branch, the room and the type) and, for a branch's first room, the map camera moves to it.
+#include "data/tables/DataEnums.h"
+
+class RoomBuildStart {
+public:
+    static constexpr float kMoveSeconds = 0.5f;
+
+    static void Start(int branchId, int houseId, Nq::Game::Data::HouseType type);
+    // Where the camera looks at a branch's first room.
+    static void FirstRoomView(int branchId, float& x, float& y, float& z);
+};

@@ -1,0 +1,24 @@
+#include "windows/room/CanDigHouseTipControl.h"
+
+#include "core/bus/GameMessageDefine.h"
+#include "core/bus/MessageFactory.h"
+#include "windows/common/ResSpend.h"
+#include "windows/common/WindowTools.h"
+
+void CanDigHouseTipControl::onViewControlAwake() {
+    GetInterface()->ButtonAddAction("Exit", [this] { CloseAction(); });
+    GetInterface()->ButtonAddAction("OK", [this] { CloseAction(); });
+}
+
+void CanDigHouseTipControl::onViewControlEnable() {
+    ViewBaseControl::onViewControlEnable();
+    GetInterface()->SetUI();
+}
+
+void CanDigHouseTipControl::onViewShowComplete() { GetInterface()->PlayUnlockAnim(); }
+
+void CanDigHouseTipControl::CloseAction() {
+    if (!WindowTools::IsOpen(GetInterface()->GetView())) return;
+    WindowTools::CloseView(GetInterface()->GetView());
+    ResSpend::Post(MessageFactory::CreateMessage(GameMessageDefine::Close_Pop_View_Msg));
+}

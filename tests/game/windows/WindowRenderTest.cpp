@@ -1,0 +1,152 @@
+// The room upgrade, research and offline earnings windows drawn in a real (hidden) window, in
+// Chinese and in English: the panel, its rows and cells and their texts in either language.
+// Set TW_SCREENSHOT_DIR to keep the pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "data/records/UserHouseInfo.h"
+#include "data/records/UserHouseInfos.h"
+#include "data/records/UserHouseUpgradeInfo.h"
+#include "data/stores/UserAllHouseData.h"
+#include "data/stores/UserResData.h"
+#include "data/tables/HouseTypeData.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/render/UiFrameGatherer.h"
+#include "engine/render/WorldFrameGatherer.h"
+#include "engine/platform/SystemLanguage.h"
+#include "support/UiTestSupport.h"
+#include "ui/board/PlayerprefsStr.h"
+#include "ui/lang/LanguageManager.h"
+#include "windows/WindowComponents.h"
+#include "windows/common/PopRequest.h"
+
+namespace {
+
+using namespace uitest;
+using namespace Nq::Game::Data;
+using NQ::Core::Num::IdleNum;
+using TesselEngine::GameObject;
+
+class WindowRender : public UiTest {
+protected:
+    void RegisterTestTypes() override { WindowComponents::RegisterAll(); }
+    void SetUp() override {
+        if (!TesselEngine::SdlWindow::DisplayNamed()) GTEST_SKIP() << "no display; run under xvfb-run";
+        UiTest::SetUp();
+        TesselEngine::SdlWindow::Options o;
+        o.hidden = true;
+        o.vsync = false;
+        o.software = true;
+        ASSERT_TRUE(window.Open(o)) << window.lastError();
+        renderer = std::make_unique<TesselEngine::SdlRenderer>(window);
+        GameGlobal::MapId = 1;
+        GameGlobal::IntoUISceneType = UISceneType::Main;
+        PlayerprefsMg::Set(PlayerprefsStr::LOAD_GAME_SCENE_INFO, PlayerprefsDic{{"MapId", 1}, {"BranchId", 1}});
+        PopRequest::Reset();
+        Frame();
+    }
+    void TearDown() override {
+        renderer.reset();
+        window.Close();
+        PopRequest::Reset();
+        UiTest::TearDown();
+    }
+    TesselEngine::SdlRenderer::Capture Shoot(const std::string& name) {
+        TesselEngine::RenderFrame frame;
+        frame.background = {0.36f, 0.23f, 0.13f, 1.0f};
+        TesselEngine::WorldFrameGatherer::Gather(frame);
+        TesselEngine::UiFrameGatherer::Gather(frame);
+        renderer->Draw(frame);
+        if (const char* dir = std::getenv("TW_SCREENSHOT_DIR")) renderer->SavePng(std::string(dir) + "/" + name + ".png");
+        return renderer->ReadPixels();
+    }
+    static int Count(const TesselEngine::SdlRenderer::Capture& c, glm::ivec3 rgb, int tolerance = 40) {
+        int n = 0;
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 540; ++x) {
+                const auto p = c.At(x, y);
+                if (std::abs(p.r - rgb.r) + std::abs(p.g - rgb.g) + std::abs(p.b - rgb.b) <= tolerance) ++n;
+            }
+        return n;
+    }
+    static int Differences(const TesselEngine::SdlRenderer::Capture& a, const TesselEngine::SdlRenderer::Capture& b) {
+        int n = 0;
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 540; ++x) {
+                const auto p = a.At(x, y), q = b.At(x, y);
+                if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++n;
+            }
+        return n;
+    }
+    GameObject* Show(const std::string& name) {
+        GameObject* v = nullptr;
+        Ui()->GetView("Prefab/UI/MainScene", name, v, true);
+        if (v) Ui()->ShowView(v);
+        Run(1.2f);
+        return v;
+    }
+    // Both languages of the window now shown: they differ, and both show the cream panel.
+    void BothLanguages(const std::string& name) {
+        LanguageManager::Instance()->ChangeLanguage(TesselEngine::SystemLanguage::ChineseSimplified);
+        Run(0.1f);
+        const auto cn = Shoot(name + "_cn");
+        LanguageManager::Instance()->ChangeLanguage(TesselEngine::SystemLanguage::English);
+        Run(0.1f);
+        const auto en = Shoot(name + "_en");
+        EXPECT_GT(Count(en, {0xff, 0xf3, 0xdc}), 20000) << name << ": the cream panel";
+        EXPECT_GT(Differences(cn, en), 300) << name << ": the texts change with the language";
+    }
+    // An opened room with its tracks, as a new dig leaves it.
+    static void MakeRoom() {
+        auto houses = UserDataRoot::Instance().GetData<UserAllHouseData>().GetInfo(1);
+        auto room = std::make_shared<UserHouseInfo>();
+        room->MapId = 1;
+        room->BranchId = 1;
+        room->HouseId = 1;
+        room->NumHouseId = 1;
+        room->CurLevel = 3;
+        room->CurHouseLevel = UserHouseLevel::UHL_BaiPei;
+        room->CurHouseRentGold = std::make_shared<IdleNum>(40);
+        room->NextHouseRentGold = std::make_shared<IdleNum>(45);
+        room->NextHouseUpgradeGold = std::make_shared<IdleNum>(300);
+        for (const auto& row : ModelDataRoot::Instance().GetData<HouseTypeData>().GetInfo(1)->HouseUpgradeBaseInfoList) {
+            auto t = std::make_shared<UserHouseUpgradeInfo>(row);
+            t->NextPrice = std::make_shared<IdleNum>(250);
+            room->UserHouseUpgradeInfo_List.push_back(t);
+        }
+        room->UserHouseUpgradeInfo_List[0]->CurLevel = 3;
+        houses->UserHouseInfo_List.push_back(room);
+        room->SetMovemontInfo(1);
+        houses->DevelopedHouseType_List = {HouseType::HouseType_CG};
+    }
+
+    TesselEngine::SdlWindow window;
+    std::unique_ptr<TesselEngine::SdlRenderer> renderer;
+};
+
+TEST_F(WindowRender, TheRoomUpgradeWindowShowsItsTracksInBothLanguages) {
+    MakeRoom();
+    UserDataRoot::Instance().GetData<UserResData>().GetInfo(-1)->Gold = std::make_shared<IdleNum>(260);
+    PlayerprefsMg::Set(PlayerprefsStr::ROOM_UPGRADE_SHOW_INFO, PlayerprefsDic{{"MapId", 1}, {"BranchId", 1}, {"HouseId", 1}});
+    ASSERT_NE(Show("HouseUpgradeView"), nullptr);
+    BothLanguages("house_upgrade");
+}
+
+TEST_F(WindowRender, TheResearchWindowShowsItsTypesInBothLanguages) {
+    MakeRoom();
+    UserDataRoot::Instance().GetData<UserResData>().GetInfo(-1)->Gold = std::make_shared<IdleNum>(1000);
+    PlayerprefsMg::Set(PlayerprefsStr::HOUSE_RESEARCH_VIEW_INFO, PlayerprefsDic{{"IsHouseBuild", true}, {"HouseId", 2}});
+    ASSERT_NE(Show("HouseResearchView"), nullptr);
+    BothLanguages("house_research");
+}
+
+TEST_F(WindowRender, TheOfflineEarningsWindowShowsItsSumInBothLanguages) {
+    PlayerprefsMg::Set(PlayerprefsStr::OUT_LINE_REWADR_INFO, PlayerprefsDic{{"Price", std::make_shared<IdleNum>(12345)}});
+    ASSERT_NE(Show("OutLineRewardView"), nullptr);
+    BothLanguages("offline_earnings");
+}
+
+}  // namespace
