@@ -1,107 +1,223 @@
 #pragma once
-// Stand-in until the room control lands: the members the map manager calls, acting on the
-// room's record only (no coins fly, no panels). Collecting empties the room's coins at once;
-// clearing takes one dust. A built room shows its furnished room-type model. The real HouseCtrl
-// replaces this file.
+// The room control: one on every room of every open branch, made by the map manager. It shows
+// the room's state above the room (lock and unlock hint, build countdown and skips, rent coins
+// and the rent bar, title with rent and level, dust, hints), loads the furnished model of the
+// room type, answers taps on the room and carries out what the map manager forwards.
+// Display, title, taps and routing: house/HouseCtrl.cpp; build countdown and skips:
+// house/HouseCtrlBuild.cpp; rent, coins and collection: house/HouseCtrlRent.cpp; dust:
+// house/HouseCtrlDust.cpp.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/num/IdleNum.h"
-#include "core/res/GameObjectPool.h"
-#include "data/persist/UserDataRoot.h"
-#include "data/records/UserHouseInfos.h"
-#include "data/stores/UserAllHouseData.h"
+#include "data/records/UserHouseLevel.h"
+#include "data/tables/DataEnums.h"
+#include "engine/base/Math3D.h"
 #include "engine/object/Behaviour.h"
-#include "engine/object/GameObject.h"
 #include "engine/object/ObjectRef.h"
-#include "engine/object/Transform.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "engine/tween/Tween.h"
+
+namespace TesselEngine {
+class Animation;
+class GameObject;
+class Material;
+class SpriteRenderer;
+class TextMesh;
+class Transform;
+}  // namespace TesselEngine
 
 namespace Nq::Game {
+namespace Data {
+class UserHouseInfo;
+class UserHouseInfos;
+class UserInfo;
+class UserResInfo;
+}  // namespace Data
+class RentGold;
 
 class HouseCtrl : public TesselEngine::Behaviour {
 public:
+    using IdleNum = NQ::Core::Num::IdleNum;
+    using Vector3 = TesselEngine::Vector3;
+    template <class T>
+    using Ref = TesselEngine::ObjectRef<T>;
+
+    // Bit flags of the four panels.
+    struct ShowId {
+        static constexpr int NoneShow = 0;
+        static constexpr int LockInfoShow = 1;
+        static constexpr int BuildInfoShow = 2;
+        static constexpr int RentInfoShow = 4;
+        static constexpr int TitleInfoShow = 8;
+    };
+    enum class TipAnimType { None = 0, ClearDustAnim = 1, UnlockHouseAnim = 2 };
+
+    // The room: map, branch, room number within the branch (1-based, the record's HouseId).
+    int MapId() const { return m_MapId; }
+    int BranchId() const { return m_BranchId; }
     int HouseId() const { return m_HouseId; }
 
-    void Init(int mapId, int branchId, int houseId) {
-        m_MapId = mapId;
-        m_BranchId = branchId;
-        m_HouseId = houseId;
-        ShowHouseInfo();
-    }
-    // A room with a level shows the model of its type and grade.
-    void ShowHouseInfo() {
-        if (const Data::UserHouseInfo* info = Record())
-            LoadHouseType(static_cast<int>(info->CurHouseType), static_cast<int>(info->CurHouseLevel));
-    }
-    void UpgradeHouseShowInfo(bool isPlayAnim) { (void)isPlayAnim; }
-    void UpdUnlockTipInfo() {}
-    void DropGold(const NQ::Core::Num::IdleNum* goldNum, bool isSpawnDiamond) {
-        (void)goldNum;
-        Data::UserHouseInfo* info = Record();
-        if (!info) return;
-        ++info->CurGoldNum;
-        if (isSpawnDiamond) {
-            ++info->CurDaimondNum;
-            ++info->CurSpawneDaimondCount;
-        }
-        Save();
-    }
-    bool CollectRentGold() {
-        Data::UserHouseInfo* info = Record();
-        if (!info || info->CurGoldNum == 0) return false;
-        info->CurGoldNum = 0;
-        info->CurDaimondNum = 0;
-        Save();
-        return true;
-    }
-    void ClearOnceDust() {
-        Data::UserHouseInfo* info = Record();
-        if (!info || info->CurDustNum <= 0) return;
-        --info->CurDustNum;
-        Save();
-    }
-    void BegingRentHouse(int animId) { (void)animId; }
-    void EndingRentHouse() {}
-    TesselEngine::Transform* GetHousePos(int animId) {
-        (void)animId;
-        return transform();
-    }
+    // --- what the map manager and the customers call ---
+    void Init(int mapId, int branchId, int houseId);
+    void ShowHouseInfo();
+    void UpgradeHouseShowInfo(bool isPlayAnim);
+    void UpdUnlockTipInfo();
+    TesselEngine::Transform* GetHousePos(int animId) const;
+    void BegingRentHouse(int animId);
+    void EndingRentHouse();
+    void DropGold(const IdleNum* goldNum, bool isSpawnDiamond);
+    bool CollectRentGold();
+    void ClearOnceDust();
+    bool IsHaveRentGold() const;
+
+    // --- display ---
+    void SetInfoActive(int showId);
+    void ShowTitleInfo();
+    void LoadHouseType(Data::HouseType type, Data::UserHouseLevel level);
+    int JudgeCanUnlockHouse() const;
+    void SetUnlockTipInfo();
+    void JudgeStartUnlockTip();
+    bool TryOpenTipAnim(TipAnimType t);
+    bool TryCloseTipAnim(TipAnimType t);
+
+    // --- taps ---
+    void ClickHouseHandler();
+    void UnLcokHouseHandler();
+    void UpgradeHouseClick();
+
+    // --- build countdown and skips ---
+    void BuildTimeCountdown();
+    void SetAdSkipStatus();
+    void SetDiamondSkipStatus();
+    bool IsAdCanSkip() const;
+    int GetAdPlayMaxNum() const;
+    int CalSkipBuildNeedDiamond() const;
+    bool IsDiamondCanSkip() const;
+    void AdPlaySkipBuild();
+    void DiamondSkipBuild();
+
+    // --- rent, coins, collection ---
+    void SetRentProcess(bool isVisable);
+    void DropAllGold();
+    void SpawneGold(bool isAnim);
+    void SpawnDiamond(bool isAnim);
+    void CollectGoldHandler(bool isAnim);
+    void CollectGoldShowAnim(const IdleNum& normalGold, const IdleNum& animNormalGold, const IdleNum& doubleGold,
+                             const IdleNum& animDoubleGold);
+
+    // --- dust ---
+    void initDustVisiable();
+
+    // --- state for the tests and neighbours ---
+    static bool IsRaycastEnd() { return isRaycastEnd; }
+    static void ResetRaycastEnd() { isRaycastEnd = false; }
+    bool IsShowAd = false;
+    int CurNeedDiamond = -1;
+    bool isCanClick = true;
+    bool IsCollecting() const { return isCollectIng; }
+    TipAnimType CurTipType() const { return curTipType; }
+    const IdleNum& CurGoldNumShown() const { return curGoldNum; }
+    const IdleNum& CurNextGoldNumShown() const { return curNextGoldNum; }
+    int DustSpawnTime() const { return dustSpawnTime; }
+    size_t RentGoldCount() const { return rentGolds.size(); }
+    size_t RentDiamondCount() const { return rentDiamonds.size(); }
+    std::vector<RentGold*> RentGolds() const;
+    std::vector<RentGold*> RentDiamonds() const;
+    TesselEngine::GameObject* HouseTypeGo() const { return housetTypeGo.get(); }
+    Data::UserHouseInfo* Record() const;
+
+    const std::string houseNextRentFormatStr = " (<color=#48D830>+{0}</color>)";
+    const std::string houseReduceRentFormatStr = " (<color=#FF0000>-{0}</color>)";
+    const std::string rentInfoFormatStr = "{0}<color=#FEFF8F>+{1}</color>";
+    const std::string processName = "_Progress";
+
+protected:
+    void Awake() override;
+    void Update() override;
 
 private:
-    static std::string HouseTypeName(int type, int level) {
-        return "HouseType_" + std::to_string(type) + "_" + std::to_string(level);
-    }
-    void LoadHouseType(int type, int level) {
-        if (level < 0) return;
-        if (m_HouseTypeGo && type == m_CurHouseType && level == m_CurHouseLevel) return;
-        GameObjectPool* pool = GameObjectPool::Instance();
-        if (!pool) return;
-        if (TesselEngine::GameObject* old = m_HouseTypeGo.get())
-            pool->ReleaseGo(PoolObjectType::POT_Prefab, "Prefab/HouseType", HouseTypeName(m_CurHouseType, m_CurHouseLevel),
-                            old);
-        m_HouseTypeGo = nullptr;
-        m_CurHouseType = type;
-        m_CurHouseLevel = level;
-        TesselEngine::GameObject* model = pool->GetGo("Prefab/HouseType", HouseTypeName(type, level));
-        if (!model) return;
-        TesselEngine::GameObject* holder = gameObject()->FindChild("HouseType");
-        model->transform()->SetParent(holder ? holder->transform() : transform(), false);
-        model->transform()->SetLocalPosition(TesselEngine::Vector3(0.0f));
-        m_HouseTypeGo = model;
-    }
+    void InitComponent();
+    void TapUpdate();
+    void OnReleaseHit(TesselEngine::GameObject* hitGo, const Vector3& point);
+    void OpenWindow(const std::string& name) const;
+    void SaveHouse() const;
+    void SaveRes() const;
+    // The rent lost to n heaps of dust, as the title shows it.
+    IdleNum DustLoss(int n) const;
+    IdleNum NextGain() const;
+    void SetNextText(const IdleNum& value, bool reduce);
+    void SetTextAt(const Ref<TesselEngine::TextMesh>& t, const std::string& value) const;
+    void BindProps();
+    void StopRoutine(TesselEngine::RoutineHandle& h);
 
-    std::shared_ptr<Data::UserHouseInfos> Doc() const {
-        return Data::UserDataRoot::Instance().GetData<Data::UserAllHouseData>().GetInfo(m_MapId);
-    }
-    Data::UserHouseInfo* Record() const { return Doc()->GetUserHouseInfo(m_BranchId, m_HouseId); }
-    void Save() const { Data::UserDataRoot::Instance().GetData<Data::UserAllHouseData>().UpdateInfo(Doc(), m_MapId); }
+    TesselEngine::Routine ShowGoldAnim(IdleNum newNum, IdleNum nextNum);
+    TesselEngine::Routine unlockHouseTip();
+    TesselEngine::Routine TimeCountdown(int remainTime);
+    TesselEngine::Routine SkipBuildCheck();
+    TesselEngine::Routine collectRentGoldEnd();
+    TesselEngine::Routine dustSpawner();
+    TesselEngine::Routine ShowGoldAnimOnDust(IdleNum newNum);
+    TesselEngine::Routine clearDustTip();
 
     int m_MapId = 0;
     int m_BranchId = 0;
     int m_HouseId = 0;
-    TesselEngine::ObjectRef<TesselEngine::GameObject> m_HouseTypeGo;
-    int m_CurHouseType = -1;
-    int m_CurHouseLevel = -1;
+    // Records.
+    std::shared_ptr<Data::UserHouseInfos> m_UserHouseInfos;
+    std::shared_ptr<Data::UserResInfo> m_UserResInfo;
+    std::shared_ptr<Data::UserInfo> m_UserInfo;
+    int m_OnceAdReduceTime = 0;
+    int m_AdPlayMaxNum = 0;
+    int m_DiamondReduceTime = 0;
+    int m_DiamondReduceNum = 0;
+
+    // Scene objects.
+    Ref<TesselEngine::GameObject> lockInfoGo, lockBgGo, unlockTipGo, buildInfoGo, buildSkipGo, rentInfoGo, titleInfoGo,
+        dustInfoGo, tipInfoGo, houseTypeRoot, rentGoldNumGo, rentTimeGo, canUpGo, upgradeBgGo, rentUpGo;
+    Ref<TesselEngine::GameObject> canAdGo, noAdGo, canDiamondGo, noDiamondGo;
+    Ref<TesselEngine::TextMesh> Txt_UnlockTip, Txt_BuildRemainTime, Txt_CanAdNum, Txt_NoAdNum, Txt_CanDiamondNum,
+        Txt_NoDiamondNum, Txt_HouseNo, Txt_HouseName, Txt_HouseLevel, Txt_HouseRentGold, Txt_HouseNextRentGold,
+        Txt_NormalRentGold, Txt_DoubleRentGold;
+    Ref<TesselEngine::SpriteRenderer> upgradeBgSp, rentProcessSp;
+    std::vector<Ref<TesselEngine::SpriteRenderer>> allDustSps;
+    std::shared_ptr<TesselEngine::Material> rentSpProcessMat;
+
+    // Room-type model and its props.
+    Data::HouseType curHouseType = Data::HouseType::HouseType_CG;
+    Data::UserHouseLevel curHouseLevel = Data::UserHouseLevel::UHL_None;
+    Ref<TesselEngine::GameObject> housetTypeGo;
+    Ref<TesselEngine::Transform> animPosTf, antPosTf;
+    std::vector<Ref<TesselEngine::GameObject>> dyToolGOs, pcToolGOs;
+    Ref<TesselEngine::Animation> paoPaoAnim, quanjiAnim, anmoAntAnim;
+
+    // Taps.
+    bool isClick = false;
+    static inline bool isRaycastEnd = false;
+
+    // Title and hints.
+    TipAnimType curTipType = TipAnimType::None;
+    IdleNum curGoldNum;
+    IdleNum curNextGoldNum;
+    TesselEngine::RoutineHandle goldTextAnim, unlockTipRoutine;
+    TesselEngine::Tween upgradeBgFade;
+
+    // Build.
+    bool isCheckingBuildSkip = false;
+    TesselEngine::RoutineHandle buildReaminTimeCor, adHaveCheckAnimCor;
+
+    // Rent.
+    std::vector<Ref<RentGold>> rentGolds, rentDiamonds;
+    bool isCollectIng = false;
+    Vector3 collectTouchPos{0.0f};
+    TesselEngine::Tween collectAnimTw, rentProcessTw, normalTxtTw, doubleTxtTw;
+
+    // Dust.
+    int dustSpawnTime = 0;
+    TesselEngine::Tween proDustAnim, curDustAnim;
+    TesselEngine::RoutineHandle goldReduceTextAnim, clearDustTipAnim, dustRoutine;
 };
 
 }  // namespace Nq::Game

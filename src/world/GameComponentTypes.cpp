@@ -10,6 +10,7 @@
 #include "engine/world/LayerMask.h"
 #include "rooms/AnimalsManager.h"
 #include "rooms/HouseCtrl.h"
+#include "rooms/RoomComponents.h"
 #include "rooms/SnackManager.h"
 #include "ui/buffer/GameBufferItemView.h"
 #include "ui/buffer/GameBufferView.h"
@@ -73,6 +74,8 @@ void GameComponentTypes::RegisterAll() {
     ViewRegistry::Register<SkillView>("SkillView");
     // The feature windows.
     WindowComponents::RegisterAll();
+    // The rooms' coins and the snack stands.
+    RoomComponents::RegisterAll();
     NameLayers();
 }
 

@@ -97,7 +97,8 @@ TEST_F(GardenManagerTest, TheThirdOpenRoomOfBranchOneUnlocksTheGardenAndLightsEv
     EXPECT_TRUE(EntranceLit(1));
     EXPECT_TRUE(EntranceLit(2));
     EXPECT_TRUE(heard->Of(D::Add_Pop_View_To_Show_Msg).size() ==
-                heard->Popups("UnlockSkillView").size() + heard->Popups("UnlockWaiterAntView").size())
+                heard->Popups("UnlockSkillView").size() + heard->Popups("UnlockWaiterAntView").size() +
+                    heard->Popups("SnackView").size())
         << "no pop-up announces the garden";
     // A later room does not load the garden again.
     TesselEngine::GameObject* loaded = Garden()->GardenGo();

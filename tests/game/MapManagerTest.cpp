@@ -184,6 +184,7 @@ TEST_F(MapManagerTest, CollectingStopsAtTheLimitAndReportsHowManyStarted) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.max);
+        Frame();  // a room takes a new collection from the frame after its last one
         for (int id = 1; id <= 4; ++id) Room(1, id)->CurGoldNum = c.coins[static_cast<std::size_t>(id - 1)];
         recorder->seen.clear();
         EXPECT_EQ(Mm()->CollectHouseRentGold(1, c.max), c.started);

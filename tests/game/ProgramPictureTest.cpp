@@ -78,8 +78,9 @@ TEST_F(ProgramPicture, StartShowsTheFirstBranchOfTheMap) {
     EXPECT_GT(grass.g, grass.r + 30) << "grass along the surface";
     const Rgb soil = At(5.0f, 35.0f);
     EXPECT_GT(soil.r, soil.b + 30) << "warm soil";
-    // Nothing is dug yet: the first room and the shaft are under grey stone.
-    EXPECT_GT(StoneShare(-7.0f, 36.0f, 1.5f), 0.5f) << "the first room's stone";
+    // Nothing is dug yet: the first room and the shaft are under grey stone (the room's lock
+    // plate sits on the middle of its stone).
+    EXPECT_GT(StoneShare(-9.3f, 36.0f, 1.0f), 0.5f) << "the first room's stone";
     EXPECT_GT(StoneShare(0.0f, 20.0f, 0.3f), 0.5f) << "the shaft's stone";
 }
 

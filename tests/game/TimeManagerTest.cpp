@@ -45,6 +45,8 @@ protected:
         return *StoreOf<UserAllHouseData>().GetInfo(1)->GetUserHouseInfo(branch, id);
     }
     void Coins(std::initializer_list<int> perRoom) {
+        // A room takes a new collection from the frame after its last one.
+        Frame();
         int id = 1;
         for (int c : perRoom) Room(1, id++).CurGoldNum = c;
     }

@@ -1,0 +1,227 @@
+// The room control on the packaged world: its panels follow the room's status, its title shows
+// number, name, level and the rent figures, a locked room's tap leads to the research, build or
+// upgrade window (or to nothing), taps on the map reach exactly one room, and the seats.
+#include "RoomsTestSupport.h"
+#include "data/records/UserAntInfos.h"
+#include "data/stores/UserAllAntData.h"
+#include "engine/loop/Input.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/world/Camera.h"
+#include "ui/board/PlayerprefsMg.h"
+#include "ui/board/PlayerprefsStr.h"
+
+namespace rooms_test {
+namespace {
+
+using TesselEngine::GameObject;
+
+class HouseCtrlDisplay : public RoomsSceneTest {
+protected:
+    static bool Shown(HouseCtrl* c, const char* path) {
+        GameObject* g = c->gameObject()->FindChild(path);
+        return g && g->activeSelf();
+    }
+    static std::string TextOf(HouseCtrl* c, const char* path) {
+        GameObject* g = c->gameObject()->FindChild(path);
+        auto* t = g ? g->GetComponent<TesselEngine::TextMesh>() : nullptr;
+        return t ? t->text : "<none>";
+    }
+    static std::vector<bool> Panels(HouseCtrl* c) {
+        return {Shown(c, "HouseInfo/LockInfo"), Shown(c, "HouseInfo/BuildInfo"), Shown(c, "HouseInfo/RentInfo"),
+                Shown(c, "HouseInfo/TitleInfo")};
+    }
+    // A press and release of the left button over a world point, one frame each.
+    void TapAt(const TesselEngine::Vector3& world) {
+        TesselEngine::Camera* cam = TesselEngine::Camera::main();
+        ASSERT_NE(cam, nullptr);
+        const TesselEngine::Vector3 s = cam->WorldToScreenPoint(world);
+        TesselEngine::Input::InjectMouseMove({s.x, s.y});
+        TesselEngine::Input::InjectMouseButton(0, true);
+        Frame();
+        TesselEngine::Input::InjectMouseButton(0, false);
+        Frame();
+    }
+    // The map camera over a point, near enough that the room fills the view.
+    void LookAt(const TesselEngine::Vector3& world) {
+        TesselEngine::Camera* cam = TesselEngine::Camera::main();
+        cam->transform()->SetPosition({world.x, world.y, cam->transform()->position().z});
+        cam->SetOrthographicSize(8.0f);
+    }
+};
+
+TEST_F(HouseCtrlDisplay, PanelsFollowTheStatusFromLockedThroughDugAndBuiltToOpened) {
+    StartScene();
+    EndTutorial();
+    HouseCtrl* c = Ctrl(1, 1);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(Panels(c), (std::vector<bool>{true, false, false, false}));
+    EXPECT_TRUE(Shown(c, "HouseInfo/LockInfo/LockBg"));
+    EXPECT_TRUE(c->isCanClick);
+
+    Choose(1, 1);
+    EXPECT_EQ(Panels(c), (std::vector<bool>{false, false, false, false}));  // being dug
+    DigAll(1);
+    Tick();
+    ASSERT_EQ(Room(1, 1)->HouseStatus, UserHouseStatus::UHS_Building);
+    EXPECT_EQ(Panels(c), (std::vector<bool>{false, true, false, false}));
+    // Rooms 1 to 4 show no skips.
+    EXPECT_FALSE(Shown(c, "HouseInfo/BuildInfo/BuildSkip"));
+    // The countdown reads the job's time left and counts down each second.
+    const std::string before = TextOf(c, "HouseInfo/BuildInfo/BuildRemainTime");
+    EXPECT_EQ(before, "00:10");
+    Tick();
+    EXPECT_EQ(TextOf(c, "HouseInfo/BuildInfo/BuildRemainTime"), "00:09");
+
+    Send(MessageFactory::CreateMessage(D::Skip_Build_House_Time, 1, 1));
+    EXPECT_EQ(Panels(c), (std::vector<bool>{false, false, true, true}));
+    EXPECT_EQ(TextOf(c, "HouseInfo/TitleInfo/HouseNoBg/Txt_HouseNo"), "1");
+    EXPECT_EQ(TextOf(c, "HouseInfo/TitleInfo/Txt_HouseLevel"), std::to_string(Room(1, 1)->CurLevel));
+    const UserHouseInfo* r = Room(1, 1);
+    EXPECT_EQ(TextOf(c, "HouseInfo/TitleInfo/DownInfo/Txt_HouseRentGold"), r->RealCurRentGold().ToString());
+    const IdleNum gain = r->RealNextRentGold() - r->RealCurRentGold();
+    EXPECT_EQ(TextOf(c, "HouseInfo/TitleInfo/DownInfo/Txt_HouseNextRentGold"),
+              " (<color=#48D830>+" + gain.ToString() + "</color>)");
+    // The furnished model of the type and grade.
+    ASSERT_NE(c->HouseTypeGo(), nullptr);
+    EXPECT_EQ(c->HouseTypeGo()->name(), "HouseType_0_0(Clone)");
+}
+
+TEST_F(HouseCtrlDisplay, ALockedRoomIsNotTappableWhileAnotherRoomOfTheBranchIsDug) {
+    OpenRoomsAndRestart(1);
+    HouseCtrl* second = Ctrl(1, 2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isCanClick);
+    AddRoom(1, 3);
+    Restart();
+    second = Ctrl(1, 2);
+    HouseCtrl* third = Ctrl(1, 3);
+    ASSERT_TRUE(second && third);
+    Choose(1, 3);
+    EXPECT_FALSE(second->isCanClick);
+    EXPECT_FALSE(Shown(second, "HouseInfo/LockInfo/LockBg"));
+    // The dig ends; the refreshed display takes taps again.
+    DigAll(1);
+    Tick();
+    Send(MessageFactory::CreateMessage(D::Skip_Build_House_Time, 1, 3));
+    EXPECT_TRUE(second->isCanClick);
+}
+
+TEST_F(HouseCtrlDisplay, ALockedRoomsTapLeadsToTheWindowItsUnlockNeedsOrToNothingWithoutAnts) {
+    OpenRoomsAndRestart(1);
+    HouseCtrl* c = Ctrl(1, 2);
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->JudgeCanUnlockHouse(), 0);
+
+    // No ant on the map: nothing at all.
+    auto ants = StoreOf<UserAllAntData>().GetInfo(1);
+    const auto keep = ants->CurTotalAntInfoList;
+    ants->CurTotalAntInfoList.clear();
+    PlayerprefsMg::Clear();
+    c->ClickHouseHandler();
+    EXPECT_FALSE(PlayerprefsMg::Get(PlayerprefsStr::HOUSE_RESEARCH_VIEW_INFO).has_value());
+    EXPECT_TRUE(rooms->Of(D::Unlock_One_House).empty());
+
+    // With ants and no job: the build choice of this room.
+    ants->CurTotalAntInfoList = keep;
+    if (ants->CurTotalAntInfoList.empty())
+        ants->CurTotalAntInfoList.push_back(std::make_shared<NormalAntInfo>(1, 1, AntType::Normal));
+    c->ClickHouseHandler();
+    const auto research = PlayerprefsMg::Get<PlayerprefsDic>(PlayerprefsStr::HOUSE_RESEARCH_VIEW_INFO);
+    ASSERT_TRUE(research.has_value());
+    EXPECT_EQ(PlayerprefsMg::Entry<bool>(*research, "IsHouseBuild"), true);
+    EXPECT_EQ(PlayerprefsMg::Entry<int>(*research, "HouseId"), 2);
+    const auto select = PlayerprefsMg::Get<PlayerprefsDic>(PlayerprefsStr::ROOM_BUILD_SELECT_VIEW_INFO);
+    ASSERT_TRUE(select.has_value());
+    EXPECT_EQ(PlayerprefsMg::Entry<int>(*select, "HouseId"), 2);
+
+    // A paused dig of this room is resumed instead (-550 with the job's room and type).
+    Choose(1, 2, HouseType::HouseType_RGY);
+    Job(1)->BuildType = BuildType::BT_DigPause;
+    Room(1, 2)->HouseStatus = UserHouseStatus::UHS_DigPause;
+    c->ShowHouseInfo();
+    rooms->Clear();
+    c->ClickHouseHandler();
+    const auto resumed = rooms->Of(D::Unlock_One_House);
+    ASSERT_EQ(resumed.size(), 1u);
+    EXPECT_EQ(resumed[0].arg2, 2);
+    EXPECT_EQ(std::any_cast<HouseType>(resumed[0].obj), HouseType::HouseType_RGY);
+}
+
+TEST_F(HouseCtrlDisplay, TheNextRoomsRowDecidesBetweenTheUpgradeOfRoomOneAndTheResearch) {
+    OpenRoomsAndRestart(1);
+    HouseCtrl* c = Ctrl(1, 2);
+    ASSERT_NE(c, nullptr);
+    // The second room of branch 1 made to ask for a total level, then for a type.
+    ChangeRankRow(1, 2, [](json& row) {
+        row["HouseUnlockType"] = static_cast<int>(HouseUnlockType::HouseLevel);
+        row["NeedTotalLevel"] = 1000;
+    });
+    EXPECT_EQ(c->JudgeCanUnlockHouse(), 2);
+    PlayerprefsMg::Clear();
+    c->ClickHouseHandler();
+    const auto upgrade = PlayerprefsMg::Get<PlayerprefsDic>(PlayerprefsStr::ROOM_UPGRADE_SHOW_INFO);
+    ASSERT_TRUE(upgrade.has_value());
+    EXPECT_EQ(PlayerprefsMg::Entry<int>(*upgrade, "HouseId"), 1);  // room 1, whatever was tapped
+    c->UpdUnlockTipInfo();
+    EXPECT_TRUE(Shown(c, "HouseInfo/LockInfo/UnlockTip"));
+
+    ChangeRankRow(1, 2, [](json& row) {
+        row["HouseUnlockType"] = static_cast<int>(HouseUnlockType::HouseType);
+        row["NeedHouseType"] = static_cast<int>(HouseType::HouseType_HLQ);
+    });
+    StoreOf<UserAllHouseData>().GetInfo(1)->DevelopedHouseType_List.clear();
+    EXPECT_EQ(c->JudgeCanUnlockHouse(), 1);
+    PlayerprefsMg::Clear();
+    c->ClickHouseHandler();
+    const auto research = PlayerprefsMg::Get<PlayerprefsDic>(PlayerprefsStr::HOUSE_RESEARCH_VIEW_INFO);
+    ASSERT_TRUE(research.has_value());
+    EXPECT_EQ(PlayerprefsMg::Entry<bool>(*research, "IsHouseBuild"), false);
+}
+
+TEST_F(HouseCtrlDisplay, ATapOnTheTitlesButtonOpensThatRoomsUpgradeAndOneReleaseActsOnOneRoom) {
+    OpenRoomsAndRestart(2);
+    HouseCtrl* c = Ctrl(1, 2);
+    ASSERT_NE(c, nullptr);
+    GameObject* button = c->gameObject()->FindChild("HouseInfo/TitleInfo/UpgradeBtn");
+    ASSERT_NE(button, nullptr);
+    LookAt(button->transform()->position());
+    Frame();
+    PlayerprefsMg::Clear();
+    TapAt(button->transform()->position());
+    const auto upgrade = PlayerprefsMg::Get<PlayerprefsDic>(PlayerprefsStr::ROOM_UPGRADE_SHOW_INFO);
+    ASSERT_TRUE(upgrade.has_value());
+    EXPECT_EQ(PlayerprefsMg::Entry<int>(*upgrade, "HouseId"), 2);
+    EXPECT_TRUE(HouseCtrl::IsRaycastEnd());
+}
+
+TEST_F(HouseCtrlDisplay, SeatsAreTheAnchorBelowTheCinemaAndOnePerKindFromIt) {
+    StartScene();
+    EndTutorial();
+    struct Case {
+        HouseType type;
+        bool perKind;
+    } cases[] = {{HouseType::HouseType_KS, false}, {HouseType::HouseType_KDY, true}};
+    int room = 1;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.type));
+        OpenRoom(1, room, k.type);
+        HouseCtrl* c = Ctrl(1, room);
+        ASSERT_NE(c, nullptr);
+        GameObject* anim = c->HouseTypeGo()->FindChild("AnimPos");
+        ASSERT_NE(anim, nullptr);
+        if (k.perKind) {
+            ASSERT_GE(anim->transform()->childCount(), 2);
+            EXPECT_EQ(c->GetHousePos(2), anim->transform()->GetChild(1));
+            // A kind without a seat of its own takes the room's anchor.
+            EXPECT_EQ(c->GetHousePos(99), anim->transform());
+        } else {
+            EXPECT_EQ(c->GetHousePos(1), anim->transform());
+            EXPECT_EQ(c->GetHousePos(3), anim->transform());
+        }
+        ++room;
+    }
+}
+
+}  // namespace
+}  // namespace rooms_test
