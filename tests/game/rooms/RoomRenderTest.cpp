@@ -1,0 +1,105 @@
+// A renting room as the window shows it: the game scene on the packaged world, room 1 open with
+// its title, rent coins and a diamond lying around the rent panel and the rent bar running, drawn
+// by the map camera with the SDL renderer. Needs a display (CI runs it under Xvfb); skipped
+// without one. With TW_ROOM_SHOT set, the picture is kept at that path.
+#include <cstdlib>
+#include <filesystem>
+
+#include "RoomsTestSupport.h"
+#include "data/records/AnimRentInfo.h"
+#include "data/records/UserAnimInfos.h"
+#include "data/records/UserBranchAnimInfo.h"
+#include "data/stores/UserAllAnimsData.h"
+#include "data/tables/AnimalData.h"
+#include "engine/object/Transform.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/render/WorldFrameGatherer.h"
+#include "engine/world/Camera.h"
+
+namespace rooms_test {
+namespace {
+
+using namespace TesselEngine;
+
+class RoomRender : public RoomsSceneTest {
+protected:
+    void SetUp() override {
+        RoomsSceneTest::SetUp();
+        if (!SdlWindow::DisplayNamed()) GTEST_SKIP() << "no display; run under xvfb-run";
+        SdlWindow::Options o;
+        o.hidden = true;
+        o.vsync = false;
+        o.software = true;  // the same pixels on every machine
+        ASSERT_TRUE(window.Open(o)) << window.lastError();
+        renderer = std::make_unique<SdlRenderer>(window);
+    }
+    void TearDown() override {
+        renderer.reset();
+        window.Close();
+        RoomsSceneTest::TearDown();
+    }
+    void Draw() {
+        RenderFrame frame;
+        WorldFrameGatherer::Gather(frame);
+        renderer->Draw(frame);
+        cap = renderer->ReadPixels();
+    }
+    glm::ivec3 At(const Vector3& world) {
+        const Vector3 s = cam->WorldToScreenPoint(world);
+        const auto p = cap.At(static_cast<int>(s.x), renderer->height() - 1 - static_cast<int>(s.y));
+        return {p.r, p.g, p.b};
+    }
+
+    SdlWindow window;
+    std::unique_ptr<SdlRenderer> renderer;
+    SdlRenderer::Capture cap;
+    Camera* cam = nullptr;
+};
+
+TEST_F(RoomRender, ARentingRoomShowsItsTitleCoinsDiamondAndRentBar) {
+    OpenRoomsAndRestart(1);
+    HouseCtrl* c = Ctrl(1, 1);
+    ASSERT_NE(c, nullptr);
+    // Three paid rents, one with a diamond, then a customer renting again.
+    EndRent(1, 1, IdleNum(4, 0));
+    EndRent(1, 1, IdleNum(4, 0), true);
+    EndRent(1, 1, IdleNum(4, 0));
+    const AnimalBaseInfo& kind = ModelDataRoot::Instance().GetData<AnimalData>().GetAllAnimalBaseInfo(1).front();
+    auto anims = StoreOf<UserAllAnimsData>().GetInfo(1);
+    auto rent = std::make_shared<AnimRentInfo>(*Room(1, 1), kind);
+    rent->IsRentStart = true;
+    rent->RentOverTime = GameNow() + 8;
+    anims->GetUserBranchAnimInfo(1)->AnimRentInfo_List.push_back(rent);
+    Room(1, 1)->HouseStatus = UserHouseStatus::UHS_Renting;
+    Send(MessageFactory::CreateMessage(D::One_Animal_Rent_Start_House, 1, 1, std::any(kind.ModelId)));
+    Frames(90);  // the coins have landed, the bar has run a little
+
+    cam = Cam()->MapCamera();
+    ASSERT_NE(cam, nullptr);
+    const Vector3 room = c->transform()->position();
+    cam->transform()->SetPosition(Vector3(room.x, room.y + 0.5f, cam->transform()->position().z));
+    cam->SetOrthographicSize(5.0f);
+    Draw();
+
+    EXPECT_TRUE(c->gameObject()->FindChild("HouseInfo/RentInfo/RentTime")->activeSelf());
+    ASSERT_EQ(c->RentGoldCount(), 3u);
+    ASSERT_EQ(c->RentDiamondCount(), 1u);
+    for (RentGold* g : c->RentGolds()) {
+        const glm::ivec3 p = At(g->transform()->position());
+        EXPECT_TRUE(p.r > 200 && p.g > 140 && p.b < 120) << "coin " << p.r << "," << p.g << "," << p.b;
+    }
+    const glm::ivec3 d = At(c->RentDiamonds()[0]->transform()->position());
+    EXPECT_TRUE(d.b > 180 && d.b > d.r + 40) << "diamond " << d.r << "," << d.g << "," << d.b;
+
+    const char* keep = std::getenv("TW_ROOM_SHOT");
+    const auto path = keep && *keep ? std::filesystem::path(keep)
+                                    : std::filesystem::temp_directory_path() / "tw_room_render_test.png";
+    ASSERT_TRUE(renderer->SavePng(path.string()));
+    EXPECT_GT(std::filesystem::file_size(path), 20000u);
+    if (!(keep && *keep)) std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace rooms_test
