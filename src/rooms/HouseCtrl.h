@@ -202,6 +202,7 @@ private:
     IdleNum curGoldNum;
     IdleNum curNextGoldNum;
     TesselEngine::RoutineHandle goldTextAnim, unlockTipRoutine;
+    bool unlockTipTrying = false;
     TesselEngine::Tween upgradeBgFade;
 
     // Build.

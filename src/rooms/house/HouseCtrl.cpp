@@ -490,12 +490,15 @@ void HouseCtrl::JudgeStartUnlockTip() {
     if (open < 1 || open > 2 || !info || info->HouseStatus != UserHouseStatus::UHS_UnLock) return;
     if (m_HouseId != 2 && m_HouseId != 3) return;
     if (JudgeCanUnlockHouse() != 0) return;
-    if (unlockTipRoutine) return;  // one per object: it ends at its first success
+    // One at a time: a running one is already trying.
+    if (unlockTipTrying) return;
+    unlockTipTrying = true;
     unlockTipRoutine = StartCoroutine(unlockHouseTip(), "unlockHouseTip");
 }
 
 TesselEngine::Routine HouseCtrl::unlockHouseTip() {
     while (!TryOpenTipAnim(TipAnimType::UnlockHouseAnim)) co_await TesselEngine::WaitForSeconds{1.0f};
+    unlockTipTrying = false;
 }
 
 bool HouseCtrl::TryOpenTipAnim(TipAnimType t) {
