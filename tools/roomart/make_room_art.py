@@ -208,7 +208,7 @@ def snack_stand(map_id, branch_id, kind):
         ]),
         node("SpecialPos", None, None, [
             node("ShowGoldPos", (0, 2.4, -0.2)),
-            node("WorkPos", (-0.2, 0.9, 0.05)),
+            node("WorkPos", (0.5, 1.25, 0.05)),
             node("PutCarPos", (1.9, 0.8, -0.1)),
         ]),
         node("AddEarnTIme", (0, 2.25, -0.15), [sprite("panel_bar_back", (2, 0.3))], [

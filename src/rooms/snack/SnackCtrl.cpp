@@ -84,6 +84,16 @@ void SnackCtrl::Find() {
     if (TesselEngine::TextMesh* t = Txt_AutoEarns.get()) t->gameObject()->SetActive(GameConfig::IsDebug);
 }
 
+// The chef is a flat picture: whatever way the path turns the chef, the picture keeps facing the
+// map camera and looks the way it walks (dx < 0: to the left).
+void SnackCtrl::FaceTheViewer(float dx) {
+    Transform* chef = m_Tf_ChefAntModel.get();
+    GameObject* body = chef ? chef->gameObject()->FindChild("chef_ant_anim") : nullptr;
+    if (!body) return;
+    body->transform()->SetRotation(TesselEngine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    if (auto* sp = body->GetComponent<TesselEngine::SpriteRenderer>()) sp->SetFlipX(dx < 0.0f);
+}
+
 Data::UserSnackStandInfo* SnackCtrl::Record() const {
     return m_UserSnackStandInfos ? m_UserSnackStandInfos->GetUserSnackStandInfo(BranchId) : nullptr;
 }
@@ -164,6 +174,7 @@ TesselEngine::Routine SnackCtrl::Arrival() {
                                                                glm::normalize(wheel->InverseTransformDirection(axis))));
             } else if (Transform* chef = m_Tf_ChefAntModel.get()) {
                 chef->SetPositionAndRotation(path->GetPointAtDistance(distance), path->GetRotationAtDistance(distance));
+                FaceTheViewer(path->GetDirectionAtDistance(distance).x);
             }
             if (distance >= path->length()) break;
             co_await TesselEngine::FixedStep{};
@@ -186,6 +197,7 @@ TesselEngine::Routine SnackCtrl::Arrival() {
     if (Transform* board = m_JiaoTaBan.get()) board->gameObject()->SetActive(true);
     if (Transform* chef = m_Tf_ChefAntModel.get(); chef && m_WorkPos)
         chef->SetPositionAndRotation(m_WorkPos->position(), m_WorkPos->rotation());
+    FaceTheViewer(0.0f);
     isArriving = false;
     StartCook();
 }

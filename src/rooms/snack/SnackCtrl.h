@@ -63,6 +63,7 @@ private:
     TesselEngine::Routine Arrival();
     TesselEngine::Routine CookLoop();
     void StartCook();
+    void FaceTheViewer(float dx);
 
     std::shared_ptr<Data::UserResInfo> m_UserResInfo;
     std::shared_ptr<Data::UserSnackStandInfos> m_UserSnackStandInfos;

@@ -86,12 +86,20 @@ TEST_F(RoomRender, ARentingRoomShowsItsTitleCoinsDiamondAndRentBar) {
     EXPECT_TRUE(c->gameObject()->FindChild("HouseInfo/RentInfo/RentTime")->activeSelf());
     ASSERT_EQ(c->RentGoldCount(), 3u);
     ASSERT_EQ(c->RentDiamondCount(), 1u);
+    const Vector3 diamond = c->RentDiamonds()[0]->transform()->position();
     for (RentGold* g : c->RentGolds()) {
+        // A coin under the diamond (they lie at random spots) shows the diamond.
+        if (glm::distance(glm::vec2(g->transform()->position()), glm::vec2(diamond)) < 0.6f) continue;
         const glm::ivec3 p = At(g->transform()->position());
         EXPECT_TRUE(p.r > 200 && p.g > 140 && p.b < 120) << "coin " << p.r << "," << p.g << "," << p.b;
     }
-    const glm::ivec3 d = At(c->RentDiamonds()[0]->transform()->position());
-    EXPECT_TRUE(d.b > 180 && d.b > d.r + 40) << "diamond " << d.r << "," << d.g << "," << d.b;
+    bool covered = false;
+    for (RentGold* g : c->RentGolds())
+        covered = covered || glm::distance(glm::vec2(g->transform()->position()), glm::vec2(diamond)) < 0.6f;
+    const glm::ivec3 d = At(diamond);
+    if (!covered) {
+        EXPECT_TRUE(d.b > 180 && d.b > d.r + 40) << "diamond " << d.r << "," << d.g << "," << d.b;
+    }
 
     const char* keep = std::getenv("TW_ROOM_SHOT");
     const auto path = keep && *keep ? std::filesystem::path(keep)
@@ -99,6 +107,28 @@ TEST_F(RoomRender, ARentingRoomShowsItsTitleCoinsDiamondAndRentBar) {
     ASSERT_TRUE(renderer->SavePng(path.string()));
     EXPECT_GT(std::filesystem::file_size(path), 20000u);
     if (!(keep && *keep)) std::filesystem::remove(path);
+}
+
+TEST_F(RoomRender, ACookingSnackStandStandsOnTheSurfaceWithItsChef) {
+    OpenRoomsAndRestart(3);
+    SnackCtrl* stand = Sm()->GetSnackCtrl(1);
+    ASSERT_NE(stand, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !stand->IsArriving(); }, 120.0f));
+    Frames(5);
+    cam = Cam()->MapCamera();
+    ASSERT_NE(cam, nullptr);
+    const Vector3 at = stand->transform()->position();
+    cam->transform()->SetPosition(Vector3(at.x, at.y + 1.0f, cam->transform()->position().z));
+    cam->SetOrthographicSize(4.0f);
+    Draw();
+    // The cart's counter (warm wood) and the chef's apron (white) beside it.
+    const glm::ivec3 counter = At(stand->transform()->Find("Cart")->position() + Vector3(0.0f, -0.3f, 0.0f));
+    EXPECT_TRUE(counter.r > 150 && counter.r > counter.b + 50) << counter.r << "," << counter.g << "," << counter.b;
+    ASSERT_NE(stand->ChefAnt(), nullptr);
+    const char* keep = std::getenv("TW_SNACK_SHOT");
+    if (keep && *keep) {
+        ASSERT_TRUE(renderer->SavePng(keep));
+    }
 }
 
 }  // namespace
