@@ -6,6 +6,7 @@
 #include "data/records/UserHouseUpgradeInfo.h"
 #include "engine/loop/Input.h"
 #include "engine/object/Transform.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/world/Camera.h"
 
 namespace rooms_test {
@@ -193,6 +194,42 @@ TEST_F(HouseRent, TheRentBarAndTheRoomTypesPropsFollowTheRent) {
     EXPECT_FALSE(glasses->activeSelf());
     c->EndingRentHouse();
     EXPECT_TRUE(glasses->activeSelf());
+}
+
+TEST_F(HouseRent, ACollectionOfDoubledRentShowsOnlyTheDoubledLineAtTheLastTap) {
+    OpenRoomsAndRestart(1);
+    SetDoubleProfits(1, true);
+    const RoomRent::Paid paid = EndRent(1, 1, IdleNum(4, 0));
+    HouseCtrl* c = Ctrl(1, 1);
+    ASSERT_TRUE(c->CollectRentGold());
+    auto line = [&](const char* name) {
+        return c->gameObject()->FindChild(std::string("HouseInfo/RentInfo/GoldNum/") + name);
+    };
+    EXPECT_FALSE(line("Txt_NormalRentGold")->activeSelf());
+    ASSERT_TRUE(line("Txt_DoubleRentGold")->activeSelf());
+    EXPECT_EQ(line("Txt_DoubleRentGold")->GetComponent<TesselEngine::TextMesh>()->text,
+              paid.roomRent.ToString() + "<color=#FEFF8F>+" + paid.kindRent.ToString() + "</color>");
+    // No tap yet: the amounts rise from the world origin, and are gone after their 1.5 s.
+    TesselEngine::GameObject* rising = c->gameObject()->FindChild("HouseInfo/RentInfo/GoldNum");
+    EXPECT_TRUE(rising->activeSelf());
+    EXPECT_NEAR(rising->transform()->position().y, -0.5f, 1e-3f);
+    Frames(100);
+    EXPECT_FALSE(rising->activeSelf());
+}
+
+TEST_F(HouseRent, ACoinFliesForASecondOverAnArcAThirdAboveItsEnd) {
+    OpenRoomsAndRestart(1);
+    EndRent(1, 1, IdleNum(1, 0));
+    RentGold* coin = Ctrl(1, 1)->RentGolds().back();
+    coin->DropAnim({0.0f, 0.0f, 0.0f}, {2.0f, 3.0f, -1.0f}, 1.0f);
+    float top = 0.0f;
+    for (int i = 0; i < 70; ++i) {
+        Frame();
+        top = std::max(top, coin->transform()->position().y);
+    }
+    EXPECT_NEAR(top, 4.0f, 0.01f);  // 4h/3 with h = 3
+    EXPECT_FALSE(coin->IsPlayAnim);
+    EXPECT_NEAR(glm::distance(coin->transform()->position(), TesselEngine::Vector3(2.0f, 3.0f, -1.0f)), 0.0f, 1e-4f);
 }
 
 TEST_F(HouseRent, EveryRoomStartsANewDiamondPeriodAtZeroDrops) {
