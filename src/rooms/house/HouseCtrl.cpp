@@ -84,7 +84,8 @@ Data::UserHouseInfo* HouseCtrl::Record() const {
 }
 
 void HouseCtrl::SaveHouse() const {
-    if (m_UserHouseInfos) UserDataRoot::Instance().GetData<Data::UserAllHouseData>().UpdateInfo(m_UserHouseInfos, m_MapId);
+    if (m_UserHouseInfos)
+        UserDataRoot::Instance().GetData<Data::UserAllHouseData>().UpdateInfo(m_UserHouseInfos, m_MapId);
 }
 
 void HouseCtrl::SaveRes() const {
@@ -116,7 +117,9 @@ std::vector<RentGold*> HouseCtrl::RentDiamonds() const {
 
 // --- wake and start ---
 
-void HouseCtrl::Awake() { InitComponent(); }
+void HouseCtrl::Awake() {
+    InitComponent();
+}
 
 void HouseCtrl::InitComponent() {
     GameObject* root = gameObject();
@@ -291,7 +294,8 @@ void HouseCtrl::LoadHouseType(HouseType type, UserHouseLevel level) {
     GameObjectPool* pool = GameObjectPool::Instance();
     if (!pool) return;
     if (GameObject* old = housetTypeGo.get())
-        pool->ReleaseGo(PoolObjectType::POT_Prefab, "Prefab/HouseType", HouseTypeName(curHouseType, curHouseLevel), old);
+        pool->ReleaseGo(PoolObjectType::POT_Prefab, "Prefab/HouseType", HouseTypeName(curHouseType, curHouseLevel),
+                        old);
     housetTypeGo = nullptr;
     animPosTf = nullptr;
     curHouseType = type;
@@ -517,7 +521,9 @@ bool HouseCtrl::TryCloseTipAnim(TipAnimType t) {
 
 // --- taps ---
 
-void HouseCtrl::Update() { TapUpdate(); }
+void HouseCtrl::Update() {
+    TapUpdate();
+}
 
 void HouseCtrl::TapUpdate() {
     MapCameraControl* mapCamera = MapCameraControl::Instance();
@@ -632,9 +638,10 @@ void HouseCtrl::UnLcokHouseHandler() {
     if (!ants || ants->CurTotalAntNum() < 1) return;
     if (GameObject* bg = lockBgGo.get()) {
         if (TesselEngine::TweenManager::Current()) {
-            TesselEngine::DOScale(*bg->transform(), Vector3(1.1f, 1.1f, 1.0f), 0.1f).OnComplete([ref = Ref<GameObject>(bg)] {
-                if (GameObject* g = ref.get()) g->transform()->SetLocalScale(Vector3(1.0f));
-            });
+            TesselEngine::DOScale(*bg->transform(), Vector3(1.1f, 1.1f, 1.0f), 0.1f)
+                .OnComplete([ref = Ref<GameObject>(bg)] {
+                    if (GameObject* g = ref.get()) g->transform()->SetLocalScale(Vector3(1.0f));
+                });
         } else {
             bg->transform()->SetLocalScale(Vector3(1.0f));
         }
@@ -645,9 +652,8 @@ void HouseCtrl::UnLcokHouseHandler() {
     if (job) {
         if (job->BuildType == Data::BuildType::BT_DigPause)
             if (GameMain* main = GameMain::Instance())
-                main->sendMessageToClient(MessageFactory::CreateMessage(GameMessageDefine::Unlock_One_House,
-                                                                        job->BranchId, job->HouseId,
-                                                                        std::any(job->BuildHouseType)));
+                main->sendMessageToClient(MessageFactory::CreateMessage(
+                    GameMessageDefine::Unlock_One_House, job->BranchId, job->HouseId, std::any(job->BuildHouseType)));
         return;
     }
     PlayerprefsMg::Set(PlayerprefsStr::ROOM_BUILD_SELECT_VIEW_INFO,

@@ -54,7 +54,8 @@ void HouseCtrl::BuildTimeCountdown() {
     const Data::UserBuildInfo* job = BranchJob(m_MapId, m_BranchId);
     if (!job) return;
     StopRoutine(buildReaminTimeCor);
-    buildReaminTimeCor = StartCoroutine(TimeCountdown(DateTimeTool::GetNowDiffTime(job->BuildOverTime)), "TimeCountdown");
+    buildReaminTimeCor =
+        StartCoroutine(TimeCountdown(DateTimeTool::GetNowDiffTime(job->BuildOverTime)), "TimeCountdown");
 }
 
 TesselEngine::Routine HouseCtrl::TimeCountdown(int remainTime) {
@@ -137,10 +138,12 @@ void HouseCtrl::AdPlaySkipBuild() {
             room->CurBuildAdPlayCount += 1;
             me->SaveHouse();
             if (Data::UserBuildInfo* job = BranchJob(me->m_MapId, me->m_BranchId)) {
-                const std::int64_t shortened = DateTimeTool::AddSecondToNowTime(static_cast<float>(me->m_OnceAdReduceTime));
+                const std::int64_t shortened =
+                    DateTimeTool::AddSecondToNowTime(static_cast<float>(me->m_OnceAdReduceTime));
                 if (shortened < job->BuildOverTime) {
                     const int remain = DateTimeTool::GetNowDiffTime(job->BuildOverTime);
-                    job->BuildOverTime = DateTimeTool::AddSecondToNowTime(static_cast<float>(remain - me->m_OnceAdReduceTime));
+                    job->BuildOverTime =
+                        DateTimeTool::AddSecondToNowTime(static_cast<float>(remain - me->m_OnceAdReduceTime));
                     auto& store = UserDataRoot::Instance().GetData<Data::UserAllBuildData>();
                     store.UpdateInfo(store.GetInfo(me->m_MapId), me->m_MapId);
                     me->BuildTimeCountdown();

@@ -58,15 +58,16 @@ TesselEngine::Tween FadeTo(SpriteRenderer* sp, float alpha, float seconds) {
         return {};
     }
     TesselEngine::ObjectRef<SpriteRenderer> ref(sp);
-    return tm->To([ref] { return ref ? ref->color().a : 0.0f; },
-                  [ref](float a) {
-                      if (SpriteRenderer* s = ref.get()) {
-                          Color c = s->color();
-                          c.a = a;
-                          s->SetColor(c);
-                      }
-                  },
-                  alpha, seconds)
+    return tm
+        ->To([ref] { return ref ? ref->color().a : 0.0f; },
+             [ref](float a) {
+                 if (SpriteRenderer* s = ref.get()) {
+                     Color c = s->color();
+                     c.a = a;
+                     s->SetColor(c);
+                 }
+             },
+             alpha, seconds)
         .SetTarget(sp, sp->Watch());
 }
 
@@ -98,11 +99,13 @@ TesselEngine::Routine HouseCtrl::dustSpawner() {
         co_await TesselEngine::WaitForSeconds{5.0f};
     // 2.
     dustSpawnTime = 0;
-    const int interval = Data::ModelDataRoot::Instance().GetData<Data::ParamsData>().GetIntParam("auto_clean_frequence");
+    const int interval =
+        Data::ModelDataRoot::Instance().GetData<Data::ParamsData>().GetIntParam("auto_clean_frequence");
     // 3.
     while (true) {
         Data::UserHouseInfo* info = Record();
-        if (info && (info->HouseStatus == UserHouseStatus::UHS_Opened || info->HouseStatus == UserHouseStatus::UHS_Renting) &&
+        if (info &&
+            (info->HouseStatus == UserHouseStatus::UHS_Opened || info->HouseStatus == UserHouseStatus::UHS_Renting) &&
             info->CurDustNum < kMaxDust) {
             dustSpawnTime += 1;
             if (dustSpawnTime >= interval) {

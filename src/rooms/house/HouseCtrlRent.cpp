@@ -102,8 +102,8 @@ void HouseCtrl::BindProps() {
         case HouseType::HouseType_AM: {
             if (GameObject* a = model->FindChild("AntPos")) antPosTf = a->transform();
             GameObject* anmo = model->FindChild("AnmoAnt");
-            GameObject* first = anmo && anmo->transform()->childCount() > 0 ? anmo->transform()->GetChild(0)->gameObject()
-                                                                             : nullptr;
+            GameObject* first =
+                anmo && anmo->transform()->childCount() > 0 ? anmo->transform()->GetChild(0)->gameObject() : nullptr;
             if (first) {
                 anmoAntAnim = first->GetComponent<TesselEngine::Animation>();
                 first->transform()->SetLocalPosition(kAnmoIdlePos);
@@ -198,11 +198,15 @@ void HouseCtrl::SetRentProcess(bool isVisable) {
     }
     const std::string prop = processName;
     std::weak_ptr<TesselEngine::Material> weak = mat;
-    rentProcessTw = tm->To([weak, prop] { auto m = weak.lock(); return m ? m->GetFloat(prop) : 0.0f; },
-                           [weak, prop](float v) {
-                               if (auto m = weak.lock()) m->SetFloat(prop, v);
-                           },
-                           0.0f, static_cast<float>(left))
+    rentProcessTw = tm->To(
+                          [weak, prop] {
+                              auto m = weak.lock();
+                              return m ? m->GetFloat(prop) : 0.0f;
+                          },
+                          [weak, prop](float v) {
+                              if (auto m = weak.lock()) m->SetFloat(prop, v);
+                          },
+                          0.0f, static_cast<float>(left))
                         .SetTarget(this, Watch());
 }
 
@@ -260,7 +264,8 @@ RentGold* SpawnCoin(HouseCtrl& room, const char* name, GameObject* parent, Tesse
 }  // namespace
 
 void HouseCtrl::SpawneGold(bool isAnim) {
-    if (RentGold* c = SpawnCoin(*this, "RentGold", rentInfoGo.get(), animPosTf.get(), isAnim)) rentGolds.emplace_back(c);
+    if (RentGold* c = SpawnCoin(*this, "RentGold", rentInfoGo.get(), animPosTf.get(), isAnim))
+        rentGolds.emplace_back(c);
 }
 
 void HouseCtrl::SpawnDiamond(bool isAnim) {
@@ -283,7 +288,8 @@ bool HouseCtrl::CollectRentGold() {
     room->CurDaimondNum = 0;
     SaveHouse();
     if (GameObjectPool* pool = GameObjectPool::Instance()) {
-        for (RentGold* c : RentGolds()) pool->ReleaseGo(PoolObjectType::POT_Prefab, "Prefab/Map", "RentGold", c->gameObject());
+        for (RentGold* c : RentGolds())
+            pool->ReleaseGo(PoolObjectType::POT_Prefab, "Prefab/Map", "RentGold", c->gameObject());
         for (RentGold* c : RentDiamonds())
             pool->ReleaseGo(PoolObjectType::POT_Prefab, "Prefab/Map", "RentDiamond", c->gameObject());
     }
@@ -339,7 +345,8 @@ void HouseCtrl::CollectGoldShowAnim(const IdleNum& normalGold, const IdleNum& an
                                     const IdleNum& animDoubleGold) {
     collectAnimTw.Kill();
     TesselEngine::TweenManager* tm = TesselEngine::TweenManager::Current();
-    auto line = [&](const Ref<TesselEngine::TextMesh>& ref, TesselEngine::Tween& tw, const IdleNum& a, const IdleNum& b) {
+    auto line = [&](const Ref<TesselEngine::TextMesh>& ref, TesselEngine::Tween& tw, const IdleNum& a,
+                    const IdleNum& b) {
         TesselEngine::TextMesh* t = ref.get();
         if (!t) return;
         tw.Kill();
@@ -370,10 +377,11 @@ void HouseCtrl::CollectGoldShowAnim(const IdleNum& normalGold, const IdleNum& an
     num->SetActive(true);
     if (!tm) return;
     Ref<GameObject> ref(num);
-    collectAnimTw = TesselEngine::DOMove(*num->transform(), num->transform()->position() + Vector3(0.0f, 1.5f, 0.0f), 1.5f)
-                        .OnComplete([ref] {
-                            if (GameObject* g = ref.get()) g->SetActive(false);
-                        });
+    collectAnimTw =
+        TesselEngine::DOMove(*num->transform(), num->transform()->position() + Vector3(0.0f, 1.5f, 0.0f), 1.5f)
+            .OnComplete([ref] {
+                if (GameObject* g = ref.get()) g->SetActive(false);
+            });
 }
 
 }  // namespace Nq::Game

@@ -15,7 +15,9 @@ void RentGold::Find() {
     if (!GoldNumTf) GoldNumTf = gameObject()->FindChild("GoldNum");
 }
 
-void RentGold::Awake() { Find(); }
+void RentGold::Awake() {
+    Find();
+}
 
 void RentGold::OnEnable() {
     Find();

@@ -34,12 +34,13 @@ void SnackController::onViewControlEnable() {
         snackType = *t;
     else if (auto raw = PlayerprefsMg::Entry<int>(*board, "UnlockSnackType"))
         snackType = static_cast<SnackStandType>(*raw);
-    m_SnackAllInfos = Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserSnackStandData>().GetInfo(mapID);
+    m_SnackAllInfos =
+        Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserSnackStandData>().GetInfo(mapID);
     const Nq::Game::Data::UserSnackStandInfo* record =
         m_SnackAllInfos ? m_SnackAllInfos->GetUserSnackStandInfo(branchID) : nullptr;
     const Nq::Game::Data::SnackStandBaseInfo* row =
-        Nq::Game::Data::ModelDataRoot::Instance().GetData<Nq::Game::Data::SnackStandData>().GetSnackStandBaseInfo(mapID,
-                                                                                                              branchID);
+        Nq::Game::Data::ModelDataRoot::Instance().GetData<Nq::Game::Data::SnackStandData>().GetSnackStandBaseInfo(
+            mapID, branchID);
     if (record && row) GetInterface()->SetText(*record, row->NameId);
     WindowTools::PlayLihua();
 }
@@ -50,7 +51,8 @@ void SnackController::onViewShowComplete() {
 
 void SnackController::ExitClick() {
     if (!WindowTools::IsOpen(GetInterface()->GetView())) return;
-    ResSpend::Post(MessageFactory::CreateMessage(GameMessageDefine::Unlock_Branch_Snackstand, branchID, std::any(snackType)));
+    ResSpend::Post(
+        MessageFactory::CreateMessage(GameMessageDefine::Unlock_Branch_Snackstand, branchID, std::any(snackType)));
     ResSpend::Post(MessageFactory::CreateMessage(GameMessageDefine::Close_Pop_View_Msg));
     WindowTools::CloseView(GetInterface()->GetView());
 }

@@ -51,7 +51,9 @@ TesselEngine::ObjectRef<Transform> TfAt(GameObject* root, std::string_view path)
 
 }  // namespace
 
-void SnackCtrl::Awake() { Find(); }
+void SnackCtrl::Awake() {
+    Find();
+}
 
 void SnackCtrl::Find() {
     GameObject* root = gameObject();
@@ -100,10 +102,14 @@ Data::UserSnackStandInfo* SnackCtrl::Record() const {
 
 float SnackCtrl::CookTime() const {
     switch (CurSnackType) {
-        case Data::SnackStandType::IceCreamShop: return IceCreamTime;
-        case Data::SnackStandType::HotDogShop: return HotDogTime;
-        case Data::SnackStandType::PizzaShop: return PizzaTime;
-        case Data::SnackStandType::HamburgerShop: return HambrugerTime;
+        case Data::SnackStandType::IceCreamShop:
+            return IceCreamTime;
+        case Data::SnackStandType::HotDogShop:
+            return HotDogTime;
+        case Data::SnackStandType::PizzaShop:
+            return PizzaTime;
+        case Data::SnackStandType::HamburgerShop:
+            return HambrugerTime;
     }
     return 0.0f;
 }
@@ -217,8 +223,8 @@ TesselEngine::Routine SnackCtrl::CookLoop() {
     while (true) {
         const Data::UserSnackStandInfo* r = Record();
         const float interval = r ? r->EarningIntervalTime : 0.0f;
-        const bool earns = r && r->CurEarnings && *r->CurEarnings > IdleNum::zero && std::isfinite(interval) &&
-                           interval > 0.0f;
+        const bool earns =
+            r && r->CurEarnings && *r->CurEarnings > IdleNum::zero && std::isfinite(interval) && interval > 0.0f;
         if (!earns) {
             // Nothing to pay yet: look again later rather than wait forever.
             co_await TesselEngine::WaitForSeconds{kIdlePollSeconds};
@@ -230,11 +236,15 @@ TesselEngine::Routine SnackCtrl::CookLoop() {
             if (TesselEngine::TweenManager* tm = TesselEngine::TweenManager::Current()) {
                 std::weak_ptr<TesselEngine::Material> weak = m_SpProcessMat;
                 const std::string prop = processName;
-                m_ProcessTw = tm->To([weak, prop] { auto m = weak.lock(); return m ? m->GetFloat(prop) : 0.0f; },
-                                     [weak, prop](float v) {
-                                         if (auto m = weak.lock()) m->SetFloat(prop, v);
-                                     },
-                                     0.0f, interval)
+                m_ProcessTw = tm->To(
+                                    [weak, prop] {
+                                        auto m = weak.lock();
+                                        return m ? m->GetFloat(prop) : 0.0f;
+                                    },
+                                    [weak, prop](float v) {
+                                        if (auto m = weak.lock()) m->SetFloat(prop, v);
+                                    },
+                                    0.0f, interval)
                                   .SetTarget(this, Watch());
             }
         }

@@ -93,7 +93,9 @@ void SnackManager::UnRegisterEvent() {
     m_BindProcesser.reset();
 }
 
-void SnackManager::OnDestroy() { UnRegisterEvent(); }
+void SnackManager::OnDestroy() {
+    UnRegisterEvent();
+}
 
 void SnackManager::UnlockNewBranch(int mapId, int branchId) {
     // The shown branch keeps its stand's earnings: opening another branch changes nothing here.
@@ -165,10 +167,10 @@ void SnackManager::UnlockSnack(int branchId) {
 
 void SnackManager::OpenUnlcokSnackView(const Data::UserSnackStandInfo& info) {
     auto pop = std::make_shared<PopViewInfo>(
-        PopViewPriority::PVP_UnlcokNewSnackView, "Prefab/UI/MainScene", "SnackView", PlayerprefsStr::UNLOCK_SNACK_STAND_INFO,
-        PlayerprefsDic{{"UnlockMapId", info.MapId},
-                       {"UnlockBranchId", info.BranchId},
-                       {"UnlockSnackType", info.SnackStandType}});
+        PopViewPriority::PVP_UnlcokNewSnackView, "Prefab/UI/MainScene", "SnackView",
+        PlayerprefsStr::UNLOCK_SNACK_STAND_INFO,
+        PlayerprefsDic{
+            {"UnlockMapId", info.MapId}, {"UnlockBranchId", info.BranchId}, {"UnlockSnackType", info.SnackStandType}});
     Post(MessageFactory::CreateMessage(GameMessageDefine::Add_Pop_View_To_Show_Msg, std::any(PopViewInfoPtr(pop))));
 }
 

@@ -195,6 +195,31 @@ TEST_F(HouseCtrlDisplay, ATapOnTheTitlesButtonOpensThatRoomsUpgradeAndOneRelease
     EXPECT_TRUE(HouseCtrl::IsRaycastEnd());
 }
 
+TEST_F(HouseCtrlDisplay, ARaisedRentCountsUpInTheTitleInTenSteps) {
+    OpenRoomsAndRestart(1);
+    HouseCtrl* c = Ctrl(1, 1);
+    ASSERT_NE(c, nullptr);
+    UserHouseInfo* r = Room(1, 1);
+    const IdleNum before = r->RealCurRentGold();
+    ASSERT_EQ(c->CurGoldNumShown(), before);
+    // As an upgrade raises the rent: the figure climbs in steps of a tenth, every 0.05 s.
+    r->CurHouseRentGold = std::make_shared<IdleNum>(*r->CurHouseRentGold * 3.0f);
+    const IdleNum after = r->RealCurRentGold();
+    c->UpgradeHouseShowInfo(true);
+    const IdleNum firstStep = c->CurGoldNumShown();
+    EXPECT_GT(firstStep, before);
+    EXPECT_LT(firstStep, after);
+    EXPECT_TRUE(Shown(c, "HouseInfo/TitleInfo/DownInfo/UpgradeBg"));
+    Frames(40);  // nine steps of 0.05 s, the fade of the strip
+    EXPECT_EQ(c->CurGoldNumShown(), after);
+    EXPECT_EQ(TextOf(c, "HouseInfo/TitleInfo/DownInfo/Txt_HouseRentGold"), after.ToString());
+    Frames(30);
+    EXPECT_FALSE(Shown(c, "HouseInfo/TitleInfo/DownInfo/UpgradeBg"));
+    // A figure already shown does not count again.
+    c->UpgradeHouseShowInfo(true);
+    EXPECT_EQ(c->CurGoldNumShown(), after);
+}
+
 TEST_F(HouseCtrlDisplay, SeatsAreTheAnchorBelowTheCinemaAndOnePerKindFromIt) {
     StartScene();
     EndTutorial();

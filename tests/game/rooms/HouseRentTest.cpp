@@ -16,7 +16,8 @@ class HouseRent : public RoomsSceneTest {
 protected:
     static IdleNum Acc(const std::shared_ptr<IdleNum>& p) { return p ? *p : IdleNum::zero; }
     static IdleNum Sum(const UserHouseInfo& r) {
-        return Acc(r.AccRentGold) + Acc(r.AccAnimalRentGold) + Acc(r.AccDoubleRentGold) + Acc(r.AccAnimalDoubleRentGold);
+        return Acc(r.AccRentGold) + Acc(r.AccAnimalRentGold) + Acc(r.AccDoubleRentGold) +
+               Acc(r.AccAnimalDoubleRentGold);
     }
 };
 
@@ -121,7 +122,8 @@ TEST_F(HouseRent, EndedRentsDropCoinsAndDiamondsThatATapCollectsIntoTheCurrencie
     EXPECT_EQ(rooms->Flags(D::Update_User_Res_Gold), std::vector<bool>{true});
     EXPECT_EQ(rooms->Flags(D::Update_User_Res_Diamond), std::vector<bool>{true});
     ASSERT_EQ(rooms->Of(D::Update_User_Res_Diamond).size(), 1u);
-    EXPECT_EQ(std::any_cast<std::vector<TesselEngine::Vector3>>(rooms->Of(D::Update_User_Res_Diamond)[0].obj).size(), 1u);
+    EXPECT_EQ(std::any_cast<std::vector<TesselEngine::Vector3>>(rooms->Of(D::Update_User_Res_Diamond)[0].obj).size(),
+              1u);
     EXPECT_NE(std::find(events.begin(), events.end(), "Main_0_Coins_Cilck"), events.end());
     EXPECT_NE(std::find(events.begin(), events.end(), "DiaG_1_Mclick"), events.end());
     // Nothing is left to take.

@@ -9,7 +9,6 @@
 #include <functional>
 #include <map>
 
-#include "game/build/BuildTestSupport.h"
 #include "data/records/UserAllTimeInfo.h"
 #include "data/records/UserBranchTimeInfo.h"
 #include "data/records/UserResInfo.h"
@@ -20,6 +19,7 @@
 #include "data/stores/UserShopBuyData.h"
 #include "data/stores/UserSnackStandData.h"
 #include "data/stores/UserTimeData.h"
+#include "game/build/BuildTestSupport.h"
 #include "rooms/HouseCtrl.h"
 #include "rooms/SnackManager.h"
 #include "rooms/house/RentGold.h"
@@ -168,7 +168,8 @@ protected:
     void SetParams(const std::map<std::string, int>& values) {
         json doc = Packaged("ParamsBaseInfos");
         for (json& p : doc["ParamsBaseInfos_List"])
-            if (auto it = values.find(p["ParamKey"].get<std::string>()); it != values.end()) p["ParamValue"] = it->second;
+            if (auto it = values.find(p["ParamKey"].get<std::string>()); it != values.end())
+                p["ParamValue"] = it->second;
         WriteTable("ParamsBaseInfos", doc);
     }
     // The packaged room table of map 1 with the row of the n-th room of a branch changed.

@@ -61,7 +61,8 @@ TEST_F(SnackStand, TheThirdOpenRoomUnlocksTheStandAndQueuesItsWindowOnce) {
     EXPECT_EQ(static_cast<int>(pops[0]->PopViewPriority), 80);
     EXPECT_EQ(pops[0]->ParamKey, PlayerprefsStr::UNLOCK_SNACK_STAND_INFO);
     EXPECT_EQ(PlayerprefsMg::Entry<int>(pops[0]->ParamValue, "UnlockBranchId"), 1);
-    EXPECT_EQ(PlayerprefsMg::Entry<SnackStandType>(pops[0]->ParamValue, "UnlockSnackType"), SnackStandType::IceCreamShop);
+    EXPECT_EQ(PlayerprefsMg::Entry<SnackStandType>(pops[0]->ParamValue, "UnlockSnackType"),
+              SnackStandType::IceCreamShop);
     // The stand is not on the map before the window is confirmed.
     EXPECT_EQ(Sm()->GetSnackCtrl(1), nullptr);
     OpenRoom(1, 4);
@@ -261,9 +262,10 @@ TEST_F(SnackStand, TheWindowNamesTheStandAndBothButtonsBringItOntoTheMap) {
     ASSERT_NE(ui, nullptr);
     for (const char* button : {"BG/OK", "BG/Exit"}) {
         SCOPED_TRACE(button);
-        PlayerprefsMg::Set(PlayerprefsStr::UNLOCK_SNACK_STAND_INFO,
-                           PlayerprefsDic{{"UnlockMapId", 1}, {"UnlockBranchId", 1},
-                                          {"UnlockSnackType", SnackStandType::IceCreamShop}});
+        PlayerprefsMg::Set(
+            PlayerprefsStr::UNLOCK_SNACK_STAND_INFO,
+            PlayerprefsDic{
+                {"UnlockMapId", 1}, {"UnlockBranchId", 1}, {"UnlockSnackType", SnackStandType::IceCreamShop}});
         TesselEngine::GameObject* view = nullptr;
         ASSERT_GE(ui->GetView("Prefab/UI/MainScene", "SnackView", view, true), 0);
         ASSERT_NE(view, nullptr);
