@@ -197,6 +197,13 @@ TEST_F(SnackStand, EarningsGrowWithKindUnlocksLevelsAndGardenPurchases) {
         const IdleNum gain = *kind->CurEarnValue > previous ? *kind->CurEarnValue - previous : IdleNum::zero;
         EXPECT_EQ(*Stand(1)->CurEarnings, was + gain);
     }
+    // An earning below the previous level's never takes earnings away.
+    if (kind->CurLevel >= 2) {
+        kind->CurEarnValue = std::make_shared<IdleNum>();
+        const IdleNum kept = *Stand(1)->CurEarnings;
+        Send(MessageFactory::CreateMessage(D::Upgrade_Once_Branch_Animal, 1, kindRow.AnimId));
+        EXPECT_EQ(*Stand(1)->CurEarnings, kept);
+    }
     // A kind without a record adds nothing and is logged.
     const IdleNum was = *Stand(1)->CurEarnings;
     Send(MessageFactory::CreateMessage(D::Unlock_One_Animal, 1, 9999));
