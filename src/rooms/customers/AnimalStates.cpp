@@ -6,7 +6,7 @@
 #include "core/tools/CommonTool.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
-#include "engine/base/Random.h"
+#include "rooms/customers/CustomerRandom.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "rooms/customers/AnimalFsm.h"
@@ -69,7 +69,7 @@ void AnimalWaitState::ActionState(FSMBase& fSMBase, float time) {
     specialTimer_ += time;
     while (specialTimer_ > 1.0f && !specialPlaying_) {
         specialTimer_ -= 1.0f;
-        if (TesselEngine::Random::Range(0, 100) < specialChance_) {
+        if (CustomerRandom::Range(0, 100) < specialChance_) {
             specialChance_ = 10;
             specialPlaying_ = true;
             specialRoutine_ = animalFsm->StartCoroutine(SpecialIdle(animalFsm, specialLength_), "SpecialIdle");
@@ -113,7 +113,7 @@ void AnimalRentState::EnterState(FSMBase& fSMBase) {
     rentClock_ = 0.0f;
     fishing_ = false;
     fishOver_ = false;
-    fishWait_ = TesselEngine::Random::Range(5.0f, 10.0f);
+    fishWait_ = CustomerRandom::Range(5.0f, 10.0f);
     a.PlayBody(AnimalFsm::RentClip(a.RentHouseType), true);
     if (AnimalFsm::RentUsesAnimator(a.RentHouseType))
         if (TesselEngine::Animator* special = a._SpecialAnim.get()) {

@@ -20,7 +20,7 @@
 #include "data/tables/AnimalData.h"
 #include "data/tables/HouseTypeData.h"
 #include "engine/base/Debug.h"
-#include "engine/base/Random.h"
+#include "rooms/customers/CustomerRandom.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -240,7 +240,7 @@ void AnimalsManager::AnimQueueGoStep(int branchId) {
     for (const FsmRef& ref : it->second) {
         if (AnimalFsm* a = ref.get()) {
             Vector3 place = wait + animIntervalDis * static_cast<float>(i);
-            place.x += TesselEngine::Random::Range(-0.5f, 0.5f);
+            place.x += CustomerRandom::Range(-0.5f, 0.5f);
             a->UpdateWaitPos(place, i);
         }
         ++i;
@@ -304,7 +304,7 @@ TesselEngine::Routine AnimalsManager::IE_HouseSpawnAnimal(int branchId, int hous
             maxTime = row->MaxSpawnAnimTime;
         }
     while (true) {
-        co_await TesselEngine::WaitForSeconds{std::max(0.0f, TesselEngine::Random::Range(minTime, maxTime))};
+        co_await TesselEngine::WaitForSeconds{std::max(0.0f, CustomerRandom::Range(minTime, maxTime))};
         NormalAddWaitAnim(branchId, 1);
         co_await TesselEngine::NextFrame{};
     }
@@ -352,7 +352,7 @@ int AnimalsManager::GetRandomAnimId(int branchId) const {
     auto sums = m_AnimApperaWeight_Dic.find(branchId);
     auto kinds = curNormalAnim_Dic.find(branchId);
     if (sums == m_AnimApperaWeight_Dic.end() || kinds == curNormalAnim_Dic.end() || sums->second.empty()) return -1;
-    const int r = TesselEngine::Random::Range(0, sums->second.back());
+    const int r = CustomerRandom::Range(0, sums->second.back());
     for (std::size_t i = 0; i < sums->second.size() && i < kinds->second.size(); ++i)
         if (r < sums->second[i]) return kinds->second[i] ? kinds->second[i]->AnimId : -1;
     return -1;
@@ -365,7 +365,7 @@ void AnimalsManager::LoadWaitAnimal(int branchId, int animId) {
     const Vector3 wait = map ? map->GetAnimWaitPos(branchId) : Vector3(0.0f);
     const Vector3 leave = map ? map->GetAnimLeavePos(branchId) : Vector3(0.0f);
     Vector3 place = wait + animIntervalDis * static_cast<float>(line.size());
-    place.x += TesselEngine::Random::Range(-0.25f, 0.25f);
+    place.x += CustomerRandom::Range(-0.25f, 0.25f);
     const Data::AnimalBaseInfo* row = KindRow(m_CurMapId, animId);
     AnimalFsm* customer =
         row ? LoadAnimGameObj(branchId, animId, row->ModelId, start, leave, row->MoveSpeed, AI::AnimalStateId::Wait)

@@ -23,7 +23,7 @@
 #include "data/stores/UserTimeData.h"
 #include "data/tables/AnimalBaseInfos.h"
 #include "engine/base/Debug.h"
-#include "engine/base/Random.h"
+#include "rooms/customers/CustomerRandom.h"
 #include "engine/object/Transform.h"
 #include "rooms/customers/AnimalsManager.h"
 #include "ui/main/GuideManager.h"
@@ -223,7 +223,7 @@ bool AnimalsManager::IsDropDiamond(Data::UserHouseInfo& room) {
     }
     const int limit = static_cast<int>(TrackValue(room, Data::HouseUpgradeType::DiamondLimited));
     if (room.CurSpawneDaimondCount >= limit) return false;
-    return TesselEngine::Random::value() < TrackValue(room, Data::HouseUpgradeType::DiamondProbability);
+    return CustomerRandom::Value() < TrackValue(room, Data::HouseUpgradeType::DiamondProbability);
 }
 
 void AnimalsManager::LoadAllRentAnim() {

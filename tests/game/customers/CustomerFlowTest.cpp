@@ -80,5 +80,101 @@ TEST_F(CustomerFlowTest, ABuiltRoomsCustomerQueuesRentsForTheRoomsTimeAndPaysThe
     EXPECT_EQ(ErrorsContaining("AnimalsManager"), 0u);
 }
 
+TEST_F(CustomerFlowTest, ARestartMidRentReloadsTheRentsAndTheSavedLineInOrder) {
+    OpenFirstRoom(30.0f);
+    ASSERT_TRUE(StepUntilRenting());
+    // Publicity owes more: they line up behind while the only room is rented.
+    Send(MessageFactory::CreateMessage(D::Appera_Random_Animal, 1, 3));
+    ASSERT_TRUE(StepUntil([] { return LineCount(1) >= 3; }, 8.0f));
+    const std::deque<int> savedLine = BranchAnims(1)->WaitAnimInfo_Que;
+    ASSERT_EQ(savedLine.size(), LineCount(1));
+    const int owed = BranchAnims(1)->NormalWaitCount;
+
+    SaveAndNewRun();
+    rec->seen.clear();
+    LoadScene();
+    Frames(2);
+    // The renter sits in its room again, and its rent starts afresh with the full time.
+    ASSERT_EQ(RentingCount(1), 1u);
+    AnimalFsm* renter = Renter(1, 1);
+    ASSERT_NE(renter, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return renter->CurStateId == static_cast<int>(AnimalStateId::Rent); }, 0.2f));
+    EXPECT_TRUE(renter->IsAt(Room(1, 1) ? Mm()->GetHouseAnimPos(1, 1, 1)->position() : TesselEngine::Vector3(0.0f)));
+    ASSERT_EQ(rec->Of(D::One_Animal_Rent_Start_House).size(), 1u);
+    ASSERT_EQ(BranchAnims(1)->AnimRentInfo_List.size(), 1u);
+    EXPECT_EQ(BranchAnims(1)->AnimRentInfo_List[0]->RentOverTime, GameNow() + 30);
+    EXPECT_EQ(Room(1, 1)->HouseStatus, UserHouseStatus::UHS_Renting);
+    // The saved line comes back one customer per spawn pass, in the saved order, before anyone new.
+    EXPECT_EQ(LineCount(1), 0u);
+    ASSERT_TRUE(StepUntil([] { return LineCount(1) == 1; }, 1.5f));
+    EXPECT_FALSE(StepUntil([] { return LineCount(1) == 2; }, 1.5f));
+    ASSERT_TRUE(StepUntil([&] { return LineCount(1) == savedLine.size(); }, 2.0f * savedLine.size()));
+    EXPECT_EQ(BranchAnims(1)->WaitAnimInfo_Que, savedLine);
+    EXPECT_GE(BranchAnims(1)->NormalWaitCount, owed);
+    for (std::size_t i = 0; i < savedLine.size(); ++i) EXPECT_EQ((*Am()->WaitLine(1))[i]->AnimalId, savedLine[i]);
+}
+
+TEST_F(CustomerFlowTest, TheCustomerManagerHearsARentStartBeforeTheMapManager) {
+    OpenFirstRoom(10.0f);
+    // Each receiver logs a -513 before it acts: at the second log line the customer manager must
+    // already have started the rent, so the room's rent bar reads the end of this rent.
+    std::vector<bool> startedAtLog;
+    const int handle = TesselEngine::Debug::AddLogListener(
+        [&](const std::string& c, const std::string&, TesselEngine::LogKind) {
+            if (c == "收到消息 -513") {
+                const auto& rents = BranchAnims(1)->AnimRentInfo_List;
+                startedAtLog.push_back(!rents.empty() && rents[0]->IsRentStart);
+            }
+        });
+    const bool renting = StepUntilRenting();
+    TesselEngine::Debug::RemoveLogListener(handle);
+    ASSERT_TRUE(renting);
+    EXPECT_EQ(startedAtLog, (std::vector<bool>{false, true}));
+    EXPECT_GT(Am()->BindId(), 0);
+}
+
+// The settle under the two doublings: the timed boost of the branch and the permanent purchase
+// each double both parts once (never four times), into the double accumulators only.
+TEST_F(CustomerFlowTest, DoubleProfitsDoubleBothPartsOnceIntoTheDoubleTakings) {
+    struct Case {
+        bool timed, permanent;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(std::to_string(c.timed) + "/" + std::to_string(c.permanent));
+        TearDown();
+        SetUp();
+        OpenFirstRoom(5.0f);
+        ASSERT_TRUE(StepUntilRenting());
+        if (UserBranchTimeInfo* t = StoreOf<UserTimeData>().GetUserBranchTimeInfo(1, 1)) {
+            t->DoubleProfits->IsActive = c.timed;
+            t->DoubleProfits->StartTime = GameNow();
+            t->DoubleProfits->EndTime = GameNow() + 600;
+        }
+        StoreOf<UserShopBuyData>().GetInfo(-1)->IsDobleIcome = c.permanent;
+        const IdleNum roomRent = Room(1, 1)->RealCurRentGold(Houses().get()) * 2.0f;
+        const IdleNum kindRent = *BranchAnims(1)->AnimalInfo_List[0]->CurRentValue * 2.0f;
+        ASSERT_TRUE(StepUntil([&] { return !rec->Of(D::Animal_Rent_Over_Drop_Gold).empty(); }, 6.0f));
+        EXPECT_EQ(*Room(1, 1)->AccDoubleRentGold, roomRent);
+        EXPECT_EQ(*Room(1, 1)->AccAnimalDoubleRentGold, kindRent);
+        EXPECT_EQ(*Room(1, 1)->AccRentGold, IdleNum());
+        EXPECT_EQ(*Room(1, 1)->AccAnimalRentGold, IdleNum());
+        EXPECT_EQ(std::any_cast<IdleNum>(rec->Of(D::Animal_Rent_Over_Drop_Gold)[0].obj), roomRent);
+    }
+}
+
+// A rent whose kind the branch does not own pays the room part and no kind rent, logs it, and
+// the other rents of the same check are settled as usual.
+TEST_F(CustomerFlowTest, ARentOfAKindTheBranchDoesNotOwnPaysNoKindRentAndLogs) {
+    OpenFirstRoom(5.0f);
+    ASSERT_TRUE(StepUntilRenting());
+    BranchAnims(1)->AnimalInfo_List.clear();
+    const IdleNum roomRent = Room(1, 1)->RealCurRentGold(Houses().get());
+    ASSERT_TRUE(StepUntil([&] { return !rec->Of(D::Animal_Rent_Over_Drop_Gold).empty(); }, 6.0f));
+    EXPECT_EQ(*Room(1, 1)->AccRentGold, roomRent);
+    EXPECT_EQ(*Room(1, 1)->AccAnimalRentGold, IdleNum());
+    EXPECT_EQ(Room(1, 1)->HouseStatus, UserHouseStatus::UHS_Opened);
+    EXPECT_EQ(ErrorsContaining("owns no customer kind 1"), 1u);
+}
+
 }  // namespace
 }  // namespace customer_test

@@ -26,6 +26,7 @@
 #include "engine/base/Random.h"
 #include "game/GameSceneSupport.h"
 #include "rooms/AnimalsManager.h"
+#include "rooms/customers/CustomerRandom.h"
 #include "rooms/customers/RichAnimalManager.h"
 
 namespace customer_test {
@@ -108,7 +109,7 @@ protected:
     void SetUp() override {
         GameSceneTest::SetUp();
         for (int m = 1; m <= 6; ++m) WriteTemplate("Prefab/Animal/Animal_" + std::to_string(m), AnimalTemplate(m));
-        TesselEngine::Random::InitState(7);
+        CustomerRandom::Seed(7);
         RichAnimalManager::Instance().Reset();
         rec = std::make_shared<CustomerRecorder>();
         gameMain->bindToMessage(rec);
