@@ -26,6 +26,9 @@
 #include "engine/base/Random.h"
 #include "game/GameSceneSupport.h"
 #include "rooms/AnimalsManager.h"
+#include "rooms/HouseCtrl.h"
+#include "ui/main/GuideManager.h"
+#include "data/tables/HouseData.h"
 #include "rooms/customers/CustomerRandom.h"
 #include "rooms/customers/RichAnimalManager.h"
 
@@ -126,6 +129,21 @@ protected:
     void BuildRoom(int branch, int room, HouseType type = HouseType::HouseType_CG) {
         Send(MessageFactory::CreateMessage(GameMessageDefine::Unlock_One_House, branch, room, std::any(type)));
         Bm()->EditorBuildHouse();
+    }
+    // The record of a room that the unlock rules have not made yet, made as they would.
+    static UserHouseInfo* EnsureRoom(int branch, int room) {
+        if (UserHouseInfo* r = Room(branch, room)) return r;
+        const HouseBaseInfo* row =
+            Nq::Game::Data::ModelDataRoot::Instance().GetData<HouseData>().GetHouseBaseInfo(1, branch, room);
+        if (!row) return nullptr;
+        Houses()->UserHouseInfo_List.push_back(std::make_shared<UserHouseInfo>(*row));
+        return Houses()->UserHouseInfo_List.back().get();
+    }
+    // A further room built in the branch (its record made first when the rules have not).
+    void BuildMoreRoom(int branch, int room, HouseType type = HouseType::HouseType_CG) {
+        ASSERT_NE(EnsureRoom(branch, room), nullptr);
+        BuildRoom(branch, room, type);
+        ASSERT_EQ(Room(branch, room)->HouseStatus, UserHouseStatus::UHS_Opened);
     }
     static std::shared_ptr<UserHouseInfos> Houses(int map = 1) { return StoreOf<UserAllHouseData>().GetInfo(map); }
     static UserHouseInfo* Room(int branch, int room) { return Houses()->GetUserHouseInfo(branch, room); }
