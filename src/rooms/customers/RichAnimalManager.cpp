@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/lang/LanguageManager.h"
 #include "ui/view/UIManager.h"
 
 namespace Nq::Game {
@@ -36,6 +37,9 @@ void RichAnimal::FindParts() {
     rect_LineList = rect("BG/LineList");
     if (TesselEngine::Transform* t = transform()->Find("BG/Icon")) img_Icon = t->gameObject()->GetComponent<TesselEngine::Image>();
     if (TesselEngine::Transform* t = transform()->Find("BG/Text")) text_Info = t->gameObject()->GetComponent<TesselEngine::Text>();
+    // The banner's one line, in the player's language; the slides never change it.
+    if (TesselEngine::Text* text = text_Info.get())
+        if (LanguageManager* lang = LanguageManager::Instance()) text->SetText(lang->GetTextInfo(kBannerTextId));
 }
 
 void RichAnimal::Init(int animalId) {

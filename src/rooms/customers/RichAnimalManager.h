@@ -31,6 +31,8 @@ public:
     // Seconds of the slide: lines out by 0.5, banner in from 0.25 to 1.25, held to 2.25, out
     // by 3.25, then hidden.
     static constexpr float kLength = 3.25f;
+    // "A rich guest is here!"
+    static constexpr int kBannerTextId = 19540;
 
 protected:
     void Awake() override;
