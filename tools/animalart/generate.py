@@ -84,7 +84,7 @@ KINDS = {
             spikes=True),
     4: dict(name="mole", fur="#5b4a52", belly="#8c7a82", accent="#f29bb0", line="#221820", ears="none",
             hat="#f0b429"),
-    5: dict(name="fox", fur="#e0632a", belly="#fff1e0", accent="#3a1c0c", line="#5a2410", ears="pointed",
+    5: dict(name="fox", fur="#b8401c", belly="#fff1e0", accent="#3a1c0c", line="#5a2410", ears="pointed",
             tail="fox", wealthy=1),
     6: dict(name="peacock", fur="#2f8fa8", belly="#b3e5fc", accent="#4caf50", line="#12394a", ears="crest",
             tail="fan", wealthy=2),
