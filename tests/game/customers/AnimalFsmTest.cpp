@@ -5,7 +5,9 @@
 #include "ants/fsm/FSMTriggerRegistry.h"
 #include "engine/anim/Animation.h"
 #include "core/res/GameObjectPool.h"
+#include "engine/loop/Input.h"
 #include "engine/object/Object.h"
+#include "engine/world/Camera.h"
 #include "rooms/customers/AnimalMoveState.h"
 #include "rooms/customers/AnimalStates.h"
 
@@ -243,6 +245,34 @@ TEST_F(AnimalFsmTest, WealthyTapsPayGoldOrEveryNthTapADiamond) {
     EXPECT_FALSE(plain->_WealthTf->activeSelf());
     plain->SetWealthIconVisiable(true);
     EXPECT_FALSE(plain->_WealthTf->activeSelf());
+}
+
+// A click on a wealthy customer in the map pays that customer's gold; a click beside it nothing.
+TEST_F(AnimalFsmTest, AClickOnAWealthyCustomerPaysIt) {
+    StartScene();
+    Frames(2);
+    BuildRoom(1, 1);
+    TesselEngine::Camera* cam = TesselEngine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const Vector3 view = cam->transform()->position();
+    AnimalFsm* fox = Make(5, Vector3(view.x, view.y, 0.0f));
+    AnimalFsm* other = Make(5, Vector3(view.x + 4.0f, view.y, 0.0f));
+    Frames(2);
+    const IdleNum before = *Res()->Gold;
+    auto click = [&](const Vector3& world) {
+        const Vector3 p = cam->WorldToScreenPoint(world);
+        TesselEngine::Input::InjectMouseMove({p.x, p.y});
+        TesselEngine::Input::InjectMouseButton(0, true);
+        Frame();
+        TesselEngine::Input::InjectMouseButton(0, false);
+        Frame();
+    };
+    click(fox->Position() + Vector3(0.0f, 0.2f, 0.0f));
+    EXPECT_EQ(fox->_wealthyClickNum, 1);
+    EXPECT_EQ(other->_wealthyClickNum, 0) << "a tap rewards only the customer tapped";
+    EXPECT_EQ(*Res()->Gold, before + fox->OnceGiveMoney);
+    click(fox->Position() + Vector3(2.0f, 3.0f, 0.0f));
+    EXPECT_EQ(fox->_wealthyClickNum, 1);
 }
 
 TEST_F(AnimalFsmTest, ADiamondKindWithoutTapsPerDiamondPaysNothing) {
