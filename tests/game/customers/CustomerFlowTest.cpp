@@ -114,6 +114,19 @@ TEST_F(CustomerFlowTest, ARestartMidRentReloadsTheRentsAndTheSavedLineInOrder) {
     for (std::size_t i = 0; i < savedLine.size(); ++i) EXPECT_EQ((*Am()->WaitLine(1))[i]->AnimalId, savedLine[i]);
 }
 
+TEST_F(CustomerFlowTest, ACustomerStillWalkingInIsReloadedInItsPlace) {
+    OpenFirstRoom(10.0f);
+    ASSERT_TRUE(StepUntil([] { return RentingCount(1) == 1; }, 20.0f));
+    ASSERT_NE(Renter(1, 1)->CurStateId, static_cast<int>(AnimalStateId::Rent));
+    ASSERT_FALSE(BranchAnims(1)->AnimRentInfo_List[0]->IsRentStart);
+    SaveAndNewRun();
+    LoadScene();
+    ASSERT_TRUE(StepUntil([] { return Renter(1, 1) && Renter(1, 1)->CurStateId == static_cast<int>(AnimalStateId::Rent); },
+                          0.2f));
+    EXPECT_TRUE(BranchAnims(1)->AnimRentInfo_List[0]->IsRentStart);
+    EXPECT_EQ(BranchAnims(1)->AnimRentInfo_List[0]->RentOverTime, GameNow() + 10);
+}
+
 TEST_F(CustomerFlowTest, TheCustomerManagerHearsARentStartBeforeTheMapManager) {
     OpenFirstRoom(10.0f);
     // Each receiver logs a -513 before it acts: at the second log line the customer manager must
