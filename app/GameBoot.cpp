@@ -24,6 +24,7 @@
 #include "world/GameComponentTypes.h"
 #include "world/RandomEventManager.h"
 #include "windows/WindowComponents.h"
+#include "rooms/customers/CustomerRandom.h"
 
 bool GameBoot::PrepareProcess(const std::string& dataDir, std::optional<std::uint64_t> seed) {
     if (!TesselEngine::Platform::Init(dataDir)) {
@@ -32,6 +33,8 @@ bool GameBoot::PrepareProcess(const std::string& dataDir, std::optional<std::uin
         return false;
     }
     if (seed) TesselEngine::Random::InitState(static_cast<int>(*seed & 0x7fffffffu));
+    // The customers draw from their own source, seeded alike.
+    if (seed) Nq::Game::CustomerRandom::Seed(static_cast<std::uint32_t>(*seed & 0xffffffffu));
     // Random events draw afresh from the clock, unless a seed asks for a run that repeats.
     RandomEventManager::SetReseedFromClock(!seed.has_value());
     // The audio manager keeps its mute flags in the player record.

@@ -12,6 +12,7 @@
 #include "rooms/HouseCtrl.h"
 #include "rooms/RoomComponents.h"
 #include "rooms/SnackManager.h"
+#include "rooms/customers/CustomerComponents.h"
 #include "ui/buffer/GameBufferItemView.h"
 #include "ui/buffer/GameBufferView.h"
 #include "ui/load/UIStartup.h"
@@ -66,6 +67,8 @@ void GameComponentTypes::RegisterAll() {
     // The treasure chest the dig manager takes from the pool.
     ComponentRegistry::Register<Baoxiang>("Baoxiang");
     ComponentRegistry::Register<HouseCtrl>("HouseCtrl");
+    // The customers and the wealthy banner.
+    CustomerComponents::RegisterAll();
     // The UI framework registers its own types (UIStartup); the main view is the game scene's.
     ComponentRegistry::Register<MainView>("MainView");
     ComponentRegistry::Register<MainMenuControl>("MainMenuControl");

@@ -617,6 +617,13 @@ UI_FRAMEWORK_TEXTS = {
 for tid, (cn, en) in UI_FRAMEWORK_TEXTS.items():
     text(tid, cn, en)
 
+# ---------------------------------------------------------------- the wealthy customer's banner
+CUSTOMER_TEXTS = {
+    19540: ("土豪顾客驾到！", "A rich guest is here!"),
+}
+for tid, (cn, en) in CUSTOMER_TEXTS.items():
+    text(tid, cn, en)
+
 write("LanguageTextBaseInfos", {"LanguageTextBaseInfoList": [
     {"TextId": tid, "CNText": cn, "ENText": en} for tid, (cn, en) in sorted(TEXTS.items())]})
 print("wrote %d texts, %d rooms into %s" % (len(TEXTS), len(house_rows), OUT))
