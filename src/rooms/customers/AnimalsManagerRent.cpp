@@ -26,6 +26,7 @@
 #include "rooms/customers/CustomerRandom.h"
 #include "engine/object/Transform.h"
 #include "rooms/customers/AnimalsManager.h"
+#include "rooms/house/RoomRent.h"
 #include "ui/main/GuideManager.h"
 #include "world/MapManager.h"
 
@@ -107,11 +108,8 @@ void AnimalsManager::AnimalRentStartHouse(int branchId, int houseId) {
 }
 
 bool AnimalsManager::IsDoubleProfits(int branchId) const {
-    UserDataRoot& root = UserDataRoot::Instance();
     // The permanent double income counts on every branch, exactly as the timed boost does.
-    if (const auto shop = root.GetData<Data::UserShopBuyData>().GetInfo(-1); shop && shop->IsDobleIcome) return true;
-    const Data::UserBranchTimeInfo* time = root.GetData<Data::UserTimeData>().GetUserBranchTimeInfo(m_CurMapId, branchId);
-    return time && time->DoubleProfits && time->DoubleProfits->IsActive;
+    return RoomRent::IsDoubleProfits(m_CurMapId, branchId);
 }
 
 void AnimalsManager::JudgeAnimRentEnd() {
@@ -130,9 +128,6 @@ void AnimalsManager::JudgeAnimRentEnd() {
             if (room) {
                 room->HouseStatus = UserHouseStatus::UHS_Opened;
                 room->ProRentHouseTime = DateTimeTool::GetNowTimeStamp();
-                const float factor =
-                    std::max(0.0f, 1.0f - static_cast<float>(room->CurDustNum * 7) / 100.0f);
-                IdleNum roomRent = room->RealCurRentGold(m_UserHouseInfos.get()) * factor;
                 IdleNum kindRent;
                 const Data::UserAnimInfo* kind = nullptr;
                 for (const auto& k : record.AnimalInfo_List)
@@ -146,15 +141,9 @@ void AnimalsManager::JudgeAnimRentEnd() {
                     Debug::LogFormat(LogKind::Error,
                                      "AnimalsManager: branch {0} owns no customer kind {1}; its rent pays no kind rent",
                                      b, rent->AnimId);
-                if (IsDoubleProfits(rent->BranchId)) {
-                    roomRent = roomRent * 2.0f;
-                    kindRent = kindRent * 2.0f;
-                    *room->AccDoubleRentGold = *room->AccDoubleRentGold + roomRent;
-                    *room->AccAnimalDoubleRentGold = *room->AccAnimalDoubleRentGold + kindRent;
-                } else {
-                    *room->AccRentGold = *room->AccRentGold + roomRent;
-                    *room->AccAnimalRentGold = *room->AccAnimalRentGold + kindRent;
-                }
+                const RoomRent::Paid pay =
+                    RoomRent::AddRent(*room, kindRent, IsDoubleProfits(rent->BranchId), m_UserHouseInfos.get());
+                const IdleNum& roomRent = pay.roomRent;
                 Post(MessageFactory::CreateMessage(GameMessageDefine::House_Status_Change, rent->BranchId,
                                                    rent->HouseId, true));
                 bool diamond = false;
@@ -199,31 +188,10 @@ void AnimalsManager::JudgeAnimRentEnd() {
 }
 
 bool AnimalsManager::IsDropDiamond(Data::UserHouseInfo& room) {
-    const std::int64_t nowReal = DateTimeTool::GetNowRealTimeStamp();
-    if (m_UserInfo && m_UserInfo->NextGetDaimondTime < nowReal) {
-        const std::int64_t t10 = DateTimeTool::GetNowRealDayHourTimeStamp(10.0);
-        const std::int64_t t22 = DateTimeTool::GetNowRealDayHourTimeStamp(22.0);
-        m_UserInfo->NextGetDaimondTime = nowReal < t10 ? t10 : nowReal < t22 ? t22 : DateTimeTool::AddHourToTimeStamp(t10, 24);
-        // A new period starts every room of every map at no diamonds, not only the room
-        // settled first after the boundary.
-        UserDataRoot& root = UserDataRoot::Instance();
-        auto& houses = root.GetData<Data::UserAllHouseData>();
-        std::vector<int> maps{m_CurMapId};
-        for (const auto& m : root.GetData<Data::UserMapData>().GetInfo(-1)->UserMapInfo_List)
-            if (m && std::find(maps.begin(), maps.end(), m->MapId) == maps.end()) maps.push_back(m->MapId);
-        for (int mapId : maps) {
-            const auto doc = mapId == m_CurMapId ? m_UserHouseInfos : houses.GetInfo(mapId);
-            if (!doc) continue;
-            for (const auto& r : doc->UserHouseInfo_List)
-                if (r) r->CurSpawneDaimondCount = 0;
-            houses.UpdateInfo(doc, mapId);
-        }
-        room.CurSpawneDaimondCount = 0;
-        root.GetData<Data::UserData>().UpdateInfo(m_UserInfo, -1);
-    }
-    const int limit = static_cast<int>(TrackValue(room, Data::HouseUpgradeType::DiamondLimited));
-    if (room.CurSpawneDaimondCount >= limit) return false;
-    return CustomerRandom::Value() < TrackValue(room, Data::HouseUpgradeType::DiamondProbability);
+    // A new period starts every room of every map at no diamonds, not only the room settled
+    // first after the boundary.
+    if (m_UserInfo) RoomRent::RenewDiamondPeriod(*m_UserInfo, DateTimeTool::GetNowRealTimeStamp());
+    return RoomRent::IsDropDiamond(room, CustomerRandom::Value());
 }
 
 void AnimalsManager::LoadAllRentAnim() {

@@ -32,9 +32,9 @@ bool IsDoubleProfits(int mapId, int branchId) {
     return branch && branch->DoubleProfits && branch->DoubleProfits->IsActive;
 }
 
-IdleNum RoomRentAfterDust(const Data::UserHouseInfo& room) {
-    const float factor = 1.0f - static_cast<float>(room.CurDustNum * 7) / 100.0f;
-    return room.RealCurRentGold() * factor;
+IdleNum RoomRentAfterDust(const Data::UserHouseInfo& room, const Data::UserHouseInfos* owner) {
+    const float factor = std::max(0.0f, 1.0f - static_cast<float>(room.CurDustNum * 7) / 100.0f);
+    return room.RealCurRentGold(owner) * factor;
 }
 
 namespace {
@@ -43,8 +43,9 @@ void Add(std::shared_ptr<IdleNum>& acc, const IdleNum& v) {
 }
 }  // namespace
 
-Paid AddRent(Data::UserHouseInfo& room, const IdleNum& kindRent, bool isDouble) {
-    Paid paid{RoomRentAfterDust(room), kindRent, isDouble};
+Paid AddRent(Data::UserHouseInfo& room, const IdleNum& kindRent, bool isDouble,
+             const Data::UserHouseInfos* owner) {
+    Paid paid{RoomRentAfterDust(room, owner), kindRent, isDouble};
     if (isDouble) {
         paid.roomRent = paid.roomRent * 2.0f;
         paid.kindRent = paid.kindRent * 2.0f;

@@ -9,6 +9,7 @@
 
 namespace Nq::Game::Data {
 class UserHouseInfo;
+class UserHouseInfos;
 class UserInfo;
 }  // namespace Nq::Game::Data
 
@@ -20,8 +21,8 @@ using NQ::Core::Num::IdleNum;
 // (read now, so a purchase counts from the next rent on).
 bool IsDoubleProfits(int mapId, int branchId);
 // The room's rent after its dust: RealCurRentGold x (1 - 7 x dust / 100), the factor in single
-// precision.
-IdleNum RoomRentAfterDust(const Data::UserHouseInfo& room);
+// precision, never below 0. `owner` is the room's list (for rents priced from its neighbours).
+IdleNum RoomRentAfterDust(const Data::UserHouseInfo& room, const Data::UserHouseInfos* owner = nullptr);
 
 struct Paid {
     IdleNum roomRent;  // after dust and doubling: what -512 carries
@@ -29,7 +30,8 @@ struct Paid {
     bool doubled = false;
 };
 // Adds one ended rent to the room's accumulators (the double ones when doubled).
-Paid AddRent(Data::UserHouseInfo& room, const IdleNum& kindRent, bool isDouble);
+Paid AddRent(Data::UserHouseInfo& room, const IdleNum& kindRent, bool isDouble,
+             const Data::UserHouseInfos* owner = nullptr);
 
 // When the diamond period has ended (its stamp is before nowReal): the next period's end in the
 // player's record and every room of every opened map back at 0 drops, so each room starts the

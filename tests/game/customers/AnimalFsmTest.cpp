@@ -252,6 +252,8 @@ TEST_F(AnimalFsmTest, AClickOnAWealthyCustomerPaysIt) {
     StartScene();
     Frames(2);
     BuildRoom(1, 1);
+    // The opened room's camera move is over before the taps.
+    Frames(180);
     TesselEngine::Camera* cam = TesselEngine::Camera::main();
     ASSERT_NE(cam, nullptr);
     const Vector3 view = cam->transform()->position();

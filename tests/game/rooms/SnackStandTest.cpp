@@ -168,9 +168,15 @@ TEST_F(SnackStand, EarningsGrowWithKindUnlocksLevelsAndGardenPurchases) {
     auto anims = StoreOf<UserAllAnimsData>().GetInfo(1);
     UserBranchAnimInfo* branch = anims->GetUserBranchAnimInfo(1);
     ASSERT_NE(branch, nullptr);
-    auto kind = std::make_shared<UserAnimInfo>(1, kindRow);
+    // The branch's record of the kind (the customer manager may have made it already).
+    std::shared_ptr<UserAnimInfo> kind;
+    for (const auto& k : branch->AnimalInfo_List)
+        if (k && k->AnimId == kindRow.AnimId) kind = k;
+    if (!kind) {
+        kind = std::make_shared<UserAnimInfo>(1, kindRow);
+        branch->AnimalInfo_List.push_back(kind);
+    }
     ASSERT_TRUE(kind->SetInfoByLv(kindRow, 1));
-    branch->AnimalInfo_List.push_back(kind);
     const IdleNum start = *Stand(1)->CurEarnings;
 
     // An unlocked kind adds its earning.
