@@ -16,6 +16,7 @@
 #include "ui/load/UIStartup.h"
 #include "ui/main/MainMenuControl.h"
 #include "ui/main/MainView.h"
+#include "ui/side/SideComponents.h"
 #include "ui/view/ViewRegistry.h"
 #include "windows/skill/SkillView.h"
 #include "world/GameBufferManager.h"
@@ -73,6 +74,8 @@ void GameComponentTypes::RegisterAll() {
     ViewRegistry::Register<SkillView>("SkillView");
     // The feature windows.
     WindowComponents::RegisterAll();
+    // The main screen's side menus and the debug panel.
+    SideComponents::RegisterAll();
     NameLayers();
 }
 

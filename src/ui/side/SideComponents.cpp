@@ -1,0 +1,11 @@
+#include "ui/side/SideComponents.h"
+
+#include "engine/object/ComponentRegistry.h"
+#include "ui/side/LeftBannerMove.h"
+#include "ui/side/LeftMenuView.h"
+#include "ui/view/ViewRegistry.h"
+
+void SideComponents::RegisterAll() {
+    ViewRegistry::Register<LeftMenuView>("LeftMenuView");
+    TesselEngine::ComponentRegistry::Register<LeftBannerMove>("LeftBannerMove");
+}
