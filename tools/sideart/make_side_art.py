@@ -464,8 +464,8 @@ def generate(w):
     for name, border in sorted(SLICED.items()):
         w.json(os.path.join("assets", "Textures", "UI", name + ".sprite.json"), {"border": border})
     w.json(os.path.join("assets", "Prefab", "UI", "MainScene", "LeftMenuView.json"), left_menu_view())
+    w.json(os.path.join("assets", "Prefab", "UI", "MainScene", "RightMenuView.json"), right_menu_view())
     if not LEFT_ONLY:
-        w.json(os.path.join("assets", "Prefab", "UI", "MainScene", "RightMenuView.json"), right_menu_view())
         w.json(os.path.join("assets", "Prefab", "UI", "Debug", "GameTestView.json"), game_test_view())
 
 

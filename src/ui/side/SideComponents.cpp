@@ -3,9 +3,11 @@
 #include "engine/object/ComponentRegistry.h"
 #include "ui/side/LeftBannerMove.h"
 #include "ui/side/LeftMenuView.h"
+#include "ui/side/RightMenuView.h"
 #include "ui/view/ViewRegistry.h"
 
 void SideComponents::RegisterAll() {
     ViewRegistry::Register<LeftMenuView>("LeftMenuView");
     TesselEngine::ComponentRegistry::Register<LeftBannerMove>("LeftBannerMove");
+    ViewRegistry::Register<RightMenuView>("RightMenuView");
 }
