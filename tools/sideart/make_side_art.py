@@ -400,7 +400,8 @@ DEBUG_ROWS = [
     ("toggle", "Tog_CameraSacle", "远景 Far camera", 250, -440),
 ]
 
-HOUSE_TYPES = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "10"]
+# The room types in their declared order (the drop-down's index is the type's).
+HOUSE_TYPES = ["CG", "RGY", "PB", "HLQ", "KS", "KDY", "PC", "PZ", "AM", "YJ", "KYC", "DY", "CNP", "YY", "QJ"]
 
 
 def debug_control(kind, name, label, x, y):
@@ -443,18 +444,25 @@ def game_test_view():
     show = ui("Btn_ShowDebug", rt((90, 90), (-60, 200), (1, 0), (1, 0)),
               comps=[image("Textures/UI/side_dot", raycast=True), {"type": "Button"}],
               children=[ui("Text", rt((90, 90)), comps=[text(22, OUTLINE, text="DBG")])])
-    fps = ui("FPS", rt((420, 60), (30, -30), (0, 1), (0, 1), (0, 1)),
-             comps=[text(24, "#ffffff", align="MiddleLeft"), {"type": "ShowFPS"}])
-    return ui("GameTestView", stretch(),
-              comps=[{"type": "Canvas", "overrideSorting": True, "sortingOrder": 150}, {"type": "GraphicRaycaster"},
-                     {"type": "GameTestView"}],
-              children=[show, panel, fps])
+    return root_canvas(ui("GameTestView", {"type": "RectTransform"},
+                          comps=[{"type": "GraphicRaycaster"}, {"type": "GameTestView"}], children=[show, panel]))
+
+
+def root_canvas(node):
+    """A scene root that moves itself below the UI root when it wakes: a canvas of its own above the game's UI."""
+    node["layer"] = 5
+    node["transform"] = stretch()
+    node["components"] = [{"type": "Canvas", "overrideSorting": True, "sortingOrder": 150}] + node.get("components", [])
+    return node
+
+
+def show_fps():
+    """The frame-rate label: its own object, so that a run without the debug panel still asks for 60 frames."""
+    return root_canvas(ui("ShowFPS", {"type": "RectTransform"}, children=[ui("FPS", rt((420, 60), (30, -30), (0, 1), (0, 1), (0, 1)),
+                           comps=[text(24, "#ffffff", align="MiddleLeft"), {"type": "ShowFPS"}])]))
 
 
 # --- output ---
-
-LEFT_ONLY = True
-
 
 def generate(w):
     art = sprites()
@@ -465,8 +473,8 @@ def generate(w):
         w.json(os.path.join("assets", "Textures", "UI", name + ".sprite.json"), {"border": border})
     w.json(os.path.join("assets", "Prefab", "UI", "MainScene", "LeftMenuView.json"), left_menu_view())
     w.json(os.path.join("assets", "Prefab", "UI", "MainScene", "RightMenuView.json"), right_menu_view())
-    if not LEFT_ONLY:
-        w.json(os.path.join("assets", "Prefab", "UI", "Debug", "GameTestView.json"), game_test_view())
+    w.json(os.path.join("assets", "Prefab", "UI", "Debug", "GameTestView.json"), game_test_view())
+    w.json(os.path.join("assets", "Prefab", "UI", "Debug", "ShowFPS.json"), show_fps())
 
 
 OWNED = [("assets/Textures/UI", "side_*"), ("assets/Textures/UI/Gifts", "*.svg"),

@@ -1,6 +1,8 @@
 #include "ui/side/SideComponents.h"
 
 #include "engine/object/ComponentRegistry.h"
+#include "ui/debug/GameTestView.h"
+#include "ui/debug/ShowFPS.h"
 #include "ui/side/LeftBannerMove.h"
 #include "ui/side/LeftMenuView.h"
 #include "ui/side/RightMenuView.h"
@@ -10,4 +12,6 @@ void SideComponents::RegisterAll() {
     ViewRegistry::Register<LeftMenuView>("LeftMenuView");
     TesselEngine::ComponentRegistry::Register<LeftBannerMove>("LeftBannerMove");
     ViewRegistry::Register<RightMenuView>("RightMenuView");
+    TesselEngine::ComponentRegistry::Register<GameTestView>("GameTestView");
+    TesselEngine::ComponentRegistry::Register<ShowFPS>("ShowFPS");
 }

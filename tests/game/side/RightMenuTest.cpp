@@ -16,37 +16,8 @@
 namespace side_test {
 namespace {
 
-// What the menu asks of the ant manager and the pop-up queue.
-class Calls : public IBindable {
-public:
-    bool isBindValid() override { return true; }
-    const MessageHandlerTable& GetMessageHandlers() const override {
-        static const MessageHandlerTable table = [] {
-            MessageHandlerTable t("side_test+Calls");
-            for (int id : {GameMessageDefine::Active_Ant_Add_Speed_Msg, GameMessageDefine::Appera_Special_Type_Ant_N,
-                           GameMessageDefine::RightMenuViewSuperShowMsg})
-                t.On(id, "Take", &Calls::Take);
-            return t;
-        }();
-        return table;
-    }
-    void Take(Message& m) { seen.push_back({m.what, m.arg1, m.arg2, m.obj}); }
-    std::vector<game_test::Posted> Of(int what) const {
-        std::vector<game_test::Posted> out;
-        for (const auto& p : seen)
-            if (p.what == what) out.push_back(p);
-        return out;
-    }
-    std::vector<game_test::Posted> seen;
-};
-
 class RightMenuTest : public SideTest {
 protected:
-    void SetUp() override {
-        SideTest::SetUp();
-        calls = std::make_shared<Calls>();
-        gameMain->bindToMessage(calls);
-    }
     static std::string Offer(const std::string& name, const std::string& part = "") {
         return std::string(kRight) + "BG/Offers/" + name + (part.empty() ? "" : "/" + part);
     }
@@ -80,7 +51,6 @@ protected:
             Run(1.0f);
         }
     }
-    std::shared_ptr<Calls> calls;
 };
 
 TEST_F(RightMenuTest, TheSpeedUpOfferSlidesInCountsItsDisplayTimeAndGoesUntapped) {

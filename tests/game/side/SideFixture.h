@@ -21,8 +21,38 @@ namespace side_test {
 
 using namespace Nq::Game::Data;
 
+// What the menus and the debug panel ask of the ant manager and the resource bar.
+class Calls : public IBindable {
+public:
+    bool isBindValid() override { return true; }
+    const MessageHandlerTable& GetMessageHandlers() const override {
+        static const MessageHandlerTable table = [] {
+            MessageHandlerTable t("side_test+Calls");
+            for (int id : {GameMessageDefine::Active_Ant_Add_Speed_Msg, GameMessageDefine::Appera_Special_Type_Ant_N,
+                           GameMessageDefine::RightMenuViewSuperShowMsg, GameMessageDefine::Merge_Ant_Over_Msg,
+                           GameMessageDefine::Update_User_Res_Medal})
+                t.On(id, "Take", &Calls::Take);
+            return t;
+        }();
+        return table;
+    }
+    void Take(Message& m) { seen.push_back({m.what, m.arg1, m.arg2, m.obj}); }
+    std::vector<game_test::Posted> Of(int what) const {
+        std::vector<game_test::Posted> out;
+        for (const auto& p : seen)
+            if (p.what == what) out.push_back(p);
+        return out;
+    }
+    std::vector<game_test::Posted> seen;
+};
+
 class SideTest : public windows_test::WindowTest {
 protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        calls = std::make_shared<Calls>();
+        gameMain->bindToMessage(calls);
+    }
     static constexpr const char* kLeft = "UIRoot/UIManager/Container/Left/LeftMenuView(Clone)/";
     static constexpr const char* kRight = "UIRoot/UIManager/Container/Right/RightMenuView(Clone)/";
 
@@ -56,6 +86,7 @@ protected:
     static std::string Boost(const std::string& name, const std::string& part = "") {
         return std::string(kLeft) + "BG/Grid/" + name + (part.empty() ? "" : "/" + part);
     }
+    std::shared_ptr<Calls> calls;
 };
 
 }  // namespace side_test
