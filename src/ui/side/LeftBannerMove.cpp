@@ -52,7 +52,8 @@ TesselEngine::Routine LeftBannerMove::Banner_IE(int n) {
     while (true) {
         value += step;
         if (TesselEngine::Scrollbar* bar = sb_Banner.get()) bar->SetValue(value);
-        if (value > 1.0f) {
+        // Past the last picture (the float sum of the steps may overshoot 1 by a hair: that is 1).
+        if (value > 1.0f + 1e-4f) {
             value = 0.0f;
             if (TesselEngine::Scrollbar* bar = sb_Banner.get()) bar->SetValue(0.0f);
         }
