@@ -243,24 +243,26 @@ def sprites():
     return out
 
 
-SLICED = {"side_card": [40, 40, 40, 40], "side_bar_bg": [18, 18, 18, 18], "side_bar_fill": [18, 18, 18, 18]}
+SLICED = {"side_card": [40, 40, 40, 40], "side_mask": [40, 40, 40, 40], "side_bar_bg": [18, 18, 18, 18], "side_bar_fill": [18, 18, 18, 18]}
 
 
 # --- the left menu ---
 
 def boost_button(name, icon):
-    return ui(name, rt((200, 240)), comps=[image("Textures/UI/side_card", imageType="Sliced", raycast=True), button()],
+    return ui(name, rt((220, 250)), comps=[image("Textures/UI/side_card", imageType="Sliced", raycast=True), button()],
               children=[
-                  ui("Icon", rt((110, 110), (0, 52)), comps=[image("Textures/UI/" + icon)]),
-                  ui("Title", rt((188, 40), (0, -22)), comps=[fit_text(30, OUTLINE, fontStyle="Bold")]),
-                  ui("Value", rt((188, 34), (0, -56)), comps=[fit_text(22, "#8a5a2e", low=12)]),
-                  ui("Time", rt((170, 40), (0, -92)), comps=[image("Textures/UI/side_bar_bg", imageType="Sliced")],
-                     children=[ui("Image", rt((164, 34)), comps=[image("Textures/UI/side_bar_fill", imageType="Filled",
+                  ui("Icon", rt((86, 86), (0, 74)), comps=[image("Textures/UI/" + icon)]),
+                  # The title on one line; what one ad adds on up to two.
+                  ui("Title", rt((206, 32), (0, 14)), comps=[fit_text(28, OUTLINE, low=12, fontStyle="Bold",
+                                                                     horizontalOverflow="Overflow")]),
+                  ui("Value", rt((200, 48), (0, -28)), comps=[fit_text(20, "#8a5a2e", low=10)]),
+                  ui("Time", rt((180, 40), (0, -86)), comps=[image("Textures/UI/side_bar_bg", imageType="Sliced")],
+                     children=[ui("Image", rt((174, 34)), comps=[image("Textures/UI/side_bar_fill", imageType="Filled",
                                                                       fillMethod="Horizontal", fillOrigin=0,
                                                                       fillAmount=0)],
-                                  children=[ui("Text", rt((164, 36)), comps=[text(26, "#ffffff", fontStyle="Bold")])])]),
-                  ui("Mask", rt((200, 240)), comps=[image("Textures/UI/side_mask")], active=False),
-                  ui("AD", rt((64, 52), (70, 98)), comps=[image("Textures/UI/side_ad")]),
+                                  children=[ui("Text", rt((174, 36)), comps=[text(26, "#ffffff", fontStyle="Bold")])])]),
+                  ui("Mask", rt((220, 250)), comps=[image("Textures/UI/side_mask", imageType="Sliced")], active=False),
+                  ui("AD", rt((64, 52), (80, 104)), comps=[image("Textures/UI/side_ad")]),
               ])
 
 
@@ -279,24 +281,24 @@ def banner():
                         "movementType": "Clamped", "horizontalScrollbar": "../Scrollbar"},
                        {"type": "LeftBannerMove"}],
                 children=[grid])
-    bar = ui("Scrollbar", rt((150, 14), (0, -92)), comps=[image("Textures/UI/side_bar_bg", imageType="Sliced"),
-                                                         {"type": "Scrollbar", "direction": "LeftToRight",
+    # The bar only carries the position: the strip itself shows where it is.
+    bar = ui("Scrollbar", rt((150, 14), (0, -92)), comps=[{"type": "Scrollbar", "direction": "LeftToRight",
                                                           "handleRect": "Sliding Area/Handle", "size": 0.34,
                                                           "interactable": False}],
-             children=[ui("Sliding Area", stretch(), children=[
-                 ui("Handle", stretch(), comps=[image("Textures/UI/side_bar_time", imageType="Sliced")])])])
+             children=[ui("Sliding Area", stretch(), children=[ui("Handle", stretch())])])
     return ui("Banner", rt((200, 210)), children=[scroll, bar])
 
 
 def left_menu_view():
-    grid = ui("Grid", rt((200, 780), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1)),
+    grid = ui("Grid", rt((220, 800), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1)),
               comps=[{"type": "VerticalLayoutGroup", "spacing": 16, "childAlignment": "UpperCenter",
                       "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
                       "childForceExpandHeight": False}],
               children=[boost_button("DoubleProfits", "side_double"), boost_button("AutoClean", "side_clean"),
                         boost_button("AutoCollect", "side_collect")])
-    bg = ui("BG", rt((210, 1000), (14, -390), (0, 1), (0, 1), (0, 1)), children=[
-        grid, ui("Banner", rt((200, 210), (0, -884), (0.5, 1), (0.5, 1))) | {"children": banner()["children"]}])
+    # The column at the left edge, below the resource bar and the boost bar.
+    bg = ui("BG", rt((220, 1050), (14, -390), (0, 1), (0, 1), (0, 1)), children=[
+        grid, ui("Banner", rt((200, 210), (0, -830), (0.5, 1), (0.5, 1), (0.5, 1))) | {"children": banner()["children"]}])
     frame = ui("Frame", rt((760, 560)), active=False,
                comps=[image("Textures/UI/ui_panel", imageType="Sliced", raycast=True)], children=[
                    ui("Title", rt((560, 120), (0, 262)), comps=[image("Textures/UI/ui_ribbon", imageType="Sliced")],
@@ -313,7 +315,7 @@ def left_menu_view():
                ])
     return ui("LeftMenuView", stretch(),
               comps=[{"type": "LeftMenuView", "UISceneType": "Main", "UIContainer": "UICT_Left",
-                      "UILayer": "UILT_Entity", "UIAnim": "UIAT_Left", "UIAnimGo": "BG"}],
+                      "UILayer": "UILT_Entity", "UIAnim": "UIAT_None"}],
               children=[bg, frame])
 
 
@@ -341,7 +343,8 @@ def offer_button(name, icon, pos, with_not, active=False):
 
 
 def right_menu_view():
-    bg = ui("BG", rt((200, 1100), (-14, -390), (1, 1), (1, 1), (1, 1)), children=[
+    # The column at the right edge: the shop and gift buttons at its top, the offers from its foot up.
+    bg = ui("BG", rt((200, 900), (-14, -390), (1, 1), (1, 1), (1, 1)), children=[
         ui("Shop", rt((150, 150), (-25, 0), (1, 1), (1, 1), (1, 1)), active=False,
            comps=[image("Textures/UI/side_shop", raycast=True), button()]),
         ui("Gift", rt((160, 160), (-20, -160), (1, 1), (1, 1), (1, 1)), active=False,
@@ -349,18 +352,16 @@ def right_menu_view():
                ui("Time", rt((170, 40), (0, -90)), comps=[image("Textures/UI/side_bar_bg", imageType="Sliced")],
                   children=[ui("Text", rt((166, 36)), comps=[text(26, "#ffffff", fontStyle="Bold")])])]),
         # The offers slide in from the right to their place (anchored x 0).
-        ui("Offers", rt((200, 760), (0, -360), (1, 1), (1, 1), (1, 1)), children=[
-            offer_button("Speed", "side_speed", (0, 220), False) | {"transform": rt((180, 250), (0, 220), (1, 0),
-                                                                                       (1, 0), (1, 0.5))},
-            offer_button("AntTeam", "side_ufo", (0, 0), True) | {"transform": rt((180, 250), (0, 0), (1, 0),
-                                                                                  (1, 0), (1, 0.5))},
-            offer_button("SuperAnt", "side_car", (0, 0), True) | {"transform": rt((180, 250), (0, 0), (1, 0),
-                                                                                   (1, 0), (1, 0.5))},
-        ]),
+        offer_button("Speed", "side_speed", (0, 220), False) | {"transform": rt((180, 250), (0, 220), (1, 0), (1, 0),
+                                                                                   (1, 0.5))},
+        offer_button("AntTeam", "side_ufo", (0, 0), True) | {"transform": rt((180, 250), (0, 0), (1, 0), (1, 0),
+                                                                              (1, 0.5))},
+        offer_button("SuperAnt", "side_car", (0, 0), True) | {"transform": rt((180, 250), (0, 0), (1, 0), (1, 0),
+                                                                               (1, 0.5))},
     ])
     return ui("RightMenuView", stretch(),
               comps=[{"type": "RightMenuView", "UISceneType": "Main", "UIContainer": "UICT_Right",
-                      "UILayer": "UILT_Entity", "UIAnim": "UIAT_Right", "UIAnimGo": "BG"}],
+                      "UILayer": "UILT_Entity", "UIAnim": "UIAT_None"}],
               children=[bg])
 
 

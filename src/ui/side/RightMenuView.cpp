@@ -54,10 +54,9 @@ void RightMenuView::onViewAwake() {
         if (GameObject* t = g->FindChild("Value/Value")) b.valueFill = t->GetComponent<TesselEngine::Image>();
         if (withNot) b.notReady = g->FindChild("Not");
     };
-    // The offers sit in their own column below the gift button.
-    bind(m_Speed, "BG/Offers/Speed", false);
-    bind(m_AntTeam, "BG/Offers/AntTeam", true);
-    bind(m_SuperAnt, "BG/Offers/SuperAnt", true);
+    bind(m_Speed, "BG/Speed", false);
+    bind(m_AntTeam, "BG/AntTeam", true);
+    bind(m_SuperAnt, "BG/SuperAnt", true);
     auto minutes = [](const char* key) {
         return "+" + std::to_string(static_cast<int>(std::ceil(SideTools::Param(key) / 60.0))) + "min";
     };

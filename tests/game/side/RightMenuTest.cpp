@@ -19,7 +19,7 @@ namespace {
 class RightMenuTest : public SideTest {
 protected:
     static std::string Offer(const std::string& name, const std::string& part = "") {
-        return std::string(kRight) + "BG/Offers/" + name + (part.empty() ? "" : "/" + part);
+        return std::string(kRight) + "BG/" + name + (part.empty() ? "" : "/" + part);
     }
     static UserAntInfo& Ants(int branch = 1) {
         auto ants = StoreOf<UserAllAntData>().GetInfo(1);
