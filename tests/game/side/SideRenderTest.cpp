@@ -6,11 +6,13 @@
 
 #include "core/bus/GameMessageDefine.h"
 #include "core/bus/MessageFactory.h"
+#include "core/app/GameConfig.h"
 #include "core/time/DateTimeTool.h"
 #include "data/records/UserAllTimeInfo.h"
 #include "data/records/UserBranchTimeInfo.h"
 #include "data/records/UserTimeInfo.h"
 #include "data/stores/UserTimeData.h"
+#include "engine/object/Object.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/SdlRenderer.h"
@@ -148,6 +150,22 @@ TEST_F(SideRender, TheRightMenuShowsTheSpeedUpOfferAtTheRightEdge) {
     const auto shown = Shoot("right_menu_speed");
     EXPECT_GT(Differences(before, shown), 1000);
     EXPECT_GT(Count(shown, {0x2e, 0x7d, 0x32}, 400, 540), 100);  // the green outline of the offer
+}
+
+TEST_F(SideRender, TheDebugPanelOpensAboveTheGameInADebugRun) {
+    GameConfig::IsDebug = true;
+    GameObject* panel = TesselEngine::Object::Instantiate("UI/Debug/GameTestView");
+    ASSERT_NE(panel, nullptr);
+    Run(0.2f);
+    GameConfig::IsDebug = false;
+    const auto closed = Shoot("debug_closed");
+    ASSERT_NE(panel->transform()->parent(), nullptr);  // below the UI root
+    ASSERT_TRUE(uitest::GameUiDriver(*engine).Click(panel->transform()->parent()->gameObject()->name() + "/" +
+                                                    panel->name() + "/Btn_ShowDebug"));
+    Run(0.2f);
+    const auto open = Shoot("debug_open");
+    EXPECT_GT(Differences(closed, open), 50000);
+    EXPECT_GT(Count(open, {0xff, 0xf3, 0xdc}, 0, 540), 20000);  // the cream panel
 }
 
 }  // namespace
