@@ -130,7 +130,8 @@ void GameTestView::Find() {
     Input_AntNum = input("Input_AntNum");
     Drop_HouseType = drop("Drop_HouseType");
     Dp_AntLv = drop("Dp_AntLv");
-    if (GameObject* g = at("DebugInfoView/Btn_HideOrShowUI/Txt_HideOrShow")) Txt_HideOrShow = g->GetComponent<TesselEngine::Text>();
+    if (GameObject* g = at("DebugInfoView/Btn_HideOrShowUI/Txt_HideOrShow"))
+        Txt_HideOrShow = g->GetComponent<TesselEngine::Text>();
 }
 
 void GameTestView::Start() {
@@ -171,7 +172,8 @@ void GameTestView::Bind() {
         t->onValueChanged.AddListener([this](bool on) {
             if (TesselEngine::Dropdown* d = Drop_HouseType.get()) d->SetInteractable(!on);
         });
-    if (TesselEngine::Toggle* t = Tog_AddSpeed.get()) t->onValueChanged.AddListener([this](bool on) { SetAddSpeed(on); });
+    if (TesselEngine::Toggle* t = Tog_AddSpeed.get())
+        t->onValueChanged.AddListener([this](bool on) { SetAddSpeed(on); });
     if (TesselEngine::Toggle* t = Tog_CameraSacle.get())
         t->onValueChanged.AddListener([](bool on) {
             if (auto* cam = TesselEngine::Object::FindObjectOfType<Nq::Game::MapCameraControl>())
@@ -360,7 +362,8 @@ void GameTestView::CallSpecialAnt(bool super) {
                 {"EFFECT_TIME", kDebugTeamTime},
                 {"DIG_ONCE_NUM", 1},
                 {"SOURCE_TYPE", 0}};
-    Post(MessageFactory::CreateMessage(GameMessageDefine::Appera_Special_Type_Ant_N, branchId, std::any(std::move(call))));
+    Post(MessageFactory::CreateMessage(GameMessageDefine::Appera_Special_Type_Ant_N, branchId,
+                                       std::any(std::move(call))));
 }
 
 void GameTestView::SetAddSpeed(bool on) {

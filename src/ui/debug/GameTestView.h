@@ -25,9 +25,9 @@ class Image;
 class GameTestView : public TesselEngine::Behaviour {
 public:
     TesselEngine::ObjectRef<TesselEngine::GameObject> DebugInfoView;
-    TesselEngine::ObjectRef<TesselEngine::Button> Btn_ShowDebug, Btn_CloseDebug, Btn_AddGold, Btn_AddMedal,
-        Btn_AddBook, Btn_AddDiamond, Btn_UnlockNextHouse, Btn_UnlockAllHouse, Btn_UpdAnt, Btn_AddAnt, Btn_AntTeam,
-        Btn_SuperAnt, Btn_HideOrShowUI;
+    TesselEngine::ObjectRef<TesselEngine::Button> Btn_ShowDebug, Btn_CloseDebug, Btn_AddGold, Btn_AddMedal, Btn_AddBook,
+        Btn_AddDiamond, Btn_UnlockNextHouse, Btn_UnlockAllHouse, Btn_UpdAnt, Btn_AddAnt, Btn_AntTeam, Btn_SuperAnt,
+        Btn_HideOrShowUI;
     TesselEngine::ObjectRef<TesselEngine::Toggle> Tog_SkipGuide, Tog_RandomHouseType, Tog_AddSpeed, Tog_CameraSacle;
     TesselEngine::ObjectRef<TesselEngine::InputField> Input_GoldNum, Input_GoldType, Input_MedalNum, Input_BookNum,
         Input_DiamondNum, Input_AntNum;

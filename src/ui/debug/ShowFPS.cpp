@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "core/app/GameConfig.h"
-#include "engine/object/Transform.h"
-#include "ui/debug/DebugUi.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
+#include "engine/object/Transform.h"
 #include "engine/ui/Text.h"
+#include "ui/debug/DebugUi.h"
 
 void ShowFPS::Awake() {
     TesselEngine::Application::SetTargetFrameRate(60);

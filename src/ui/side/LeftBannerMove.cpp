@@ -23,7 +23,8 @@ void LeftBannerMove::FindParts() {
     if (sb_Banner) return;
     TesselEngine::Transform* parent = transform()->parent();
     if (!parent) return;
-    if (GameObject* bar = parent->gameObject()->FindChild("Scrollbar")) sb_Banner = bar->GetComponent<TesselEngine::Scrollbar>();
+    if (GameObject* bar = parent->gameObject()->FindChild("Scrollbar"))
+        sb_Banner = bar->GetComponent<TesselEngine::Scrollbar>();
 }
 
 void LeftBannerMove::InitInfo(int count_) {

@@ -345,8 +345,8 @@ void LeftMenuControl::OnAdResult(LeftMenuEnumType type, AdResultType result) {
         }
         t.AccumulationCount = t.ContinuedCount;
     } else {
-        UserTimeInfo& t =
-            *(type == LeftMenuEnumType::DoubleProfits ? userBranchTimeInfo->DoubleProfits : userBranchTimeInfo->AutoClean);
+        UserTimeInfo& t = *(type == LeftMenuEnumType::DoubleProfits ? userBranchTimeInfo->DoubleProfits
+                                                                    : userBranchTimeInfo->AutoClean);
         if (!t.IsActive) {
             t.IsActive = true;
             t.StartTime = now;
@@ -497,8 +497,8 @@ void LeftMenuControl::BannerClickAction(const std::shared_ptr<UserStageGiftInfo>
     if (!offer) return;
     if (offer->isDailyGift) {
         PlayerprefsMg::Set(PlayerprefsStr::SHOP_VIEW_INFO, PlayerprefsDic{{"GiftType", ShopGiftType::Ant}});
-        PopRequest::Post(std::make_shared<PopViewInfo>(PopViewPriority::PVP_ShopView, WindowTools::kMainScenePath,
-                                                       "ShopView"));
+        PopRequest::Post(
+            std::make_shared<PopViewInfo>(PopViewPriority::PVP_ShopView, WindowTools::kMainScenePath, "ShopView"));
         return;
     }
     PlayerprefsDic dic{{"UserStageGiftInfo", offer}};

@@ -1,7 +1,8 @@
 #include "ui/side/LeftMenuView.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "core/app/GameMain.h"
 #include "core/bus/GameMessageDefine.h"
@@ -120,7 +121,8 @@ void LeftMenuView::SetADInfo(const std::string& name, int timeValue, float timeS
     b->countdown = {};
     if (timeValue <= 0 || timeSource == 0.0f || !gameObject()->activeInHierarchy()) {
         const bool over = timeValue <= 0 || timeSource == 0.0f;
-        if (TesselEngine::Image* f = b->fill.get()) f->SetFillAmount(over ? 0.0f : static_cast<float>(timeValue) / timeSource);
+        if (TesselEngine::Image* f = b->fill.get())
+            f->SetFillAmount(over ? 0.0f : static_cast<float>(timeValue) / timeSource);
         if (TesselEngine::Text* t = b->timeText.get())
             t->SetText(over ? "00:00" : Nq::Tools::DateTimeTool::SecondToString(timeValue));
     } else {
@@ -177,7 +179,7 @@ void LeftMenuView::SetTipView(const std::string& title, const std::string& info)
 
 void LeftMenuView::MoveTipView(LeftMenuEnumType type) {
     GameObject* frame = go_Frame.get();
-    BoostButton* b = Boost(type == LeftMenuEnumType::AutoClean    ? "AutoClean"
+    BoostButton* b = Boost(type == LeftMenuEnumType::AutoClean     ? "AutoClean"
                            : type == LeftMenuEnumType::AutoCollect ? "AutoCollect"
                                                                    : "DoubleProfits");
     if (!frame || !b) return;
@@ -187,7 +189,7 @@ void LeftMenuView::MoveTipView(LeftMenuEnumType type) {
     TesselEngine::ObjectRef<GameObject> fr(frame), tg(target);
     auto land = [this, fr, type] {
         Show(fr.get(), false);
-        SetActive(type == LeftMenuEnumType::AutoClean    ? "AutoClean"
+        SetActive(type == LeftMenuEnumType::AutoClean     ? "AutoClean"
                   : type == LeftMenuEnumType::AutoCollect ? "AutoCollect"
                                                           : "DoubleProfits",
                   true);
@@ -299,7 +301,9 @@ void LeftMenuView::SetBannerInfo(GiftList& list, GiftAction action) {
     // 5.
     CancelInvoke(kBannerInvoke);
     if (!list.empty() && gameObject()->activeInHierarchy())
-        Invoke(kBannerInvoke, [this] { UpdateBanner(); }, static_cast<float>(std::max<std::int64_t>(list.front()->LastTime, 0)));
+        Invoke(
+            kBannerInvoke, [this] { UpdateBanner(); },
+            static_cast<float>(std::max<std::int64_t>(list.front()->LastTime, 0)));
 }
 
 void LeftMenuView::UpdateBanner() {

@@ -170,8 +170,8 @@ void RightMenuControl::UpdatePanel(bool withGiftPopup) {
                                                             : ShopGiftType::Null;
         if (expected != ShopGiftType::Null && static_cast<ShopGiftType>(userInfo->CheckShopGift()) == expected) {
             PlayerprefsMg::Set(PlayerprefsStr::SHOP_VIEW_INFO, PlayerprefsDic{{"GiftType", expected}});
-            PopRequest::Post(std::make_shared<PopViewInfo>(PopViewPriority::PVP_ShopView, WindowTools::kMainScenePath,
-                                                           "ShopView"));
+            PopRequest::Post(
+                std::make_shared<PopViewInfo>(PopViewPriority::PVP_ShopView, WindowTools::kMainScenePath, "ShopView"));
         }
     }
     // 3.

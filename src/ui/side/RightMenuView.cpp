@@ -1,7 +1,8 @@
 #include "ui/side/RightMenuView.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "core/time/DateTimeTool.h"
 #include "core/tools/CommonTool.h"

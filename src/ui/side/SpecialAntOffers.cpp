@@ -169,8 +169,8 @@ void RightMenuControl::OnSuperShow(int, const std::any& obj) {
         GetInterface()->SetAntTeamTimeText(row->TeamAntEffectTime);
     else
         GetInterface()->SetSuperTimeText(row->SuperAntEffectTime);
-    const int display = SideTools::Param(kind == AntType::SuperAnt ? "super_ants2_interval_time"
-                                                                   : "super_ants1_interval_time");
+    const int display =
+        SideTools::Param(kind == AntType::SuperAnt ? "super_ants2_interval_time" : "super_ants1_interval_time");
     CommonTool::NormalGameRecord(std::string(Prefix(kind)) + "_{0}_popup", OfferTriple(kind, *row));
     // 6, 7.
     Start(enumerator_SuperDisapper, Disapper_IE(kind, display));
@@ -196,11 +196,13 @@ void RightMenuControl::OnSuperAdResult(AntType offered, AdResultType result) {
     ReadRecords();
     const HouseBaseNumInfo* row = DugRoom();
     if (result == AdResultType::Play) {
-        if (row) CommonTool::NormalGameRecord(std::string(Prefix(offered)) + "_{0}_Ads_Play", OfferTriple(offered, *row));
+        if (row)
+            CommonTool::NormalGameRecord(std::string(Prefix(offered)) + "_{0}_Ads_Play", OfferTriple(offered, *row));
         return;
     }
     // 1, 2.
-    if (row) CommonTool::NormalGameRecord(std::string(Prefix(offered)) + "_{0}_Ads_mpression", OfferTriple(offered, *row));
+    if (row)
+        CommonTool::NormalGameRecord(std::string(Prefix(offered)) + "_{0}_Ads_mpression", OfferTriple(offered, *row));
     if (antTypeIndex < 0) antTypeIndex = 0;
     const AntType kind = antTypeList[static_cast<size_t>(antTypeIndex)];
     if (!row) {
@@ -219,8 +221,8 @@ void RightMenuControl::OnSuperAdResult(AntType offered, AdResultType result) {
                         {"DIG_ONCE_NUM", super ? row->SuperAntDigNum : 1},
                         {"EFFECT_TIME", effect},
                         {"SOURCE_TYPE", 0}};
-    SideTools::Post(
-        MessageFactory::CreateMessage(GameMessageDefine::Appera_Special_Type_Ant_N, branchId, std::any(std::move(call))));
+    SideTools::Post(MessageFactory::CreateMessage(GameMessageDefine::Appera_Special_Type_Ant_N, branchId,
+                                                  std::any(std::move(call))));
     // 5.
     Stop(enumerator_SuperDisapper);
     GetInterface()->SetSuperImageTime(1.0f);

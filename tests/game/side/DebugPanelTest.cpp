@@ -76,13 +76,11 @@ TEST_F(DebugPanelTest, GoldIsCountTimesAThousandToTheUnitWithinTheNamedUnits) {
         IdleNum added;
         bool posted;
     } cases[] = {
-        {"5", "2", IdleNum(5, 2), true},  // 5 000 000
-        {"0", "2", IdleNum::zero, false},
-        {"5", "", IdleNum::zero, false},  // the toast asks for both
-        {"-", "1", IdleNum::zero, false},
-        {"5", "-1", IdleNum::zero, false},
-        {"7", "108", IdleNum(7, 108), true},  // the last unit with a name
-        {"7", "109", IdleNum::zero, false},    // beyond the names: refused
+        {"5", "2", IdleNum(5, 2), true},                                         // 5 000 000
+        {"0", "2", IdleNum::zero, false},      {"5", "", IdleNum::zero, false},  // the toast asks for both
+        {"-", "1", IdleNum::zero, false},      {"5", "-1", IdleNum::zero, false},
+        {"7", "108", IdleNum(7, 108), true},    // the last unit with a name
+        {"7", "109", IdleNum::zero, false},     // beyond the names: refused
         {"7000", "108", IdleNum::zero, false},  // carries past them
         {"1500", "1", IdleNum(1500, 1), true},
     };
@@ -157,8 +155,10 @@ TEST_F(DebugPanelTest, BuildAllOpensEveryLockedRoomOfTheBranchAndNoOther) {
 TEST_F(DebugPanelTest, AntsAreAddedAtTheChosenLevelOrReplaceLowerOnes) {
     StartDebug();
     MapAnts().CurTotalAntInfoList.clear();
-    for (int lv : {1, 1, 4}) MapAnts().CurTotalAntInfoList.push_back(std::make_shared<NormalAntInfo>(1, lv, AntType::Normal));
-    auto* level = TesselEngine::GameObject::Find(std::string(kPanel) + "Dp_AntLv")->GetComponent<TesselEngine::Dropdown>();
+    for (int lv : {1, 1, 4})
+        MapAnts().CurTotalAntInfoList.push_back(std::make_shared<NormalAntInfo>(1, lv, AntType::Normal));
+    auto* level =
+        TesselEngine::GameObject::Find(std::string(kPanel) + "Dp_AntLv")->GetComponent<TesselEngine::Dropdown>();
     level->SetValue(2);  // level 3
     Type("Input_AntNum", "2");
     ASSERT_TRUE(Press("Btn_AddAnt"));
@@ -182,7 +182,8 @@ TEST_F(DebugPanelTest, ASpecialAntGroupIsCalledOnlyWhileTheBranchHasNoneOfItsKin
     if (!BranchAnts()) MapAnts().UserAntInfo_List.push_back(std::make_shared<UserAntInfo>(1, 1));
     ASSERT_TRUE(Press("Btn_AntTeam"));
     ASSERT_EQ(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N).size(), 1u);
-    const auto& team = std::any_cast<const PlayerprefsDic&>(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N)[0].obj);
+    const auto& team =
+        std::any_cast<const PlayerprefsDic&>(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N)[0].obj);
     EXPECT_EQ(std::any_cast<AntType>(team.at("ANT_TYPE")), AntType::AntTeam);
     EXPECT_EQ(std::any_cast<int>(team.at("ANT_NUM")), Param("super_ants1_num"));
     EXPECT_EQ(std::any_cast<int>(team.at("EFFECT_TIME")), 80);
@@ -194,7 +195,8 @@ TEST_F(DebugPanelTest, ASpecialAntGroupIsCalledOnlyWhileTheBranchHasNoneOfItsKin
     EXPECT_EQ(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N).size(), 1u);
     ASSERT_TRUE(Press("Btn_SuperAnt"));
     ASSERT_EQ(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N).size(), 2u);
-    const auto& car = std::any_cast<const PlayerprefsDic&>(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N)[1].obj);
+    const auto& car =
+        std::any_cast<const PlayerprefsDic&>(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N)[1].obj);
     EXPECT_EQ(std::any_cast<AntType>(car.at("ANT_TYPE")), AntType::SuperAnt);
     EXPECT_EQ(std::any_cast<int>(car.at("DIG_ONCE_NUM")), 5);
 }
@@ -218,7 +220,8 @@ TEST_F(DebugPanelTest, TheTogglesSkipTheTutorialSpeedTheAntsWidenTheCameraAndLoc
     ASSERT_TRUE(Press("Tog_CameraSacle"));
     EXPECT_EQ(Cam()->maxDistance, 13.0f);
     ASSERT_TRUE(Press("Tog_RandomHouseType"));
-    auto* types = TesselEngine::GameObject::Find(std::string(kPanel) + "Drop_HouseType")->GetComponent<TesselEngine::Dropdown>();
+    auto* types =
+        TesselEngine::GameObject::Find(std::string(kPanel) + "Drop_HouseType")->GetComponent<TesselEngine::Dropdown>();
     EXPECT_FALSE(types->interactable());
     ASSERT_TRUE(Press("Btn_HideOrShowUI"));
     EXPECT_FALSE(Shown("UIRoot/GameTestView/DebugInfoView"));

@@ -7,10 +7,10 @@
 #include "data/stores/UserShopData.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Scrollbar.h"
-#include "windows/shop/ShopGiftType.h"
 #include "support/UiTestSupport.h"
 #include "ui/side/LeftBannerMove.h"
 #include "ui/side/LeftMenuView.h"
+#include "windows/shop/ShopGiftType.h"
 
 namespace side_test {
 namespace {
@@ -130,7 +130,8 @@ TEST_F(GiftBannerTest, ATapQueuesTheStageGiftWindowOrTheGiftPackShop) {
     Run(1.0f);
     ASSERT_TRUE(Click(std::string(kGrid) + "Item_0"));
     ASSERT_EQ(Queued("StageGiftView"), 1u);
-    const auto info = std::any_cast<PopViewInfoPtr>(recorder->Of(GameMessageDefine::Add_Pop_View_To_Show_Msg).back().obj);
+    const auto info =
+        std::any_cast<PopViewInfoPtr>(recorder->Of(GameMessageDefine::Add_Pop_View_To_Show_Msg).back().obj);
     EXPECT_EQ(static_cast<int>(info->PopViewPriority), 10);
     EXPECT_EQ(info->ParamKey, PlayerprefsStr::STAGE_GIFT_VIEW_INFO);
     EXPECT_EQ(std::any_cast<std::shared_ptr<UserStageGiftInfo>>(info->ParamValue.at("UserStageGiftInfo")), stage);
@@ -138,8 +139,9 @@ TEST_F(GiftBannerTest, ATapQueuesTheStageGiftWindowOrTheGiftPackShop) {
     Frames(2);
     ASSERT_TRUE(Click(std::string(kGrid) + "Item_1"));
     ASSERT_EQ(Queued("ShopView"), 1u);
-    EXPECT_EQ(std::any_cast<ShopGiftType>(PlayerprefsMg::Get<PlayerprefsDic>(PlayerprefsStr::SHOP_VIEW_INFO)->at("GiftType")),
-              ShopGiftType::Ant);
+    EXPECT_EQ(
+        std::any_cast<ShopGiftType>(PlayerprefsMg::Get<PlayerprefsDic>(PlayerprefsStr::SHOP_VIEW_INFO)->at("GiftType")),
+        ShopGiftType::Ant);
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ TEST_F(LeftMenuTest, EachBoostIsStartedByAWatchedAdCountsDownAndEndsWithItsMessa
         ASSERT_TRUE(Click(Boost(c.name)));
         EXPECT_EQ(EventCount(std::string(c.eventPrefix) + "_1_1_" + std::to_string(amount) + "_Ads_Play"), 1u);
         ASSERT_TRUE(driver->StepUntil(
-            [&] { return EventCount(std::string(c.eventPrefix) + "_1_1_" + std::to_string(amount) + "_Adstoget") == 1; },
+            [&] {
+                return EventCount(std::string(c.eventPrefix) + "_1_1_" + std::to_string(amount) + "_Adstoget") == 1;
+            },
             15.0f));
         EXPECT_EQ(EventCount(std::string(c.eventPrefix) + "_1_1_" + std::to_string(amount) + "_Ads_Impression"), 1u);
         UserBranchTimeInfo& b = Boosts();

@@ -134,9 +134,9 @@ TEST_F(RightMenuTest, AnOpenGiftPackIsQueuedOnceAndItsButtonCountsDown) {
         return n;
     };
     EXPECT_EQ(shops(), 1u);
-    EXPECT_EQ(std::any_cast<ShopGiftType>(
-                  PlayerprefsMg::Get<PlayerprefsDic>(PlayerprefsStr::SHOP_VIEW_INFO)->at("GiftType")),
-              ShopGiftType::libaoC);
+    EXPECT_EQ(
+        std::any_cast<ShopGiftType>(PlayerprefsMg::Get<PlayerprefsDic>(PlayerprefsStr::SHOP_VIEW_INFO)->at("GiftType")),
+        ShopGiftType::libaoC);
     ASSERT_TRUE(Shown(std::string(kRight) + "BG/Gift"));
     const std::string first = TextAt(std::string(kRight) + "BG/Gift/Time/Text");
     EXPECT_EQ(first.substr(0, 3), "23:");
@@ -179,8 +179,10 @@ TEST_F(RightMenuTest, SpecialAntOffersComeInTurnAfterTheBranchHasDugAndBringTheA
     EXPECT_EQ(EventCount("Antscar_" + room + "_popup"), 1u);
     ASSERT_TRUE(Click(Offer("SuperAnt")));
     EXPECT_EQ(EventCount("Antscar_" + room + "_click"), 1u);
-    ASSERT_TRUE(driver->StepUntil([&] { return !calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N).empty(); }, 15.0f));
-    const auto& call = std::any_cast<const PlayerprefsDic&>(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N)[0].obj);
+    ASSERT_TRUE(
+        driver->StepUntil([&] { return !calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N).empty(); }, 15.0f));
+    const auto& call =
+        std::any_cast<const PlayerprefsDic&>(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N)[0].obj);
     EXPECT_EQ(std::any_cast<AntType>(call.at("ANT_TYPE")), AntType::SuperAnt);
     EXPECT_EQ(std::any_cast<int>(call.at("ANT_NUM")), Param("super_ants2_num"));
     EXPECT_EQ(std::any_cast<int>(call.at("DIG_ONCE_NUM")), 12);
@@ -224,8 +226,10 @@ TEST_F(RightMenuTest, TheTutorialsOfferIsTheAntTeamWhoseCountdownEndsItsEffect) 
     ASSERT_TRUE(Shown(Offer("AntTeam")));
     EXPECT_EQ(GuideManager::Instance()->startedGuides, std::vector<int>{-101});
     ASSERT_TRUE(Click(Offer("AntTeam")));
-    ASSERT_TRUE(driver->StepUntil([&] { return !calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N).empty(); }, 15.0f));
-    const auto& call = std::any_cast<const PlayerprefsDic&>(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N)[0].obj);
+    ASSERT_TRUE(
+        driver->StepUntil([&] { return !calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N).empty(); }, 15.0f));
+    const auto& call =
+        std::any_cast<const PlayerprefsDic&>(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N)[0].obj);
     EXPECT_EQ(std::any_cast<AntType>(call.at("ANT_TYPE")), AntType::AntTeam);
     EXPECT_EQ(std::any_cast<int>(call.at("DIG_ONCE_NUM")), 1);
     EXPECT_EQ(std::any_cast<int>(call.at("EFFECT_TIME")), 60);
@@ -241,7 +245,8 @@ TEST_F(RightMenuTest, WithoutAReadyAdAnOfferAnswersWithTheToastAndStays) {
     StartScene();
     Digging(3);
     ASSERT_NE(OpenRight(), nullptr);
-    ResSpend::Post(MessageFactory::CreateMessage(GameMessageDefine::RightMenuViewSuperShowMsg, 1, std::any(AntType::AntTeam)));
+    ResSpend::Post(
+        MessageFactory::CreateMessage(GameMessageDefine::RightMenuViewSuperShowMsg, 1, std::any(AntType::AntTeam)));
     Frames(2);
     ASSERT_TRUE(Shown(Offer("AntTeam")));
     EXPECT_TRUE(Shown(Offer("AntTeam", "Not")));

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
+#include "core/app/GameConfig.h"
 #include "core/bus/GameMessageDefine.h"
 #include "core/bus/MessageFactory.h"
-#include "core/app/GameConfig.h"
 #include "core/time/DateTimeTool.h"
 #include "data/records/UserAllTimeInfo.h"
 #include "data/records/UserBranchTimeInfo.h"
@@ -19,12 +19,12 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/render/UiFrameGatherer.h"
 #include "engine/render/WorldFrameGatherer.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/desktop/DesktopVideoAdService.h"
 #include "support/UiTestSupport.h"
 #include "ui/board/PlayerprefsStr.h"
 #include "ui/lang/LanguageManager.h"
 #include "ui/side/SideComponents.h"
-#include "services/ads/AdManager.h"
-#include "services/ads/desktop/DesktopVideoAdService.h"
 #include "windows/common/PopRequest.h"
 
 namespace {
@@ -63,7 +63,8 @@ protected:
         TesselEngine::WorldFrameGatherer::Gather(frame);
         TesselEngine::UiFrameGatherer::Gather(frame);
         renderer->Draw(frame);
-        if (const char* dir = std::getenv("TW_SCREENSHOT_DIR")) renderer->SavePng(std::string(dir) + "/" + name + ".png");
+        if (const char* dir = std::getenv("TW_SCREENSHOT_DIR"))
+            renderer->SavePng(std::string(dir) + "/" + name + ".png");
         return renderer->ReadPixels();
     }
     // Pixels near `rgb` in the rectangle of the 540 x 960 window.
@@ -94,7 +95,8 @@ protected:
     }
     static UserBranchTimeInfo& Boosts() {
         auto doc = UserDataRoot::Instance().GetData<UserTimeData>().GetInfo(-1);
-        if (!doc->GetUserBranchTimeInfo(1, 1)) doc->UserBranchTimeInfoList.push_back(std::make_shared<UserBranchTimeInfo>(1, 1));
+        if (!doc->GetUserBranchTimeInfo(1, 1))
+            doc->UserBranchTimeInfoList.push_back(std::make_shared<UserBranchTimeInfo>(1, 1));
         return *doc->GetUserBranchTimeInfo(1, 1);
     }
 
@@ -125,7 +127,7 @@ TEST_F(SideRender, TheLeftMenuShowsARunningBoostsCountdownInBothLanguages) {
         "UIRoot/UIManager/Container/Left/LeftMenuView(Clone)/BG/Grid/DoubleProfits/Time/Image/Text");
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(text->substr(0, 3), "19:");  // about twenty minutes left
-    Run(2.5f);  // the first button has breathed
+    Run(2.5f);                             // the first button has breathed
     LanguageManager::Instance()->ChangeLanguage(TesselEngine::SystemLanguage::ChineseSimplified);
     Run(0.1f);
     const auto cn = Shoot("left_menu_cn");
@@ -145,7 +147,8 @@ TEST_F(SideRender, TheLeftMenuShowsARunningBoostsCountdownInBothLanguages) {
 TEST_F(SideRender, TheRightMenuShowsTheSpeedUpOfferAtTheRightEdge) {
     ASSERT_NE(Show("RightMenuView"), nullptr);
     const auto before = Shoot("right_menu_empty");
-    GameMain::Instance()->sendMessageToClient(MessageFactory::CreateMessage(GameMessageDefine::RightMenuViewSpeedShowMsg));
+    GameMain::Instance()->sendMessageToClient(
+        MessageFactory::CreateMessage(GameMessageDefine::RightMenuViewSpeedShowMsg));
     Run(1.0f);
     const auto shown = Shoot("right_menu_speed");
     EXPECT_GT(Differences(before, shown), 1000);
