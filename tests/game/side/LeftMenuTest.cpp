@@ -2,6 +2,8 @@
 // extended by a rewarded ad, its countdown on the stepped clock and its end by the time ticker,
 // the free double-profits gift and its tip, the unlocks, and what the menu hears on the bus.
 #include "SideFixture.h"
+#include "data/records/UserShopBuyInfo.h"
+#include "data/stores/UserShopBuyData.h"
 #include "data/tables/GuideBaseInfos.h"
 #include "ui/side/LeftMenuView.h"
 
@@ -225,6 +227,25 @@ TEST_F(LeftMenuTest, ShownAgainTheMenuFollowsTheBranchOnTheBoard) {
     UIManager::Instance()->ShowView(v);
     Frames(3);
     EXPECT_EQ(TextAt(Boost("AutoCollect", "Time/Image/Text")), "7");
+}
+
+TEST_F(LeftMenuTest, APermanentBoostHidesItsButtonAndKeepsTheFreeTipClosed) {
+    StartScene();
+    UnlockAll();
+    Player().isFirstShowDoubleProfits = true;
+    auto shop = StoreOf<UserShopBuyData>().GetInfo(-1);
+    shop->IsDobleIcome = true;
+    shop->IsCollectMoneyForever = true;
+    ASSERT_NE(OpenLeft(), nullptr);
+    EXPECT_FALSE(Shown(Boost("DoubleProfits")));
+    EXPECT_TRUE(Shown(Boost("AutoClean")));
+    EXPECT_FALSE(Shown(Boost("AutoCollect")));
+    Run(31.0f);
+    EXPECT_FALSE(Shown(std::string(kLeft) + "Frame"));
+    EXPECT_TRUE(Player().isFirstShowDoubleProfits);  // still due
+    // The prop's message redraws: still hidden.
+    ResSpend::Post(MessageFactory::CreateMessage(GameMessageDefine::DoubleProfitsTimeMsg));
+    EXPECT_FALSE(Shown(Boost("DoubleProfits")));
 }
 
 }  // namespace
