@@ -182,8 +182,8 @@ TEST_F(DebugPanelTest, ASpecialAntGroupIsCalledOnlyWhileTheBranchHasNoneOfItsKin
     if (!BranchAnts()) MapAnts().UserAntInfo_List.push_back(std::make_shared<UserAntInfo>(1, 1));
     ASSERT_TRUE(Press("Btn_AntTeam"));
     ASSERT_EQ(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N).size(), 1u);
-    const auto& team =
-        std::any_cast<const PlayerprefsDic&>(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N)[0].obj);
+    const PlayerprefsDic team =
+        std::any_cast<PlayerprefsDic>(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N)[0].obj);
     EXPECT_EQ(std::any_cast<AntType>(team.at("ANT_TYPE")), AntType::AntTeam);
     EXPECT_EQ(std::any_cast<int>(team.at("ANT_NUM")), Param("super_ants1_num"));
     EXPECT_EQ(std::any_cast<int>(team.at("EFFECT_TIME")), 80);
@@ -195,8 +195,8 @@ TEST_F(DebugPanelTest, ASpecialAntGroupIsCalledOnlyWhileTheBranchHasNoneOfItsKin
     EXPECT_EQ(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N).size(), 1u);
     ASSERT_TRUE(Press("Btn_SuperAnt"));
     ASSERT_EQ(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N).size(), 2u);
-    const auto& car =
-        std::any_cast<const PlayerprefsDic&>(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N)[1].obj);
+    const PlayerprefsDic car =
+        std::any_cast<PlayerprefsDic>(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N)[1].obj);
     EXPECT_EQ(std::any_cast<AntType>(car.at("ANT_TYPE")), AntType::SuperAnt);
     EXPECT_EQ(std::any_cast<int>(car.at("DIG_ONCE_NUM")), 5);
 }

@@ -181,8 +181,8 @@ TEST_F(RightMenuTest, SpecialAntOffersComeInTurnAfterTheBranchHasDugAndBringTheA
     EXPECT_EQ(EventCount("Antscar_" + room + "_click"), 1u);
     ASSERT_TRUE(
         driver->StepUntil([&] { return !calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N).empty(); }, 15.0f));
-    const auto& call =
-        std::any_cast<const PlayerprefsDic&>(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N)[0].obj);
+    const PlayerprefsDic call =
+        std::any_cast<PlayerprefsDic>(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N)[0].obj);
     EXPECT_EQ(std::any_cast<AntType>(call.at("ANT_TYPE")), AntType::SuperAnt);
     EXPECT_EQ(std::any_cast<int>(call.at("ANT_NUM")), Param("super_ants2_num"));
     EXPECT_EQ(std::any_cast<int>(call.at("DIG_ONCE_NUM")), 12);
@@ -228,8 +228,8 @@ TEST_F(RightMenuTest, TheTutorialsOfferIsTheAntTeamWhoseCountdownEndsItsEffect) 
     ASSERT_TRUE(Click(Offer("AntTeam")));
     ASSERT_TRUE(
         driver->StepUntil([&] { return !calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N).empty(); }, 15.0f));
-    const auto& call =
-        std::any_cast<const PlayerprefsDic&>(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N)[0].obj);
+    const PlayerprefsDic call =
+        std::any_cast<PlayerprefsDic>(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N)[0].obj);
     EXPECT_EQ(std::any_cast<AntType>(call.at("ANT_TYPE")), AntType::AntTeam);
     EXPECT_EQ(std::any_cast<int>(call.at("DIG_ONCE_NUM")), 1);
     EXPECT_EQ(std::any_cast<int>(call.at("EFFECT_TIME")), 60);
