@@ -8,6 +8,7 @@
 #include "GameBoot.h"
 #include "OnlineSetup.h"
 #include "ServicesSetup.h"
+#include "core/app/GameConfig.h"
 #include "engine/loop/AppEvents.h"
 #include "engine/base/Debug.h"
 #include "engine/loop/Engine.h"
@@ -143,7 +144,10 @@ int main(int argc, char** argv) {
     std::string ads = "ready";
     app.add_option("--ads", ads, "Desktop ads: ready, never (none to show), fail (every show fails), skip (skipped)")
         ->check(CLI::IsMember({"ready", "never", "fail", "skip"}));
+    bool debug = false;
+    app.add_flag("--debug", debug, "Developer tools in the game scene: the debug panel and the frame rate");
     CLI11_PARSE(app, argc, argv);
+    GameConfig::IsDebug = debug;
     ServicesSetup::SetAdMode(ParseDesktopAdMode(ads).value_or(DesktopAdMode::Ready));
 
     // From here on SIGINT and SIGTERM ask the run to quit (saving on the way) instead of

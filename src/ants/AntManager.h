@@ -8,6 +8,9 @@ namespace Nq::Game {
 
 class AntManager : public SingletonOfMono<AntManager>, public Nq::Game::IManager {
 public:
+    // Set by a tap on the map: the shown branch's ants run fast at the next check.
+    bool isAddSpeed = false;
+
     void Init(int mapId, int branchId) override {
         m_CurMapId = mapId;
         m_CurBranchId = branchId;

@@ -18,6 +18,7 @@
 #include "ui/load/UIStartup.h"
 #include "ui/main/MainMenuControl.h"
 #include "ui/main/MainView.h"
+#include "ui/side/SideComponents.h"
 #include "ui/view/ViewRegistry.h"
 #include "windows/skill/SkillView.h"
 #include "world/GameBufferManager.h"
@@ -79,6 +80,8 @@ void GameComponentTypes::RegisterAll() {
     WindowComponents::RegisterAll();
     // The rooms' coins and the snack stands.
     RoomComponents::RegisterAll();
+    // The main screen's side menus and the debug panel.
+    SideComponents::RegisterAll();
     NameLayers();
 }
 

@@ -116,6 +116,9 @@ protected:
         // The real scene and UI root, with branch models of the packaged tables.
         CopyAsset("Prefab/Scenes/GameScene 1.json");
         CopyAsset("Prefab/UI/UIRoot.json");
+        // The scene's developer tools (inactive without the debug switch).
+        CopyAsset("Prefab/UI/Debug/GameTestView.json");
+        CopyAsset("Prefab/UI/Debug/ShowFPS.json");
         WriteTemplate("Prefab/Map/HouseCtrl", game_fixture::HouseCtrlTemplate());
         for (int b = 1; b <= 3; ++b) WriteBranchModel(1, b);
 

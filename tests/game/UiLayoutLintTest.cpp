@@ -37,6 +37,10 @@
 #include "data/stores/UserAllAnimsData.h"
 #include "data/stores/UserAllHouseData.h"
 #include "data/stores/UserResData.h"
+#include "data/stores/UserData.h"
+#include "data/stores/UserShopBuyData.h"
+#include "data/stores/UserShopData.h"
+#include "data/stores/UserTimeData.h"
 
 namespace {
 
@@ -111,6 +115,11 @@ TEST_F(UiLint, EveryUiTemplateBuildsBindsItsWidgetsAndShowsOnlyPicturesThatExist
     Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserAllHouseData>().GetInfo(1);
     Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserAllAnimsData>().GetInfo(1);
     Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserResData>().GetInfo(-1);
+    // The side menus' records: the boosts, the gift offers, the permanent boosts, the player.
+    Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserTimeData>().GetInfo(-1);
+    Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserShopData>().GetInfo(-1);
+    Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserShopBuyData>().GetInfo(-1);
+    Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserData>().GetInfo(-1);
     // The reward windows and the chest show their payload.
     for (const char* key : {PlayerprefsStr::UPGRADE_REWADR_INFO, PlayerprefsStr::OUT_LINE_REWADR_INFO})
         PlayerprefsMg::Set(key, PlayerprefsDic{{"Price", std::make_shared<NQ::Core::Num::IdleNum>(100)}});

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in until the tutorial lands: StartGuide records the chapter or step asked for and
-// starts nothing. The real GuideManager replaces this file.
+// Stand-in until the tutorial lands: StartGuide and SkipGuide record the chapter or step asked
+// for and start or end nothing. The real GuideManager replaces this file.
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,5 +16,12 @@ public:
         startedGuides.push_back(guideId);
     }
 
+    // Ends the step when it is the one running; the stand-in records the id.
+    void SkipGuide(int guideId) {
+        TesselEngine::Debug::Log("GuideManager.SkipGuide " + std::to_string(guideId));
+        skippedGuides.push_back(guideId);
+    }
+
     std::vector<int> startedGuides;
+    std::vector<int> skippedGuides;
 };
