@@ -12,6 +12,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/object/Transform.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/ui/TextMesh.h"
 
 namespace TesselEngine {
 
@@ -31,9 +32,28 @@ glm::vec4 ToVec(const Color& c) {
     return {c.r, c.g, c.b, c.a};
 }
 
-float RotationZ(const Transform& t) {
-    const Vector3 r = t.right();
-    return std::atan2(r.y, r.x) * 57.29577951308232f;
+// How the object's x-y plane lands in the world's: its axes' lengths, their turn about z, and
+// whether they are mirrored (a negative scale anywhere up the chain). A mirrored pose is drawn
+// as the picture flipped along x, then turned: the turn is read from the unmirrored y axis, so
+// a child's own rotation under a mirrored parent turns the other way, as it shows.
+struct Pose {
+    glm::vec3 position;
+    glm::vec2 scale;
+    float rotation;  // degrees, counter-clockwise
+    bool mirrored;
+};
+
+Pose PoseOf(const Transform& t) {
+    const Matrix4x4 m = t.localToWorldMatrix();
+    const glm::vec2 ax(m[0].x, m[0].y), ay(m[1].x, m[1].y);
+    Pose p;
+    p.position = glm::vec3(m[3]);
+    p.scale = {glm::length(ax), glm::length(ay)};
+    p.mirrored = ax.x * ay.y - ax.y * ay.x < 0.0f;
+    constexpr float kDegrees = 57.29577951308232f;
+    p.rotation = p.mirrored ? std::atan2(ay.y, ay.x) * kDegrees - 90.0f : std::atan2(ax.y, ax.x) * kDegrees;
+    if (p.rotation <= -180.0f) p.rotation += 360.0f;
+    return p;
 }
 
 }  // namespace
@@ -61,26 +81,44 @@ void WorldFrameGatherer::Gather(RenderFrame& frame) {
             if (!t) continue;
             const auto* s = dynamic_cast<const SpriteRenderer*>(r);
             const auto* m = s ? nullptr : dynamic_cast<const MeshRenderer*>(r);
-            if ((!s || !s->hasSprite()) && !m) continue;
+            const auto* tm = s || m ? nullptr : dynamic_cast<const TextMesh*>(r);
+            if (s ? !s->hasSprite() : !m && !tm) continue;
+            if (tm && tm->CachedRuns().empty()) continue;
+            const Pose pose = PoseOf(*t);
             RenderFrame::WorldItem& w = frame.AddItem(v);
-            const Vector3 scale = t->lossyScale();
-            w.rotation = RotationZ(*t);
+            w.rotation = pose.rotation;
+            w.sortingLayer = d.sortingLayer;
             w.sortingOrder = d.sortingOrder;
+            w.position = pose.position;
             if (s) {
                 w.shape = RenderFrame::Shape::Sprite;
                 SpriteKey(w.sprite, s->spriteFolder(), s->spriteName());
-                w.position = t->position();
-                w.size = {s->size().x * std::abs(scale.x), s->size().y * std::abs(scale.y)};
+                w.size = {s->size().x * pose.scale.x, s->size().y * pose.scale.y};
                 w.color = ToVec(s->color());
-                w.flipX = s->flipX() != (scale.x < 0);
-                w.flipY = s->flipY() != (scale.y < 0);
+                w.flipX = s->flipX() != pose.mirrored;
+                w.flipY = s->flipY();
                 if (auto mat = s->sharedMaterial(); mat && mat->shader() != "Default") w.material = std::move(mat);
-            } else {
+            } else if (m) {
                 w.shape =
                     m->shape() == MeshRenderer::Shape::Circle ? RenderFrame::Shape::Ellipse : RenderFrame::Shape::Rect;
                 w.position = t->TransformPoint(m->center());
-                w.size = {m->size().x * std::abs(scale.x), m->size().y * std::abs(scale.y)};
+                w.size = {m->size().x * pose.scale.x, m->size().y * pose.scale.y};
                 w.color = ToVec(m->color());
+            } else {
+                w.shape = RenderFrame::Shape::Text;
+                w.size = glm::vec2(std::abs(tm->characterSize)) * pose.scale;
+                w.color = ToVec(tm->color);
+                w.flipX = pose.mirrored;
+                w.anchor = static_cast<RenderFrame::Align>(std::clamp(static_cast<int>(tm->anchor), 0, 8));
+                w.lineAlignment = std::clamp(static_cast<int>(tm->alignment), 0, 2);
+                w.lineSpacing = tm->lineSpacing;
+                for (const TextRun& run : tm->CachedRuns()) {
+                    RenderFrame::TextSpan& span = frame.AddSpan(w);
+                    span.text.assign(run.text);
+                    span.color = ToVec(run.color);
+                    span.size = run.size;
+                    span.bold = run.bold;
+                }
             }
         }
     }
