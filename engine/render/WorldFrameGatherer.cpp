@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <string_view>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat2x2.hpp>
+#include <glm/mat3x3.hpp>
 
 #include "engine/loop/Engine.h"
 #include "engine/world/Camera.h"
@@ -32,26 +36,39 @@ glm::vec4 ToVec(const Color& c) {
     return {c.r, c.g, c.b, c.a};
 }
 
-// How the object's x-y plane lands in the world's: its axes' lengths, their turn about z, and
-// whether they are mirrored (a negative scale anywhere up the chain). A mirrored pose is drawn
-// as the picture flipped along x, then turned: the turn is read from the unmirrored y axis, so
-// a child's own rotation under a mirrored parent turns the other way, as it shows.
+// How the object's picture lands in the world's x-y plane: its axes' lengths, its turn about
+// z and whether it is mirrored. Turns out of the plane are not drawn: the turn is the one of
+// the world rotation's x axis in the plane, as if the picture faced the camera. Scales and
+// mirrors anywhere up the chain are composed with the turns below them, so a child's own
+// rotation under a mirrored parent turns the other way, as it shows. A mirrored pose is drawn
+// as the picture flipped along x, then turned.
 struct Pose {
     glm::vec3 position;
     glm::vec2 scale;
     float rotation;  // degrees, counter-clockwise
     bool mirrored;
+    bool upsideDown;  // mirrored along both axes: drawn flipped both ways rather than half turned
 };
 
 Pose PoseOf(const Transform& t) {
     const Matrix4x4 m = t.localToWorldMatrix();
-    const glm::vec2 ax(m[0].x, m[0].y), ay(m[1].x, m[1].y);
+    const Quaternion q = t.rotation();
+    // What the chain does besides turning, in the object's turned frame, and the turn in the plane.
+    const glm::mat3 rest = glm::mat3_cast(glm::conjugate(q)) * glm::mat3(m);
+    const Vector3 r = q * Vector3(1.0f, 0.0f, 0.0f);
+    const float turn = std::atan2(r.y, r.x), cs = std::cos(turn), sn = std::sin(turn);
+    const glm::mat2 linear = glm::mat2(cs, sn, -sn, cs) * glm::mat2(rest[0].x, rest[0].y, rest[1].x, rest[1].y);
+    const glm::vec2 ax = linear[0], ay = linear[1];
     Pose p;
-    p.position = glm::vec3(m[3]);
+    // The position as the transform itself works it out: the same float rounding as every
+    // other reader of it, so things meant to sit at one depth still tie.
+    p.position = t.position();
     p.scale = {glm::length(ax), glm::length(ay)};
     p.mirrored = ax.x * ay.y - ax.y * ay.x < 0.0f;
+    p.upsideDown = !p.mirrored && rest[0].x < 0.0f && rest[1].y < 0.0f;
     constexpr float kDegrees = 57.29577951308232f;
     p.rotation = p.mirrored ? std::atan2(ay.y, ay.x) * kDegrees - 90.0f : std::atan2(ax.y, ax.x) * kDegrees;
+    if (p.upsideDown) p.rotation -= 180.0f;
     if (p.rotation <= -180.0f) p.rotation += 360.0f;
     return p;
 }
@@ -95,8 +112,8 @@ void WorldFrameGatherer::Gather(RenderFrame& frame) {
                 SpriteKey(w.sprite, s->spriteFolder(), s->spriteName());
                 w.size = {s->size().x * pose.scale.x, s->size().y * pose.scale.y};
                 w.color = ToVec(s->color());
-                w.flipX = s->flipX() != pose.mirrored;
-                w.flipY = s->flipY();
+                w.flipX = s->flipX() != (pose.mirrored || pose.upsideDown);
+                w.flipY = s->flipY() != pose.upsideDown;
                 if (auto mat = s->sharedMaterial(); mat && mat->shader() != "Default") w.material = std::move(mat);
             } else if (m) {
                 w.shape =
@@ -108,7 +125,8 @@ void WorldFrameGatherer::Gather(RenderFrame& frame) {
                 w.shape = RenderFrame::Shape::Text;
                 w.size = glm::vec2(std::abs(tm->characterSize)) * pose.scale;
                 w.color = ToVec(tm->color);
-                w.flipX = pose.mirrored;
+                w.flipX = pose.mirrored || pose.upsideDown;
+                w.flipY = pose.upsideDown;
                 w.anchor = static_cast<RenderFrame::Align>(std::clamp(static_cast<int>(tm->anchor), 0, 8));
                 w.lineAlignment = std::clamp(static_cast<int>(tm->alignment), 0, 2);
                 w.lineSpacing = tm->lineSpacing;

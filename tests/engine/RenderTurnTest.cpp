@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include <glm/mat2x2.hpp>
+
 #include "RenderTestWindow.h"
 #include "UiTestSupport.h"
 #include "WorldTestSupport.h"
@@ -135,7 +137,7 @@ TEST_F(WorldTest, MirroredParentsFlipChildrenAndTurnTheirRotationTheOtherWay) {
     struct Case {
         const char* what;
         Vector3 parentScale;
-        float parentTurn;
+        float parentTurn;  // about z; the two last cases turn the parent about y instead
         Vector3 childScale;
         float childTurn;
         float rotation;  // drawn, degrees
@@ -148,6 +150,10 @@ TEST_F(WorldTest, MirroredParentsFlipChildrenAndTurnTheirRotationTheOtherWay) {
         {"turned parent, own mirror", {1, 1, 1}, 30, {-1, 1, 1}, 0, 30, true},
         {"mirrored twice", {-1, 1, 1}, 0, {-1, 1, 1}, 30, -30, false},
         {"upside down parent", {-1, -1, 1}, 0, {1, 1, 1}, 30, -150, false},
+        // Turns out of the picture plane are not drawn: an actor turned in 3-D to face its way
+        // still shows its pictures facing the camera.
+        {"parent turned to face right in 3-D", {1, 1, 1}, 0, {1, 1, 1}, 0, 0, false},
+        {"mirrored child of a parent turned in 3-D", {1, 1, 1}, 0, {-1, 1, 1}, 0, 0, true},
     };
     MakeCamera("Cam", true, Vector3(0, 0, -10));
     GameObject* parent = GameObject::Create("Parent");
@@ -159,7 +165,8 @@ TEST_F(WorldTest, MirroredParentsFlipChildrenAndTurnTheirRotationTheOtherWay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         parent->transform()->SetLocalScale(c.parentScale);
-        parent->transform()->SetLocalEulerAngles(Vector3(0, 0, c.parentTurn));
+        const bool turned3d = std::string(c.what).find("3-D") != std::string::npos;
+        parent->transform()->SetLocalEulerAngles(turned3d ? Vector3(0, 90, 0) : Vector3(0, 0, c.parentTurn));
         child->transform()->SetLocalScale(c.childScale);
         child->transform()->SetLocalEulerAngles(Vector3(0, 0, c.childTurn));
         child->transform()->SetLocalPosition(Vector3(1, 0, 0));
@@ -169,10 +176,15 @@ TEST_F(WorldTest, MirroredParentsFlipChildrenAndTurnTheirRotationTheOtherWay) {
         ASSERT_EQ(f.views.size(), 1u);
         ASSERT_EQ(f.views[0].items.size(), 1u);
         const auto& w = f.views[0].items[0];
-        const float turn = std::remainder(w.rotation - c.rotation, 360.0f);
-        EXPECT_NEAR(turn, 0.0f, 1e-3f) << w.rotation;
-        EXPECT_EQ(w.flipX, c.flipX);
-        EXPECT_FALSE(w.flipY);
+        // The drawn picture: turned after its flips; both flips are a half turn.
+        auto drawn = [](float degrees, float fx, float fy) {
+            const float cs = std::cos(degrees * kDeg), sn = std::sin(degrees * kDeg);
+            return glm::mat2(cs * fx, sn * fx, -sn * fy, cs * fy);
+        };
+        const glm::mat2 got = drawn(w.rotation, w.flipX ? -1.0f : 1.0f, w.flipY ? -1.0f : 1.0f);
+        const glm::mat2 want = drawn(c.rotation, c.flipX ? -1.0f : 1.0f, 1.0f);
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j) EXPECT_NEAR(got[i][j], want[i][j], 1e-4f) << w.rotation << " " << w.flipX;
         EXPECT_NEAR(w.size.x, 2.0f, 1e-4f);
         EXPECT_NEAR(w.size.y, 1.0f, 1e-4f);
         ExpectNear(w.position, child->transform()->position());
