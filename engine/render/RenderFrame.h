@@ -110,6 +110,9 @@ struct RenderFrame {
         int lineAlignment = -1;
         bool wrap = true;
         float lineSpacing = 1.0f;
+        // Sized to fit its rectangle (best fit): drawn smaller, down to this size in pixels,
+        // where the real glyphs do not fit. 0: drawn at its sizes.
+        int fitMinSize = 0;
         // Clipping to a screen rectangle (x, y, w, h), as masks and scroll views need.
         bool clipped = false;
         glm::vec4 clip{0.0f};

@@ -256,6 +256,12 @@ void TextPainter::BuildKey(const RenderFrame::UiItem& item) {
                            ? item.lineAlignment
                            : std::clamp(static_cast<int>(item.align), 0, 8) % 3;
     Append(key_, static_cast<std::uint8_t>(column));
+    if (item.fitMinSize > 0) {
+        // What the fit depends on besides the spans.
+        Append(key_, item.fitMinSize);
+        Append(key_, item.rect.z);
+        Append(key_, item.rect.w);
+    }
     for (const auto& s : item.spans) {
         Append(key_, s.size);
         const std::uint8_t style[5] = {static_cast<std::uint8_t>(s.bold), ToByte(s.color.r), ToByte(s.color.g),
@@ -264,6 +270,50 @@ void TextPainter::BuildKey(const RenderFrame::UiItem& item) {
         Append(key_, static_cast<std::uint32_t>(s.text.size()));
         key_.append(s.text);
     }
+}
+
+float TextPainter::FitFactor(const RenderFrame::UiItem& item) {
+    const float w = item.rect.z, h = item.rect.w;
+    if (item.fitMinSize <= 0 || !(w > 0) || !(h > 0)) return 1.0f;
+    auto fits = [&](const RenderFrame::UiItem& it) {
+        LayOut(it, laidOut_);
+        return laidOut_.width <= w + 0.5f && laidOut_.height <= h + 0.5f;
+    };
+    if (fits(item)) return 1.0f;
+    int largest = 0;
+    for (const auto& s : item.spans) largest = std::max(largest, s.size);
+    if (largest <= item.fitMinSize) return 1.0f;
+    // The largest size of the biggest span that fits, by bisection (the smallest if none does).
+    int lo = item.fitMinSize, hi = largest - 1, best = item.fitMinSize;
+    while (lo <= hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (fits(Scaled(item, static_cast<float>(mid) / static_cast<float>(largest)))) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return static_cast<float>(best) / static_cast<float>(largest);
+}
+
+const RenderFrame::UiItem& TextPainter::Scaled(const RenderFrame::UiItem& item, float factor) {
+    RenderFrame::UiItem& f = fitted_;
+    f.kind = item.kind;
+    f.rect = item.rect;
+    f.align = item.align;
+    f.lineAlignment = item.lineAlignment;
+    f.wrap = item.wrap;
+    f.lineSpacing = item.lineSpacing;
+    f.fitMinSize = 0;
+    f.spans.resize(item.spans.size());
+    for (size_t i = 0; i < item.spans.size(); ++i) {
+        f.spans[i].text.assign(item.spans[i].text);
+        f.spans[i].color = item.spans[i].color;
+        f.spans[i].bold = item.spans[i].bold;
+        f.spans[i].size = std::max(1, static_cast<int>(std::lround(static_cast<float>(item.spans[i].size) * factor)));
+    }
+    return f;
 }
 
 void TextPainter::PlaceGlyphs(const LaidOut& lo, int column, int phaseIndex, Picture& out) {
@@ -461,15 +511,23 @@ bool TextPainter::Draw(const RenderFrame::UiItem& item, int screenHeight, const 
     BuildKey(item);
     auto it = texts_.find(std::string_view(key_));
     bool laidOut = false;
+    float fit = 1.0f;
     if (it == texts_.end()) {
         // First sight: laid out and drawn glyph by glyph; a picture waits for the next frame.
-        LayOut(item, laidOut_);
+        fit = FitFactor(item);
+        LayOut(fit < 1.0f ? Scaled(item, fit) : item, laidOut_);
         laidOut = true;
         Evict();
         it = texts_.emplace(key_, CachedText{}).first;
         it->second.width = laidOut_.width;
         it->second.height = laidOut_.height;
+        it->second.fit = fit;
+    } else if (it->second.fit < 1.0f) {
+        fit = it->second.fit;
+        Scaled(item, fit);
     }
+    // The text as drawn: at its fitted sizes when best fit made it smaller.
+    const RenderFrame::UiItem& src = fit < 1.0f ? fitted_ : item;
     CachedText& c = it->second;
     c.lastUsed = ++clock_;
     ++c.uses;
@@ -479,7 +537,7 @@ bool TextPainter::Draw(const RenderFrame::UiItem& item, int screenHeight, const 
     const int phase = (lineCol == 1 && bx - X0 >= 0.5f) ? 1 : 0;
     Picture& p = c.pictures[phase];
     if (!p.placed) {
-        if (!laidOut) LayOut(item, laidOut_);
+        if (!laidOut) LayOut(src, laidOut_);
         laidOut = true;
         PlaceGlyphs(laidOut_, lineCol, phase, p);
     }
@@ -489,7 +547,7 @@ bool TextPainter::Draw(const RenderFrame::UiItem& item, int screenHeight, const 
                static_cast<float>(p.h), placement))
         return false;
     if (!p.tried && c.uses > 1) {
-        if (!laidOut) LayOut(item, laidOut_);
+        if (!laidOut) LayOut(src, laidOut_);
         laidOut = true;
         if (Compose(laidOut_, lineCol, phase, p)) {
             const size_t bytes = static_cast<size_t>(p.w) * static_cast<size_t>(p.h) * 4;
@@ -508,7 +566,7 @@ bool TextPainter::Draw(const RenderFrame::UiItem& item, int screenHeight, const 
         ++copies_;
         return true;
     }
-    if (!laidOut) LayOut(item, laidOut_);
+    if (!laidOut) LayOut(src, laidOut_);
     DrawGlyphs(laidOut_, col, lineCol, rx, rw, blockLeft(laidOut_.width), blockTop(laidOut_.height), visible,
                placement);
     return true;

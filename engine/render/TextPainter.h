@@ -11,6 +11,9 @@
 // every frame are drawn glyph by glyph and never fill the cache. The cache is bounded by
 // count and bytes, dropping the least recently drawn. Texts wholly outside the visible area
 // are skipped.
+//
+// Best-fit texts (UiItem::fitMinSize) were sized by the toolkit's estimate; where the real
+// glyphs do not fit the rectangle they are drawn smaller, down to that size.
 #include <cstdint>
 #include <glm/mat2x2.hpp>
 #include <glm/vec2.hpp>
@@ -110,6 +113,7 @@ private:
     };
     struct CachedText {
         float width = 0, height = 0;
+        float fit = 1.0f;  // best fit: the factor on the span sizes that makes the text fit
         Picture pictures[2];
         std::uint64_t lastUsed = 0;
         int uses = 0;
@@ -138,6 +142,11 @@ private:
     // Whether the upright box, once placed, meets what is visible.
     static bool Meets(const SDL_Rect* visible, float x, float y, float w, float h, const Placement* placement);
     void BuildKey(const RenderFrame::UiItem& item);
+    // Best fit with the real glyphs: the largest factor on the span sizes (down to the item's
+    // smallest size) whose layout fits the rectangle; 1 when it fits as it is.
+    float FitFactor(const RenderFrame::UiItem& item);
+    // The item with its span sizes scaled (into fitted_).
+    const RenderFrame::UiItem& Scaled(const RenderFrame::UiItem& item, float factor);
     void Evict();
     void ClearGlyphs();
 
@@ -147,6 +156,7 @@ private:
     std::unordered_map<std::string, CachedText, KeyHash, std::equal_to<>> texts_;
     std::string key_;        // reused for every lookup
     LaidOut laidOut_;        // reused for every layout
+    RenderFrame::UiItem fitted_;  // a best-fit text at its fitted sizes
     std::vector<std::uint32_t> pixels_;
     std::vector<int> lineTops_;
     std::vector<float> lineTopsF_;

@@ -165,6 +165,8 @@ void UiFrameGatherer::Gather(RenderFrame& frame) {
             u.align = static_cast<RenderFrame::Align>(static_cast<int>(txt->alignment));
             u.wrap = txt->horizontalOverflow == Text::HorizontalWrapMode::Wrap;
             u.lineSpacing = txt->lineSpacing;
+            if (txt->resizeTextForBestFit)
+                u.fitMinSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(txt->resizeTextMinSize) * scale)));
         }
     }
 }

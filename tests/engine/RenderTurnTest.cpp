@@ -9,10 +9,9 @@
 #include <glm/mat2x2.hpp>
 
 #include "RenderTestWindow.h"
-#include "UiTestSupport.h"
+#include "UiRenderSupport.h"
 #include "WorldTestSupport.h"
 #include "engine/render/RenderFrame.h"
-#include "engine/render/UiFrameGatherer.h"
 #include "engine/render/WorldFrameGatherer.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/Text.h"
@@ -34,31 +33,7 @@ constexpr float kDeg = 0.017453292519943295f;
 
 namespace UiTests {
 
-class TurnedUiRender : public UiTest, public ::testing::WithParamInterface<bool> {
-protected:
-    RenderTestWindow win;
-    RenderFrame frame;
-
-    void SetUp() override {
-        UiTest::SetUp();
-        Assets::SetRoot(std::string(TW_SOURCE_DIR) + "/assets");  // the game's own sprites
-        if (const std::string why = win.Open(GetParam()); !why.empty()) GTEST_SKIP() << why;
-        Screen::SetResolution(540, 960);  // one canvas unit is one window pixel
-    }
-    void TearDown() override {
-        win.Close();
-        UiTest::TearDown();
-    }
-    SdlRenderer::Capture Draw() {
-        Frame();
-        for (int i = 0; i < 2; ++i) {
-            frame.Clear();
-            UiFrameGatherer::Gather(frame);
-            win.renderer->Draw(frame);
-        }
-        return win.renderer->ReadPixels();
-    }
-};
+using TurnedUiRender = UiRenderTest;
 
 // A 300 x 60 image at the screen's centre, turned: points of its own rectangle land turned.
 TEST_P(TurnedUiRender, RotatedImagesAreDrawnTurnedAboutTheirPivot) {
