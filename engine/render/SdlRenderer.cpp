@@ -632,17 +632,19 @@ void SdlRenderer::DrawImagePicture(const RenderFrame::UiItem& item, const SDL_Re
     }
     SDL_Rect srcs[9], dsts[9];
     SDL_FRect fdsts[9];
-    const int n = SliceLayout(item, dst, tex.width, tex.height, srcs, fdsts);
-    // Where SDL's software path puts each piece: each value cut to whole pixels.
-    for (int k = 0; k < n; ++k)
-        dsts[k] = SDL_Rect{static_cast<int>(fdsts[k].x), static_cast<int>(fdsts[k].y), static_cast<int>(fdsts[k].w),
-                           static_cast<int>(fdsts[k].h)};
-    if (software_ && slices_->Draw(item.sprite, textures_->Pixels(item.sprite), srcs, dsts, n, col)) return;
+    const int n = SliceLayout(item, dst, tex.width, tex.height, srcs, fdsts, &dsts);
+    if (software_) {
+        // Whole pixels, neighbours sharing their edges: SDL would cut each piece's place and
+        // width apart and could leave a column or row between two pieces.
+        if (slices_->Draw(item.sprite, textures_->Pixels(item.sprite), srcs, dsts, n, col)) return;
+        for (int k = 0; k < n; ++k) SDL_RenderCopy(sdl_, tex.texture, &srcs[k], &dsts[k]);
+        return;
+    }
     for (int k = 0; k < n; ++k) copy(&srcs[k], fdsts[k]);
 }
 
 int SdlRenderer::SliceLayout(const RenderFrame::UiItem& item, const SDL_FRect& dst, int texWidth, int texHeight,
-                             SDL_Rect (&srcs)[9], SDL_FRect (&dsts)[9]) {
+                             SDL_Rect (&srcs)[9], SDL_FRect (&dsts)[9], SDL_Rect (*pixels)[9]) {
     // Nine pieces: corners keep their size (scaled), edges stretch one way, the middle both.
     const glm::vec4 b = item.sliceBorder;
     const float tw = static_cast<float>(texWidth), th = static_cast<float>(texHeight);
@@ -662,6 +664,11 @@ int SdlRenderer::SliceLayout(const RenderFrame::UiItem& item, const SDL_FRect& d
     const float sx[4] = {0, l, tw - rgt, tw}, sy[4] = {0, top, th - bot, th};
     const float dx[4] = {dst.x, dst.x + dl, dst.x + dst.w - dr, dst.x + dst.w};
     const float dy[4] = {dst.y, dst.y + dt, dst.y + dst.h - db, dst.y + dst.h};
+    int px[4], py[4];
+    for (int i = 0; i < 4; ++i) {
+        px[i] = static_cast<int>(std::lround(dx[i]));
+        py[i] = static_cast<int>(std::lround(dy[i]));
+    }
     int n = 0;
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
@@ -671,6 +678,7 @@ int SdlRenderer::SliceLayout(const RenderFrame::UiItem& item, const SDL_FRect& d
             if (src.w <= 0 || src.h <= 0 || d.w <= 0 || d.h <= 0) continue;
             srcs[n] = src;
             dsts[n] = d;
+            if (pixels) (*pixels)[n] = SDL_Rect{px[i], py[j], px[i + 1] - px[i], py[j + 1] - py[j]};
             ++n;
         }
     return n;

@@ -88,9 +88,11 @@ private:
     // the placement.
     void PlacedQuad(SDL_Texture* texture, const SDL_FRect& d, glm::vec4 uv, SDL_Color color,
                     const TextPainter::Placement& placement);
-    // The nine pieces of a sliced image over `dst`: source and destination boxes; the count.
+    // The nine pieces of a sliced image over `dst`: source and destination boxes, and the
+    // destinations in whole pixels with each edge rounded once (neighbours meet exactly); the
+    // count.
     static int SliceLayout(const RenderFrame::UiItem& item, const SDL_FRect& dst, int texWidth, int texHeight,
-                           SDL_Rect (&srcs)[9], SDL_FRect (&dsts)[9]);
+                           SDL_Rect (&srcs)[9], SDL_FRect (&dsts)[9], SDL_Rect (*pixels)[9] = nullptr);
     // Turned `degrees` counter-clockwise (as seen) about `pivot` (SDL pixels), after scaling
     // along the drawing's own axes.
     static TextPainter::Placement Turned(glm::vec2 pivot, float degrees, glm::vec2 scale);
