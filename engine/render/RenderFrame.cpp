@@ -28,7 +28,11 @@ void RenderFrame::Clear() {
     // Piled last first, so the next frame's first item takes back this frame's first item's
     // storage, and so on.
     for (auto v = views.rbegin(); v != views.rend(); ++v) {
-        for (auto w = v->items.rbegin(); w != v->items.rend(); ++w) spareWorldItems_.push_back(std::move(*w));
+        for (auto w = v->items.rbegin(); w != v->items.rend(); ++w) {
+            for (auto s = w->spans.rbegin(); s != w->spans.rend(); ++s) spareSpans_.push_back(std::move(*s));
+            w->spans.clear();
+            spareWorldItems_.push_back(std::move(*w));
+        }
         v->items.clear();
         spareViews_.push_back(std::move(*v));
     }
@@ -65,11 +69,15 @@ RenderFrame::WorldItem& RenderFrame::AddItem(View& view) {
     WorldItem& w = Take(spareWorldItems_, view.items);
     std::string sprite = std::move(w.sprite);
     std::vector<glm::vec2> points = std::move(w.points);
+    std::vector<TextSpan> spans = std::move(w.spans);
     w = WorldItem{};
     Keep(sprite);
     Keep(points);
+    for (TextSpan& s : spans) spareSpans_.push_back(std::move(s));
+    Keep(spans);
     w.sprite = std::move(sprite);
     w.points = std::move(points);
+    w.spans = std::move(spans);
     return w;
 }
 
@@ -89,13 +97,25 @@ RenderFrame::UiItem& RenderFrame::AddItem(Layer& layer) {
     return u;
 }
 
-RenderFrame::TextSpan& RenderFrame::AddSpan(UiItem& item) {
-    TextSpan& s = Take(spareSpans_, item.spans);
+namespace {
+
+RenderFrame::TextSpan& NewSpan(std::vector<RenderFrame::TextSpan>& spare, std::vector<RenderFrame::TextSpan>& into) {
+    RenderFrame::TextSpan& s = Take(spare, into);
     std::string text = std::move(s.text);
-    s = TextSpan{};
+    s = RenderFrame::TextSpan{};
     Keep(text);
     s.text = std::move(text);
     return s;
+}
+
+}  // namespace
+
+RenderFrame::TextSpan& RenderFrame::AddSpan(UiItem& item) {
+    return NewSpan(spareSpans_, item.spans);
+}
+
+RenderFrame::TextSpan& RenderFrame::AddSpan(WorldItem& item) {
+    return NewSpan(spareSpans_, item.spans);
 }
 
 }  // namespace TesselEngine

@@ -22,20 +22,48 @@ namespace TesselEngine {
 class Material;
 
 struct RenderFrame {
-    enum class Shape { Rect = 0, Ellipse = 1, Polygon = 2, Sprite = 3 };
+    enum class Shape { Rect = 0, Ellipse = 1, Polygon = 2, Sprite = 3, Text = 4 };
+
+    // A stretch of text with one style.
+    struct TextSpan {
+        std::string text;  // UTF-8
+        glm::vec4 color{1.0f};
+        int size = 14;  // pixels (world text: font pixels, scaled by the item's size)
+        bool bold = false;
+    };
+
+    enum class Align {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
+    };
 
     // One thing in the world plane.
     struct WorldItem {
         Shape shape = Shape::Rect;
         // "Folder/Name" under assets/Textures for Shape::Sprite.
         std::string sprite;
-        glm::vec3 position{0.0f};    // centre
-        glm::vec2 size{1.0f, 1.0f};  // world units
+        glm::vec3 position{0.0f};    // centre (text: the anchor point)
+        glm::vec2 size{1.0f, 1.0f};  // world units (text: world units per font pixel, each axis)
         float rotation = 0.0f;       // degrees, counter-clockwise about z
         glm::vec4 color{1.0f};
-        bool flipX = false, flipY = false;  // sprites only
-        // Drawn in ascending order; among equals, farther (larger z) first.
+        bool flipX = false, flipY = false;  // sprites and text
+        // Drawn in ascending sorting layer, then sorting order; among equals, farther (larger
+        // z) first, then in the order gathered.
+        int sortingLayer = 0;
         int sortingOrder = 0;
+        // Shape::Text: the runs, which point of the text block sits at the position, and how
+        // its lines align within the block (0 left, 1 centre, 2 right).
+        std::vector<TextSpan> spans;
+        Align anchor = Align::UpperLeft;
+        int lineAlignment = 0;
+        float lineSpacing = 1.0f;
         // Shape::Polygon: outline relative to the position, in world units.
         std::vector<glm::vec2> points;
         // A material with parameters for a shader effect drawn over the sprite (null: none).
@@ -55,31 +83,15 @@ struct RenderFrame {
         std::vector<WorldItem> items;
     };
 
-    // A stretch of text with one style.
-    struct TextSpan {
-        std::string text;  // UTF-8
-        glm::vec4 color{1.0f};
-        int size = 14;  // pixels
-        bool bold = false;
-    };
-
-    enum class Align {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight
-    };
-
     // One UI element, in screen pixels.
     struct UiItem {
         enum class Kind { Image = 0, Text = 1 };
         Kind kind = Kind::Image;
         glm::vec4 rect{0.0f};  // x, y (bottom-left corner), w, h
+        // Turned by `rotation` degrees counter-clockwise about `pivot` (screen pixels): `rect`,
+        // the polygon and the text are given unturned and drawn turned.
+        float rotation = 0.0f;
+        glm::vec2 pivot{0.0f};
         glm::vec4 color{1.0f};
         // Image: "Folder/Name" under assets/Textures, or empty for a plain colour.
         std::string sprite;
@@ -94,8 +106,13 @@ struct RenderFrame {
         // Text.
         std::vector<TextSpan> spans;
         Align align = Align::UpperLeft;
+        // How lines align within the text block (0 left, 1 centre, 2 right); -1: as `align`.
+        int lineAlignment = -1;
         bool wrap = true;
         float lineSpacing = 1.0f;
+        // Sized to fit its rectangle (best fit): drawn smaller, down to this size in pixels,
+        // where the real glyphs do not fit. 0: drawn at its sizes.
+        int fitMinSize = 0;
         // Clipping to a screen rectangle (x, y, w, h), as masks and scroll views need.
         bool clipped = false;
         glm::vec4 clip{0.0f};
@@ -123,6 +140,7 @@ struct RenderFrame {
     WorldItem& AddItem(View& view);
     UiItem& AddItem(Layer& layer);
     TextSpan& AddSpan(UiItem& item);
+    TextSpan& AddSpan(WorldItem& item);
 
 private:
     std::vector<View> spareViews_;

@@ -226,6 +226,7 @@ void SdlRenderer::DrawView(const RenderFrame::View& v) {
     for (const auto& it : v.items)
         if (v.orthographic || it.position.z > v.position.z) items_.push_back(&it);  // behind the camera: unseen
     auto order = [](const RenderFrame::WorldItem* a, const RenderFrame::WorldItem* b) {
+        if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->position.z > b->position.z;
     };
@@ -240,6 +241,10 @@ void SdlRenderer::DrawWorldItem(const RenderFrame::View& v, const RenderFrame::W
     float ppu = 0;
     const glm::vec2 c = WorldToPixel(v, it.position, &ppu);
     if (!Sane(c) || ppu <= 0 || !std::isfinite(ppu)) return;
+    if (it.shape == RenderFrame::Shape::Text) {
+        DrawWorldText(it, c, ppu, vp);
+        return;
+    }
     const float rad = (std::isfinite(it.rotation) ? it.rotation : 0.0f) * kDegToRad;
     const float cs = std::cos(rad), sn = std::sin(rad);
     // Local world offsets to SDL pixels (y flipped).
@@ -323,12 +328,75 @@ void SdlRenderer::DrawWorldItem(const RenderFrame::View& v, const RenderFrame::W
         case RenderFrame::Shape::Polygon:
             for (const auto& p : it.points) outline_.push_back(toPx(p));
             break;
+        case RenderFrame::Shape::Text:  // drawn above
+            return;
     }
     FillPolygon(outline_, it.color, {}, {}, it.shape != RenderFrame::Shape::Polygon);
 }
 
+TextPainter::Placement SdlRenderer::Turned(glm::vec2 pivot, float degrees, glm::vec2 scale) {
+    // Counter-clockwise on the screen (y up) is clockwise in SDL's y-down pixels.
+    const float rad = (std::isfinite(degrees) ? degrees : 0.0f) * kDegToRad;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    TextPainter::Placement p;
+    p.pivot = pivot;
+    p.linear = glm::mat2(cs, -sn, sn, cs) * glm::mat2(scale.x, 0.0f, 0.0f, scale.y);
+    return p;
+}
+
+void SdlRenderer::DrawWorldText(const RenderFrame::WorldItem& it, glm::vec2 anchor, float ppu, const SDL_Rect& vp) {
+    // Screen pixels per font pixel, along the text's own axes.
+    const float kx = std::abs(it.size.x) * ppu, ky = std::abs(it.size.y) * ppu;
+    if (!std::isfinite(kx) || !std::isfinite(ky) || kx <= 0 || ky <= 0 || it.spans.empty()) {
+        ++stats_.worldSkipped;
+        return;
+    }
+    int smallest = 1 << 30, largest = 0;
+    for (const auto& s : it.spans) {
+        smallest = std::min(smallest, std::max(1, s.size));
+        largest = std::max(largest, std::max(1, s.size));
+    }
+    // Below a pixel a glyph is no more than a speck.
+    if (static_cast<float>(largest) * ky < 1.0f) {
+        ++stats_.worldSkipped;
+        return;
+    }
+    // Glyphs are rasterised at their drawn size where the fonts allow it, else at the nearest
+    // size they allow and scaled the rest of the way.
+    float raster = ky;
+    if (static_cast<float>(largest) * raster > static_cast<float>(FontLibrary::kMaxSize))
+        raster = static_cast<float>(FontLibrary::kMaxSize) / static_cast<float>(largest);
+    if (static_cast<float>(smallest) * raster < static_cast<float>(FontLibrary::kMinSize))
+        raster = static_cast<float>(FontLibrary::kMinSize) / static_cast<float>(smallest);
+    RenderFrame::UiItem& t = worldText_;
+    t.kind = RenderFrame::UiItem::Kind::Text;
+    const float H = static_cast<float>(height());
+    t.rect = {anchor.x, H - anchor.y, 0.0f, 0.0f};  // the anchor point; the block sits around it
+    t.align = it.anchor;
+    t.lineAlignment = it.lineAlignment;
+    t.wrap = false;
+    t.lineSpacing = it.lineSpacing;
+    t.spans.resize(it.spans.size());
+    for (size_t i = 0; i < it.spans.size(); ++i) {
+        t.spans[i].text.assign(it.spans[i].text);
+        t.spans[i].color = it.spans[i].color;
+        t.spans[i].bold = it.spans[i].bold;
+        t.spans[i].size = std::max(1, static_cast<int>(std::lround(static_cast<float>(it.spans[i].size) * raster)));
+    }
+    const glm::vec2 scale{kx / raster * (it.flipX ? -1.0f : 1.0f), ky / raster * (it.flipY ? -1.0f : 1.0f)};
+    // Upright texts at their raster size take the UI texts' path (cached pictures, whole pixels).
+    const bool upright = (it.rotation == 0.0f || !std::isfinite(it.rotation)) && std::abs(scale.x - 1.0f) < 0.02f &&
+                         std::abs(scale.y - 1.0f) < 0.02f;
+    const TextPainter::Placement placement = Turned(anchor, it.rotation, scale);
+    Flush();
+    if (text_->Draw(t, height(), &vp, upright ? nullptr : &placement))
+        ++stats_.worldDrawn;
+    else
+        ++stats_.worldSkipped;
+}
+
 void SdlRenderer::FillPolygon(const std::vector<glm::vec2>& px, glm::vec4 color, const std::string& sprite,
-                              glm::vec4 uvRect, bool convex) {
+                              glm::vec4 uvRect, bool convex, const TextPainter::Placement* placement) {
     if (px.size() < 3) return;
     for (const auto& p : px)
         if (!Sane(p)) return;
@@ -339,7 +407,10 @@ void SdlRenderer::FillPolygon(const std::vector<glm::vec2>& px, glm::vec4 color,
     for (const auto& p : px) {
         SDL_FPoint uv{0, 0};
         if (tex && uvRect.z != 0 && uvRect.w != 0) uv = {(p.x - uvRect.x) / uvRect.z, (p.y - uvRect.y) / uvRect.w};
-        vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, col, uv});
+        // The texture is mapped upright; the outline is then moved as a whole.
+        const glm::vec2 q = placement ? placement->pivot + placement->linear * (p - placement->pivot) : p;
+        if (!Sane(q)) return;
+        vertices_.push_back(SDL_Vertex{SDL_FPoint{q.x, q.y}, col, uv});
     }
     indices_.clear();
     if (convex) {
@@ -375,7 +446,9 @@ void SdlRenderer::DrawUiItem(const RenderFrame::UiItem& item) {
     }
     if (item.kind == RenderFrame::UiItem::Kind::Text) {
         Flush();
-        if (text_->Draw(item, H, &visible))
+        const TextPainter::Placement turn =
+            Turned({item.pivot.x, static_cast<float>(H) - item.pivot.y}, item.rotation, glm::vec2(1.0f));
+        if (text_->Draw(item, H, &visible, Upright(item) ? nullptr : &turn))
             ++stats_.uiDrawn;
         else
             ++stats_.uiSkipped;
@@ -385,6 +458,10 @@ void SdlRenderer::DrawUiItem(const RenderFrame::UiItem& item) {
 }
 
 void SdlRenderer::DrawImage(const RenderFrame::UiItem& item, const SDL_Rect& visible) {
+    if (!Upright(item)) {
+        DrawTurnedImage(item, visible);
+        return;
+    }
     DrawImagePicture(item, visible);
     if (FlowlightPainter::Wants(item.material.get())) {
         const float H = static_cast<float>(height());
@@ -393,6 +470,96 @@ void SdlRenderer::DrawImage(const RenderFrame::UiItem& item, const SDL_Rect& vis
             Flush();
             FlowlightPainter::Draw(sdl_, *item.material, SDL_FRect{r.x, H - r.y - r.w, r.z, r.w});
         }
+    }
+}
+
+bool SdlRenderer::Upright(const RenderFrame::UiItem& item) {
+    return item.rotation == 0.0f || !std::isfinite(item.rotation);
+}
+
+void SdlRenderer::PlacedQuad(SDL_Texture* texture, const SDL_FRect& d, glm::vec4 uv, SDL_Color c,
+                             const TextPainter::Placement& pl) {
+    const glm::vec2 box[4] = {{d.x, d.y}, {d.x + d.w, d.y}, {d.x + d.w, d.y + d.h}, {d.x, d.y + d.h}};
+    glm::vec2 corners[4];
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = pl.pivot + pl.linear * (box[i] - pl.pivot);
+        if (!Sane(corners[i])) return;
+    }
+    const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
+    if (!software_) {
+        Quad(texture, corners, uvs, {c.r, c.g, c.b, c.a});
+        return;
+    }
+    // The tint goes on the vertices; the texture's own modulation stays neutral.
+    if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255), SDL_SetTextureAlphaMod(texture, 255);
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{SDL_FPoint{corners[i].x, corners[i].y}, c, SDL_FPoint{uvs[i].x, uvs[i].y}};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(sdl_, texture, v, 4, kIndices, 6);
+}
+
+void SdlRenderer::DrawTurnedImage(const RenderFrame::UiItem& item, const SDL_Rect& visible) {
+    // The upright drawing in SDL pixels, turned about the pivot as a whole: plain, sliced and
+    // filled images alike, on both renderers.
+    const float H = static_cast<float>(height());
+    const glm::vec4 r = item.rect;
+    if (!Sane({r.x, r.y}) || !Sane({r.z, r.w}) || r.z <= 0 || r.w <= 0 || item.color.a <= 0 ||
+        !Sane(item.pivot)) {
+        ++stats_.uiSkipped;
+        return;
+    }
+    const TextPainter::Placement pl = Turned({item.pivot.x, H - item.pivot.y}, item.rotation, glm::vec2(1.0f));
+    const SDL_FRect dst{r.x, H - r.y - r.w, r.z, r.w};
+    // Wholly outside what is visible: the turned box's bounds.
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (const glm::vec2 p : {glm::vec2{dst.x, dst.y}, glm::vec2{dst.x + dst.w, dst.y},
+                              glm::vec2{dst.x + dst.w, dst.y + dst.h}, glm::vec2{dst.x, dst.y + dst.h}}) {
+        const glm::vec2 q = pl.pivot + pl.linear * (p - pl.pivot);
+        lo = glm::min(lo, q);
+        hi = glm::max(hi, q);
+    }
+    if (hi.x <= static_cast<float>(visible.x) || lo.x >= static_cast<float>(visible.x + visible.w) ||
+        hi.y <= static_cast<float>(visible.y) || lo.y >= static_cast<float>(visible.y + visible.h)) {
+        ++stats_.uiSkipped;
+        return;
+    }
+    if (item.usePolygon) {
+        outline_.clear();
+        for (const auto& p : item.polygon) outline_.push_back({p.x, H - p.y});
+        if (outline_.size() < 3) {
+            ++stats_.uiSkipped;
+            return;
+        }
+        ++stats_.uiDrawn;
+        FillPolygon(outline_, item.color, item.sprite, {dst.x, dst.y, dst.w, dst.h}, false, &pl);
+        return;
+    }
+    ++stats_.uiDrawn;
+    const SDL_Color col = ToSdl(item.color);
+    if (item.sprite.empty()) {
+        outline_ = {{dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x + dst.w, dst.y + dst.h}, {dst.x, dst.y + dst.h}};
+        FillPolygon(outline_, item.color, {}, {}, true, &pl);
+        return;
+    }
+    const glm::vec4 b = item.sliceBorder;
+    const bool sliced = b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0;
+    const auto& tex = sliced ? textures_->Get(item.sprite) : textures_->GetForSize(item.sprite, dst.w, dst.h);
+    if (!tex.texture) return;
+    if (!sliced || tex.placeholder) {
+        PlacedQuad(tex.texture, dst, {0, 0, 1, 1}, col, pl);
+        return;
+    }
+    // Nine pieces, as upright sliced images are cut (SliceLayout), each turned.
+    SDL_Rect srcs[9];
+    SDL_FRect dsts[9];
+    const int n = SliceLayout(item, dst, tex.width, tex.height, srcs, dsts);
+    const float tw = static_cast<float>(std::max(tex.width, 1)), th = static_cast<float>(std::max(tex.height, 1));
+    for (int k = 0; k < n; ++k) {
+        const SDL_Rect& s = srcs[k];
+        PlacedQuad(tex.texture, dsts[k],
+                   {static_cast<float>(s.x) / tw, static_cast<float>(s.y) / th, static_cast<float>(s.x + s.w) / tw,
+                    static_cast<float>(s.y + s.h) / th},
+                   col, pl);
     }
 }
 
@@ -463,8 +630,24 @@ void SdlRenderer::DrawImagePicture(const RenderFrame::UiItem& item, const SDL_Re
         copy(nullptr, dst);
         return;
     }
+    SDL_Rect srcs[9], dsts[9];
+    SDL_FRect fdsts[9];
+    const int n = SliceLayout(item, dst, tex.width, tex.height, srcs, fdsts, &dsts);
+    if (software_) {
+        // Whole pixels, neighbours sharing their edges: SDL would cut each piece's place and
+        // width apart and could leave a column or row between two pieces.
+        if (slices_->Draw(item.sprite, textures_->Pixels(item.sprite), srcs, dsts, n, col)) return;
+        for (int k = 0; k < n; ++k) SDL_RenderCopy(sdl_, tex.texture, &srcs[k], &dsts[k]);
+        return;
+    }
+    for (int k = 0; k < n; ++k) copy(&srcs[k], fdsts[k]);
+}
+
+int SdlRenderer::SliceLayout(const RenderFrame::UiItem& item, const SDL_FRect& dst, int texWidth, int texHeight,
+                             SDL_Rect (&srcs)[9], SDL_FRect (&dsts)[9], SDL_Rect (*pixels)[9]) {
     // Nine pieces: corners keep their size (scaled), edges stretch one way, the middle both.
-    const float tw = static_cast<float>(tex.width), th = static_cast<float>(tex.height);
+    const glm::vec4 b = item.sliceBorder;
+    const float tw = static_cast<float>(texWidth), th = static_cast<float>(texHeight);
     const float l = std::clamp(b.x, 0.0f, tw), rgt = std::clamp(b.z, 0.0f, tw - l);
     const float top = std::clamp(b.w, 0.0f, th), bot = std::clamp(b.y, 0.0f, th - top);
     const float s = item.sliceScale > 0 && std::isfinite(item.sliceScale) ? item.sliceScale : 1.0f;
@@ -481,8 +664,11 @@ void SdlRenderer::DrawImagePicture(const RenderFrame::UiItem& item, const SDL_Re
     const float sx[4] = {0, l, tw - rgt, tw}, sy[4] = {0, top, th - bot, th};
     const float dx[4] = {dst.x, dst.x + dl, dst.x + dst.w - dr, dst.x + dst.w};
     const float dy[4] = {dst.y, dst.y + dt, dst.y + dst.h - db, dst.y + dst.h};
-    SDL_Rect srcs[9], dsts[9];
-    SDL_FRect fdsts[9];
+    int px[4], py[4];
+    for (int i = 0; i < 4; ++i) {
+        px[i] = static_cast<int>(std::lround(dx[i]));
+        py[i] = static_cast<int>(std::lround(dy[i]));
+    }
     int n = 0;
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
@@ -491,13 +677,11 @@ void SdlRenderer::DrawImagePicture(const RenderFrame::UiItem& item, const SDL_Re
             const SDL_FRect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
             if (src.w <= 0 || src.h <= 0 || d.w <= 0 || d.h <= 0) continue;
             srcs[n] = src;
-            fdsts[n] = d;
-            // Where SDL's software path puts the piece: each value cut to whole pixels.
-            dsts[n] = SDL_Rect{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w), static_cast<int>(d.h)};
+            dsts[n] = d;
+            if (pixels) (*pixels)[n] = SDL_Rect{px[i], py[j], px[i + 1] - px[i], py[j + 1] - py[j]};
             ++n;
         }
-    if (software_ && slices_->Draw(item.sprite, textures_->Pixels(item.sprite), srcs, dsts, n, col)) return;
-    for (int k = 0; k < n; ++k) copy(&srcs[k], fdsts[k]);
+    return n;
 }
 
 SdlRenderer::Capture SdlRenderer::ReadPixels() const {

@@ -1,8 +1,9 @@
 #pragma once
-// Draws frames into an SdlWindow: first each world camera in ascending depth (sprites and
-// simple shapes, sorted by sorting order, then farther first), then the UI layers in
-// ascending sorting order (images plain, sliced or as fill polygons, and text), each item
-// clipped to its clip rectangle when it has one.
+// Draws frames into an SdlWindow: first each world camera in ascending depth (sprites, simple
+// shapes and world texts, sorted by sorting layer, sorting order, then farther first), then
+// the UI layers in ascending sorting order (images plain, sliced or as fill polygons, and
+// text, each turned by its rotation), each item clipped to its clip rectangle when it has one.
+// World texts are laid out by the UI's text painter at their drawn pixel size.
 //
 // What lies wholly outside a view's viewport or an item's visible area is skipped. SVG
 // sprites come from textures rasterised near the drawn size (TextureCache::GetForSize),
@@ -18,6 +19,7 @@
 
 #include "engine/render/IRenderer.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/TextPainter.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -31,7 +33,6 @@ namespace TesselEngine {
 class SdlWindow;
 class SlicedPictures;
 class TextureCache;
-class TextPainter;
 
 class SdlRenderer : public IRenderer {
 public:
@@ -79,11 +80,27 @@ public:
 private:
     void DrawView(const RenderFrame::View& view);
     void DrawWorldItem(const RenderFrame::View& view, const RenderFrame::WorldItem& item, const SDL_Rect& viewport);
+    void DrawWorldText(const RenderFrame::WorldItem& item, glm::vec2 anchor, float pixelsPerUnit, const SDL_Rect& viewport);
     void DrawUiItem(const RenderFrame::UiItem& item);
+    static bool Upright(const RenderFrame::UiItem& item);
+    void DrawTurnedImage(const RenderFrame::UiItem& item, const SDL_Rect& visible);
+    // A textured quad over the upright box `d` (texture coordinates u0, v0, u1, v1), moved by
+    // the placement.
+    void PlacedQuad(SDL_Texture* texture, const SDL_FRect& d, glm::vec4 uv, SDL_Color color,
+                    const TextPainter::Placement& placement);
+    // The nine pieces of a sliced image over `dst`: source and destination boxes, and the
+    // destinations in whole pixels with each edge rounded once (neighbours meet exactly); the
+    // count.
+    static int SliceLayout(const RenderFrame::UiItem& item, const SDL_FRect& dst, int texWidth, int texHeight,
+                           SDL_Rect (&srcs)[9], SDL_FRect (&dsts)[9], SDL_Rect (*pixels)[9] = nullptr);
+    // Turned `degrees` counter-clockwise (as seen) about `pivot` (SDL pixels), after scaling
+    // along the drawing's own axes.
+    static TextPainter::Placement Turned(glm::vec2 pivot, float degrees, glm::vec2 scale);
     void DrawImage(const RenderFrame::UiItem& item, const SDL_Rect& visible);
     void DrawImagePicture(const RenderFrame::UiItem& item, const SDL_Rect& visible);
+    // `uvRect` maps the sprite over the outline as given; a placement then moves the outline.
     void FillPolygon(const std::vector<glm::vec2>& pixels, glm::vec4 color, const std::string& sprite,
-                     glm::vec4 uvRect, bool convex = false);
+                     glm::vec4 uvRect, bool convex = false, const TextPainter::Placement* placement = nullptr);
     void SetClip(const SDL_Rect* clip);
     // A textured quad (corners clockwise from the top-left, SDL pixels, and their texture
     // coordinates), batched with its neighbours on the same texture.
@@ -113,6 +130,7 @@ private:
     std::vector<glm::vec2> outline_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    RenderFrame::UiItem worldText_;  // a world text as the text painter takes it
     // The open batch.
     SDL_Texture* batchTexture_ = nullptr;
     bool batchOpaque_ = false;

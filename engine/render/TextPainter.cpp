@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstring>
 
+#include <glm/common.hpp>
+#include <glm/mat2x2.hpp>
+
 namespace TesselEngine {
 
 namespace {
@@ -249,7 +252,16 @@ void TextPainter::BuildKey(const RenderFrame::UiItem& item) {
     const float spacing = item.lineSpacing > 0 ? item.lineSpacing : 1.0f;
     Append(key_, wrap);
     Append(key_, spacing);
-    Append(key_, static_cast<std::uint8_t>(static_cast<int>(item.align) % 3));
+    const int column = item.lineAlignment >= 0 && item.lineAlignment <= 2
+                           ? item.lineAlignment
+                           : std::clamp(static_cast<int>(item.align), 0, 8) % 3;
+    Append(key_, static_cast<std::uint8_t>(column));
+    if (item.fitMinSize > 0) {
+        // What the fit depends on besides the spans.
+        Append(key_, item.fitMinSize);
+        Append(key_, item.rect.z);
+        Append(key_, item.rect.w);
+    }
     for (const auto& s : item.spans) {
         Append(key_, s.size);
         const std::uint8_t style[5] = {static_cast<std::uint8_t>(s.bold), ToByte(s.color.r), ToByte(s.color.g),
@@ -258,6 +270,50 @@ void TextPainter::BuildKey(const RenderFrame::UiItem& item) {
         Append(key_, static_cast<std::uint32_t>(s.text.size()));
         key_.append(s.text);
     }
+}
+
+float TextPainter::FitFactor(const RenderFrame::UiItem& item) {
+    const float w = item.rect.z, h = item.rect.w;
+    if (item.fitMinSize <= 0 || !(w > 0) || !(h > 0)) return 1.0f;
+    auto fits = [&](const RenderFrame::UiItem& it) {
+        LayOut(it, laidOut_);
+        return laidOut_.width <= w + 0.5f && laidOut_.height <= h + 0.5f;
+    };
+    if (fits(item)) return 1.0f;
+    int largest = 0;
+    for (const auto& s : item.spans) largest = std::max(largest, s.size);
+    if (largest <= item.fitMinSize) return 1.0f;
+    // The largest size of the biggest span that fits, by bisection (the smallest if none does).
+    int lo = item.fitMinSize, hi = largest - 1, best = item.fitMinSize;
+    while (lo <= hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (fits(Scaled(item, static_cast<float>(mid) / static_cast<float>(largest)))) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return static_cast<float>(best) / static_cast<float>(largest);
+}
+
+const RenderFrame::UiItem& TextPainter::Scaled(const RenderFrame::UiItem& item, float factor) {
+    RenderFrame::UiItem& f = fitted_;
+    f.kind = item.kind;
+    f.rect = item.rect;
+    f.align = item.align;
+    f.lineAlignment = item.lineAlignment;
+    f.wrap = item.wrap;
+    f.lineSpacing = item.lineSpacing;
+    f.fitMinSize = 0;
+    f.spans.resize(item.spans.size());
+    for (size_t i = 0; i < item.spans.size(); ++i) {
+        f.spans[i].text.assign(item.spans[i].text);
+        f.spans[i].color = item.spans[i].color;
+        f.spans[i].bold = item.spans[i].bold;
+        f.spans[i].size = std::max(1, static_cast<int>(std::lround(static_cast<float>(item.spans[i].size) * factor)));
+    }
+    return f;
 }
 
 void TextPainter::PlaceGlyphs(const LaidOut& lo, int column, int phaseIndex, Picture& out) {
@@ -344,7 +400,38 @@ bool TextPainter::Compose(const LaidOut& lo, int column, int phaseIndex, Picture
     return true;
 }
 
-void TextPainter::DrawGlyphs(const LaidOut& lo, int column, float rx, float rw, float y0, const SDL_Rect* visible) {
+bool TextPainter::Meets(const SDL_Rect* visible, float x, float y, float w, float h, const Placement* pl) {
+    if (!pl) return Intersects(visible, x, y, w, h);
+    if (!visible) return true;
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (const glm::vec2 p : {glm::vec2{x, y}, glm::vec2{x + w, y}, glm::vec2{x + w, y + h}, glm::vec2{x, y + h}}) {
+        const glm::vec2 q = pl->pivot + pl->linear * (p - pl->pivot);
+        lo = glm::min(lo, q);
+        hi = glm::max(hi, q);
+    }
+    return Intersects(visible, lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+}
+
+void TextPainter::CopyPlaced(SDL_Texture* texture, float x, float y, float w, float h, const Placement& pl,
+                             glm::vec4 tint) {
+    // The tint goes on the vertices; the texture's own modulation stays neutral.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Color c{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+    const glm::vec2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 q = pl.pivot + pl.linear * (corners[i] - pl.pivot);
+        if (!std::isfinite(q.x) || !std::isfinite(q.y) || std::abs(q.x) > kLimit || std::abs(q.y) > kLimit) return;
+        v[i] = SDL_Vertex{SDL_FPoint{q.x, q.y}, c, uv[i]};
+    }
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+}
+
+void TextPainter::DrawGlyphs(const LaidOut& lo, int block, int column, float rx, float rw, float bx, float y0,
+                             const SDL_Rect* visible, const Placement* placement) {
     lineTopsF_.assign(lo.heights.size(), y0);
     for (size_t l = 1; l < lo.heights.size(); ++l)
         lineTopsF_[l] = lineTopsF_[l - 1] + static_cast<float>(lo.heights[l - 1]);
@@ -352,15 +439,22 @@ void TextPainter::DrawGlyphs(const LaidOut& lo, int column, float rx, float rw, 
         if (!p.glyph || !p.glyph->texture) continue;
         const auto l = static_cast<size_t>(p.line);
         const float w = lo.widths[l];
-        const float lx = rx + (column == 0 ? 0.0f : column == 1 ? (rw - w) / 2 : rw - w);
+        // Lines aligned as their block is placed: straight from the rectangle (as pictures
+        // round them); otherwise from the block's left edge.
+        const float lx = block == column ? rx + (column == 0 ? 0.0f : column == 1 ? (rw - w) / 2 : rw - w)
+                                         : bx + LineStart(lo, l, column);
         // Glyph surfaces span the font's full height from its ascent line down.
         const float baseline = lineTopsF_[l] + static_cast<float>(lo.ascent[l]);
         SDL_FRect dst{std::floor(lx + p.x), std::floor(baseline - static_cast<float>(p.ascent)),
                       static_cast<float>(p.glyph->w), static_cast<float>(p.glyph->h)};
-        if (!Intersects(visible, dst.x, dst.y, dst.w, dst.h)) continue;
-        SDL_SetTextureColorMod(p.glyph->texture, ToByte(p.color.r), ToByte(p.color.g), ToByte(p.color.b));
-        SDL_SetTextureAlphaMod(p.glyph->texture, ToByte(p.color.a));
-        SDL_RenderCopyF(renderer_, p.glyph->texture, nullptr, &dst);
+        if (!Meets(visible, dst.x, dst.y, dst.w, dst.h, placement)) continue;
+        if (placement) {
+            CopyPlaced(p.glyph->texture, dst.x, dst.y, dst.w, dst.h, *placement, p.color);
+        } else {
+            SDL_SetTextureColorMod(p.glyph->texture, ToByte(p.color.r), ToByte(p.color.g), ToByte(p.color.b));
+            SDL_SetTextureAlphaMod(p.glyph->texture, ToByte(p.color.a));
+            SDL_RenderCopyF(renderer_, p.glyph->texture, nullptr, &dst);
+        }
         ++copies_;
     }
 }
@@ -387,10 +481,15 @@ void TextPainter::Evict() {
 }
 
 void TextPainter::Draw(const RenderFrame::UiItem& item, int screenHeight) {
-    Draw(item, screenHeight, nullptr);
+    Draw(item, screenHeight, nullptr, nullptr);
 }
 
 bool TextPainter::Draw(const RenderFrame::UiItem& item, int screenHeight, const SDL_Rect* visible) {
+    return Draw(item, screenHeight, visible, nullptr);
+}
+
+bool TextPainter::Draw(const RenderFrame::UiItem& item, int screenHeight, const SDL_Rect* visible,
+                       const Placement* placement) {
     if (!renderer_) return false;
     if (glyphs_.size() >= kMaxGlyphs) ClearGlyphs();  // between texts: no layout holds a glyph
     const float rx = item.rect.x, rw = item.rect.z, rh = item.rect.w;
@@ -398,8 +497,12 @@ bool TextPainter::Draw(const RenderFrame::UiItem& item, int screenHeight, const 
     if (!std::isfinite(rx) || !std::isfinite(top) || !std::isfinite(rw) || !std::isfinite(rh) ||
         std::abs(rx) > kLimit || std::abs(top) > kLimit || std::abs(rw) > kLimit || std::abs(rh) > kLimit)
         return false;
+    if (placement && (!std::isfinite(placement->pivot.x) || !std::isfinite(placement->pivot.y) ||
+                      std::abs(placement->pivot.x) > kLimit || std::abs(placement->pivot.y) > kLimit))
+        return false;
     const int a = std::clamp(static_cast<int>(item.align), 0, 8);
     const int col = a % 3, row = a / 3;
+    const int lineCol = item.lineAlignment >= 0 && item.lineAlignment <= 2 ? item.lineAlignment : col;
     auto blockLeft = [&](float width) { return rx + (col == 0 ? 0.0f : col == 1 ? (rw - width) / 2 : rw - width); };
     auto blockTop = [&](float height) {
         return top + (row == 0 ? 0.0f : row == 1 ? (rh - height) / 2 : rh - height);
@@ -408,50 +511,64 @@ bool TextPainter::Draw(const RenderFrame::UiItem& item, int screenHeight, const 
     BuildKey(item);
     auto it = texts_.find(std::string_view(key_));
     bool laidOut = false;
+    float fit = 1.0f;
     if (it == texts_.end()) {
         // First sight: laid out and drawn glyph by glyph; a picture waits for the next frame.
-        LayOut(item, laidOut_);
+        fit = FitFactor(item);
+        LayOut(fit < 1.0f ? Scaled(item, fit) : item, laidOut_);
         laidOut = true;
         Evict();
         it = texts_.emplace(key_, CachedText{}).first;
         it->second.width = laidOut_.width;
         it->second.height = laidOut_.height;
+        it->second.fit = fit;
+    } else if (it->second.fit < 1.0f) {
+        fit = it->second.fit;
+        Scaled(item, fit);
     }
+    // The text as drawn: at its fitted sizes when best fit made it smaller.
+    const RenderFrame::UiItem& src = fit < 1.0f ? fitted_ : item;
     CachedText& c = it->second;
     c.lastUsed = ++clock_;
     ++c.uses;
     const float bx = blockLeft(c.width), by = blockTop(c.height);
     const float X0 = std::floor(bx), Y0 = std::floor(by);
-    const int phase = (col == 1 && bx - X0 >= 0.5f) ? 1 : 0;
+    // Only centred lines start on half pixels, so only they depend on the block's fraction.
+    const int phase = (lineCol == 1 && bx - X0 >= 0.5f) ? 1 : 0;
     Picture& p = c.pictures[phase];
     if (!p.placed) {
-        if (!laidOut) LayOut(item, laidOut_);
+        if (!laidOut) LayOut(src, laidOut_);
         laidOut = true;
-        PlaceGlyphs(laidOut_, col, phase, p);
+        PlaceGlyphs(laidOut_, lineCol, phase, p);
     }
     // Wholly outside what is visible (or nothing but spaces): nothing to do.
     if (p.w <= 0 || p.h <= 0 ||
-        !Intersects(visible, X0 + static_cast<float>(p.x), Y0 + static_cast<float>(p.y), static_cast<float>(p.w),
-                    static_cast<float>(p.h)))
+        !Meets(visible, X0 + static_cast<float>(p.x), Y0 + static_cast<float>(p.y), static_cast<float>(p.w),
+               static_cast<float>(p.h), placement))
         return false;
     if (!p.tried && c.uses > 1) {
-        if (!laidOut) LayOut(item, laidOut_);
+        if (!laidOut) LayOut(src, laidOut_);
         laidOut = true;
-        if (Compose(laidOut_, col, phase, p)) {
+        if (Compose(laidOut_, lineCol, phase, p)) {
             const size_t bytes = static_cast<size_t>(p.w) * static_cast<size_t>(p.h) * 4;
             c.bytes += bytes;
             textBytes_ += bytes;
         }
     }
     if (p.texture) {
-        const SDL_FRect dst{X0 + static_cast<float>(p.x), Y0 + static_cast<float>(p.y), static_cast<float>(p.w),
-                            static_cast<float>(p.h)};
-        SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
+        const float x = X0 + static_cast<float>(p.x), y = Y0 + static_cast<float>(p.y);
+        if (placement) {
+            CopyPlaced(p.texture, x, y, static_cast<float>(p.w), static_cast<float>(p.h), *placement, glm::vec4(1.0f));
+        } else {
+            const SDL_FRect dst{x, y, static_cast<float>(p.w), static_cast<float>(p.h)};
+            SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
+        }
         ++copies_;
         return true;
     }
-    if (!laidOut) LayOut(item, laidOut_);
-    DrawGlyphs(laidOut_, col, rx, rw, blockTop(laidOut_.height), visible);
+    if (!laidOut) LayOut(src, laidOut_);
+    DrawGlyphs(laidOut_, col, lineCol, rx, rw, blockLeft(laidOut_.width), blockTop(laidOut_.height), visible,
+               placement);
     return true;
 }
 

@@ -11,7 +11,11 @@
 // every frame are drawn glyph by glyph and never fill the cache. The cache is bounded by
 // count and bytes, dropping the least recently drawn. Texts wholly outside the visible area
 // are skipped.
+//
+// Best-fit texts (UiItem::fitMinSize) were sized by the toolkit's estimate; where the real
+// glyphs do not fit the rectangle they are drawn smaller, down to that size.
 #include <cstdint>
+#include <glm/mat2x2.hpp>
 #include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
@@ -37,6 +41,13 @@ public:
     // Larger texts are always drawn glyph by glyph.
     static constexpr int kMaxPictureSide = 2048;
 
+    // Where a text drawn turned, mirrored or scaled lands: a point p of the upright drawing
+    // (SDL pixels) goes to pivot + linear * (p - pivot).
+    struct Placement {
+        glm::vec2 pivot{0.0f};
+        glm::mat2 linear{1.0f};
+    };
+
     explicit TextPainter(SDL_Renderer* renderer);
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
@@ -47,6 +58,8 @@ public:
     // The same, skipping what falls outside `visible` (SDL pixels, y down; null: no limit).
     // False when nothing of it was visible.
     bool Draw(const RenderFrame::UiItem& item, int screenHeight, const SDL_Rect* visible);
+    // The same, moved by `placement` (null: drawn upright, as above).
+    bool Draw(const RenderFrame::UiItem& item, int screenHeight, const SDL_Rect* visible, const Placement* placement);
     // Width and height the spans take without wrapping (pixels).
     glm::vec2 Measure(const std::vector<RenderFrame::TextSpan>& spans);
 
@@ -100,6 +113,7 @@ private:
     };
     struct CachedText {
         float width = 0, height = 0;
+        float fit = 1.0f;  // best fit: the factor on the span sizes that makes the text fit
         Picture pictures[2];
         std::uint64_t lastUsed = 0;
         int uses = 0;
@@ -118,9 +132,21 @@ private:
     void PlaceGlyphs(const LaidOut& lo, int column, int phaseIndex, Picture& out);
     // Paints the picture; false when it cannot be made (too large, no texture).
     bool Compose(const LaidOut& lo, int column, int phaseIndex, Picture& out);
-    // Glyph by glyph: `rx`, `rw` the rectangle's left and width, `y0` the block's top.
-    void DrawGlyphs(const LaidOut& lo, int column, float rx, float rw, float y0, const SDL_Rect* visible);
+    // Glyph by glyph: `rx`, `rw` the rectangle's left and width, `bx` the block's left and
+    // `y0` its top; `block` the block's column in the rectangle, `column` the lines' one.
+    void DrawGlyphs(const LaidOut& lo, int block, int column, float rx, float rw, float bx, float y0,
+                    const SDL_Rect* visible, const Placement* placement);
+    // A texture over the upright box `dst`, moved by the placement, tinted by `tint`.
+    void CopyPlaced(SDL_Texture* texture, float x, float y, float w, float h, const Placement& placement,
+                    glm::vec4 tint);
+    // Whether the upright box, once placed, meets what is visible.
+    static bool Meets(const SDL_Rect* visible, float x, float y, float w, float h, const Placement* placement);
     void BuildKey(const RenderFrame::UiItem& item);
+    // Best fit with the real glyphs: the largest factor on the span sizes (down to the item's
+    // smallest size) whose layout fits the rectangle; 1 when it fits as it is.
+    float FitFactor(const RenderFrame::UiItem& item);
+    // The item with its span sizes scaled (into fitted_).
+    const RenderFrame::UiItem& Scaled(const RenderFrame::UiItem& item, float factor);
     void Evict();
     void ClearGlyphs();
 
@@ -130,6 +156,7 @@ private:
     std::unordered_map<std::string, CachedText, KeyHash, std::equal_to<>> texts_;
     std::string key_;        // reused for every lookup
     LaidOut laidOut_;        // reused for every layout
+    RenderFrame::UiItem fitted_;  // a best-fit text at its fitted sizes
     std::vector<std::uint32_t> pixels_;
     std::vector<int> lineTops_;
     std::vector<float> lineTopsF_;

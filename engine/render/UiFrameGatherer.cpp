@@ -37,6 +37,34 @@ Rect Bounds(const std::array<Vector3, 4>& c) {
     return Rect::MinMax(lo, hi);
 }
 
+// How a graphic's space is turned on the screen: the angle of its x axis (of its y axis when
+// mirrored, which is drawn unmirrored) about its pivot. Near-zero turns count as none, so
+// upright graphics keep the exact upright path.
+struct Turn {
+    float degrees = 0.0f;
+    glm::vec2 pivot{0.0f};
+    float cs = 1.0f, sn = 0.0f;  // of the turn back
+
+    glm::vec2 Back(glm::vec2 p) const {
+        const glm::vec2 d = p - pivot;
+        return pivot + glm::vec2(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
+    }
+};
+
+Turn TurnOf(const Matrix4x4& m) {
+    Turn t;
+    const glm::vec2 ax(m[0].x, m[0].y), ay(m[1].x, m[1].y);
+    const bool mirrored = ax.x * ay.y - ax.y * ay.x < 0.0f;
+    float rad = mirrored ? std::atan2(ay.y, ay.x) - 1.5707963267948966f : std::atan2(ax.y, ax.x);
+    if (rad <= -3.14159265f) rad += 6.2831853071795864f;
+    if (!std::isfinite(rad) || std::abs(rad) < 1e-5f) return t;
+    t.degrees = rad * 57.29577951308232f;
+    t.pivot = {m[3].x, m[3].y};
+    t.cs = std::cos(-rad);
+    t.sn = std::sin(-rad);
+    return t;
+}
+
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.xMin() < b.xMax() && a.xMax() > b.xMin() && a.yMin() < b.yMax() && a.yMax() > b.yMin();
 }
@@ -81,6 +109,21 @@ void UiFrameGatherer::Gather(RenderFrame& frame) {
         u.clip = {clip.x, clip.y, clip.width, clip.height};
         // Local units to screen pixels (canvas scale), for borders and font sizes.
         const float scale = glm::length(glm::vec3(e.localToWorld[0]));
+        // A turned graphic is given upright about its pivot, with the turn beside it.
+        const Turn turn = TurnOf(e.localToWorld);
+        const bool turned = turn.degrees != 0.0f;
+        auto upright = [&](glm::vec2 p) { return turned ? turn.Back(p) : p; };
+        if (turned) {
+            u.rotation = turn.degrees;
+            u.pivot = turn.pivot;
+            glm::vec2 lo(1e30f), hi(-1e30f);
+            for (const Vector3& c : e.worldCorners) {
+                const glm::vec2 p = turn.Back(glm::vec2(c));
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+            u.rect = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        }
         if (img) {
             u.kind = RenderFrame::UiItem::Kind::Image;
             SpriteKey(u.sprite, img->spriteName());
@@ -90,14 +133,14 @@ void UiFrameGatherer::Gather(RenderFrame& frame) {
                 u.usePolygon = true;
                 for (const Vector2& p :
                      Image::FillPolygon(drawn, img->fillMethod(), img->fillOrigin(), img->fillAmount(), img->fillClockwise()))
-                    u.polygon.push_back(ToScreen(e.localToWorld, p));
+                    u.polygon.push_back(upright(ToScreen(e.localToWorld, p)));
             } else {
                 // The drawing rectangle (smaller than the own one with a preserved aspect): its bounds.
                 const Vector2 pts[4] = {drawn.min(), Vector2(drawn.xMax(), drawn.yMin()), drawn.max(),
                                         Vector2(drawn.xMin(), drawn.yMax())};
                 glm::vec2 lo(1e30f), hi(-1e30f);
                 for (const Vector2& p : pts) {
-                    const glm::vec2 s = ToScreen(e.localToWorld, p);
+                    const glm::vec2 s = upright(ToScreen(e.localToWorld, p));
                     lo = glm::min(lo, s);
                     hi = glm::max(hi, s);
                 }
@@ -122,6 +165,8 @@ void UiFrameGatherer::Gather(RenderFrame& frame) {
             u.align = static_cast<RenderFrame::Align>(static_cast<int>(txt->alignment));
             u.wrap = txt->horizontalOverflow == Text::HorizontalWrapMode::Wrap;
             u.lineSpacing = txt->lineSpacing;
+            if (txt->resizeTextForBestFit)
+                u.fitMinSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(txt->resizeTextMinSize) * scale)));
         }
     }
 }

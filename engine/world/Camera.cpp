@@ -186,12 +186,14 @@ void Camera::GatherDrawItems(std::vector<DrawItem>& out) const {
         if (std::fabs(local.x) > halfH * aspectNow + radius || std::fabs(local.y) > halfH + radius) continue;
         DrawItem d;
         d.renderer = r;
+        d.sortingLayer = r->sortingLayer();
         d.sortingOrder = r->sortingOrder();
         d.depth = local.z;
         d.bounds = b;
         out.push_back(d);
     }
     std::sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.renderer->drawSerial() < b.renderer->drawSerial();

@@ -25,6 +25,7 @@ class Renderer;
 // One renderer as a camera sees it, for the window backend.
 struct DrawItem {
     const Renderer* renderer = nullptr;
+    int sortingLayer = 0;
     int sortingOrder = 0;
     float depth = 0.0f;  // camera-space depth of the bounds' centre
     Bounds bounds;
@@ -82,8 +83,8 @@ public:
     Ray ViewportPointToRay(const Vector3& viewport) const;
 
     // Renderers this camera shows: active and enabled, on a layer of the culling mask, with
-    // bounds inside the view between the clip planes; sorted by sorting order, then far to
-    // near, then enable order. Read-only: nothing is changed.
+    // bounds inside the view between the clip planes; sorted by sorting layer, sorting order,
+    // then far to near, then enable order. Read-only: nothing is changed.
     std::vector<DrawItem> GatherDrawItems() const;
     // The same into `out` (cleared first), so a caller that keeps it allocates nothing.
     void GatherDrawItems(std::vector<DrawItem>& out) const;

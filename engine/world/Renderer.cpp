@@ -26,7 +26,10 @@ std::shared_ptr<Material> readMaterial(const nlohmann::json& j) {
 }  // namespace
 
 Renderer::Renderer(const Renderer& other)
-    : Behaviour(other), materials_(other.materials_), sortingOrder_(other.sortingOrder_), boundsKnown_(false) {
+    : Behaviour(other), materials_(other.materials_),
+      sortingLayer_(other.sortingLayer_),
+      sortingOrder_(other.sortingOrder_),
+      boundsKnown_(false) {
     // A copy shares the same materials; own instances are copied so edits stay apart.
     for (auto& m : materials_)
         if (m && m->isInstance()) m = std::make_shared<Material>(*m);
@@ -85,6 +88,7 @@ Bounds Renderer::BoundsGivenChain(const Transform& t, std::uint64_t newestUpChai
 }
 
 void Renderer::ReadProperties(const nlohmann::json& p) {
+    JsonProps::Read(p, "sortingLayer", sortingLayer_);
     JsonProps::Read(p, "sortingOrder", sortingOrder_);
     if (const auto* m = JsonProps::Find(p, "material")) SetSharedMaterial(readMaterial(*m));
     if (const auto* list = JsonProps::Find(p, "materials")) {

@@ -29,6 +29,11 @@ public:
     // Own copies of all materials.
     std::vector<Material*> materials();
 
+    // Cameras draw by sorting layer (its place in the drawing order, lower first), then by
+    // sorting order within the layer, then far to near, then in enable order; the same rule
+    // for every kind of renderer (sprites, shapes, world texts).
+    int sortingLayer() const { return sortingLayer_; }
+    void SetSortingLayer(int layer) { sortingLayer_ = layer; }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
@@ -40,7 +45,7 @@ public:
     // Enable order among the renderers of the engine (for stable sorting).
     std::uint64_t drawSerial() const { return serial_; }
 
-    // {"sortingOrder", "material": "Folder/Name" or {material}, "materials": [...]}
+    // {"sortingLayer", "sortingOrder", "material": "Folder/Name" or {material}, "materials": [...]}
     void ReadProperties(const nlohmann::json& props) override;
 
 protected:
@@ -58,6 +63,7 @@ private:
     Bounds BoundsGivenChain(const Transform& t, std::uint64_t newestUpChain) const;
 
     std::vector<std::shared_ptr<Material>> materials_;
+    int sortingLayer_ = 0;
     int sortingOrder_ = 0;
     mutable Bounds worldBounds_, boundsFrom_;
     mutable std::uint64_t boundsStamp_ = 0;

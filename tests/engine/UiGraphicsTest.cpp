@@ -191,11 +191,11 @@ TEST(UiTextMesh, WorldLabelsParseMarkupAndEstimateTheirSize) {
     TextMesh label;
     label.text = "<color=#ff0000>+12</color> gold";
     label.fontSize = 10;
-    label.characterSize = 1.0f;
+    label.characterSize = 0.1f;
     const auto runs = label.GetRuns();
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].color, Color(1, 0, 0, 1));
-    // 7 characters of 5.5 and a space of 3, at a tenth of a unit per font pixel.
+    // 7 characters of 5.5 and a space of 3, at a tenth of a unit per font pixel (characterSize).
     EXPECT_NEAR(label.EstimatedSize().x, (7 * 5.5f + 3.0f) * 0.1f, 1e-4f);
     label.richText = false;
     EXPECT_EQ(label.GetRuns().front().text, label.text);
