@@ -258,10 +258,13 @@ inline int CompareUnits(Units a, Units b) { return IdleNum::CompareNormal(a.p, a
 inline bool Dense(Units u) { return u.n > 0 && static_cast<std::size_t>(u[0].type - u[u.n - 1].type) == u.n - 1; }
 
 // The sum of two runs that hold every power from the same lowest one up, below the
-// highest power: units meet position by position, so the sum is one carry chain,
-// written highest first from the end of the room back. Each sum is biased by
-// 2^32 - 1000, so the carry out is bit 32 and nothing in the chain branches.
-void AddDense(Units x, Units y, BaseNumList& result) {
+// highest power: units meet position by position, so the sum is one carry chain. Each
+// unit's place in the result is known beforehand (one more at the top if the sum carries
+// out of it), so the chain is written without moving a write position; each sum is
+// biased by 2^32 - 1000, so the carry out is bit 32 and nothing in the chain branches.
+// False, with the result unfinished, if a unit came to 0: those are left to Add, which
+// decides which of them go.
+bool AddDense(Units x, Units y, BaseNumList& result) {
     if (x.n < y.n) std::swap(x, y);
     const std::size_t left = x.n - y.n;  // units of x above the top of y
     // Whether the sum carries out of the top: decided by the highest position whose
@@ -274,41 +277,37 @@ void AddDense(Units x, Units y, BaseNumList& result) {
             break;
         }
     }
-    const std::size_t room = x.n + top;
-    BaseNum* const out = BaseNumListWriter::Start(result, room);
-    BaseNum* w = out + room;
-    const BaseNum* px = x.p + x.n;
-    const BaseNum* py = y.p + y.n;
-    const BaseNum* const overlapEnd = x.p + left;
+    BaseNum* const out = BaseNumListWriter::Start(result, x.n + top);
+    BaseNum* const o = out + top;  // o[i] is the unit at x[i]'s power
+    const BaseNum* const py = y.p - left;  // py[i] meets x[i]
     std::uint64_t carry = 0;
-    while (px != overlapEnd) {
-        --px;
-        --py;
+    std::uint32_t zeros = 0;  // bit 31 set once a unit comes to 0
+    std::size_t i = x.n;
+#pragma GCC unroll 4
+    for (; i > left; --i) {
         std::uint64_t word;  // value in the low half, type in the high
-        std::memcpy(&word, px, sizeof word);
-        const std::uint64_t biased =
-            (word & 0xFFFFFFFFu) + static_cast<std::uint32_t>(py->value) + carry + (std::uint64_t{1} << 32) - 1000;
+        std::memcpy(&word, x.p + i - 1, sizeof word);
+        const std::uint64_t biased = (word & 0xFFFFFFFFu) + static_cast<std::uint32_t>(py[i - 1].value) + carry +
+                                     (std::uint64_t{1} << 32) - 1000;
         carry = biased >> 32;
         const auto value = static_cast<std::uint32_t>(biased) + (1000u & static_cast<std::uint32_t>(carry - 1));
         const std::uint64_t unit = (word & ~std::uint64_t{0xFFFFFFFFu}) | value;
-        std::memcpy(static_cast<void*>(w - 1), &unit, sizeof unit);
-        // A unit of 0 goes, except a (0, 0) that nothing was carried out of.
-        w -= (value != 0 ? 1 : 0) | ((unit == 0 ? 1 : 0) & (carry == 0 ? 1 : 0));
+        std::memcpy(static_cast<void*>(o + i - 1), &unit, sizeof unit);
+        zeros |= value - 1;
     }
-    while (carry != 0 && px != x.p) {
-        --px;
-        const int value = px->value + 1;
+    for (; carry != 0 && i > 0; --i) {
+        const auto value = static_cast<std::uint32_t>(x[i - 1].value) + 1;
         carry = value == 1000 ? 1 : 0;
-        *--w = BaseNum(value - 1000 * static_cast<int>(carry), px->type);
-        w += carry;  // a unit come to 1000 leaves nothing
+        o[i - 1] = BaseNum(static_cast<int>(value - 1000 * static_cast<std::uint32_t>(carry)), x[i - 1].type);
+        zeros |= carry != 0 ? 0x80000000u : 0u;
     }
     // What is left of the longer run is unchanged.
-    for (const BaseNum* q = px; q != x.p;) *--w = *--q;
-    if (carry != 0) *--w = BaseNum(1, x[0].type + 1);
-    const auto n = static_cast<std::size_t>(out + room - w);
-    if (w != out) [[unlikely]]
-        std::memmove(static_cast<void*>(out), w, n * sizeof(BaseNum));  // units of 0 were left out
-    BaseNumListWriter::Finish(result, n, Form::Normal);
+    if (i != 0) std::memcpy(static_cast<void*>(o), x.p, i * sizeof(BaseNum));
+    if (top != 0) out[0] = BaseNum(1, x[0].type + 1);
+    if ((zeros & 0x80000000u) != 0) [[unlikely]]
+        return false;
+    BaseNumListWriter::Finish(result, x.n + top, Form::Normal);
+    return true;
 }
 
 inline bool AddsDensely(Units x, Units y) {
@@ -460,37 +459,45 @@ inline int SmallValue(Units u) {
     return sum;
 }
 
-// Writes a non-negative integer, returns the end.
-inline char* WriteInt(char* p, int v) {
-    char digits[12];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    while (n > 0) *p++ = digits[--n];
-    return p;
+// A display text of at most 8 characters built in one word, first character in the low
+// byte, so it is written out with a single store (no byte-wise copying).
+struct TextWord {
+    std::uint64_t chars = 0;
+    unsigned len = 0;
+    void Add(std::uint64_t bytes, unsigned n) {
+        chars |= bytes << (8 * len);
+        len += n;
+    }
+};
+
+// The digits of 0..1000 as a character word, the first digit in the low byte.
+constexpr std::array<std::uint32_t, 1001> MakeFigures() {
+    std::array<std::uint32_t, 1001> t{};
+    for (int v = 0; v <= 1000; ++v) {
+        std::uint32_t word = 0;
+        int x = v;
+        do {
+            word = (word << 8) | static_cast<std::uint32_t>('0' + x % 10);
+            x /= 10;
+        } while (x != 0);
+        t[static_cast<std::size_t>(v)] = word;
+    }
+    return t;
 }
 
-// Writes 1..1000, returns the end.
-inline char* WriteFigure(char* p, int v) {
-    if (v >= 100) {
-        if (v == 1000) {
-            std::memcpy(p, "1000", 4);
-            return p + 4;
-        }
-        p[0] = static_cast<char>('0' + v / 100);
-        p[1] = static_cast<char>('0' + v / 10 % 10);
-        p[2] = static_cast<char>('0' + v % 10);
-        return p + 3;
-    }
-    if (v >= 10) {
-        p[0] = static_cast<char>('0' + v / 10);
-        p[1] = static_cast<char>('0' + v % 10);
-        return p + 2;
-    }
-    p[0] = static_cast<char>('0' + v);
-    return p + 1;
+constexpr std::array<std::uint32_t, 1001> kFigures = MakeFigures();
+
+inline unsigned FigureLength(int v) { return 1u + (v >= 10) + (v >= 100) + (v >= 1000); }
+
+// The digits of a value below 100 000.
+inline TextWord SmallText(int v) {
+    TextWord t;
+    do {
+        t.chars = (t.chars << 8) | static_cast<std::uint64_t>('0' + v % 10);
+        ++t.len;
+        v /= 10;
+    } while (v != 0);
+    return t;
 }
 
 // Room for a display text: at most 7 characters ("99999", "999.9dz", "1000K").
@@ -498,20 +505,17 @@ constexpr std::size_t kTextRoom = 8;
 
 // The text as a string: the whole room is copied (a copy of a known size, done in
 // place) and the string cut to its length.
-[[gnu::always_inline]] inline std::string Finished(const char (&text)[kTextRoom], const char* end) {
+[[gnu::always_inline]] inline std::string Finished(const TextWord& t) {
+    char text[kTextRoom];
+    std::memcpy(text, &t.chars, kTextRoom);
     std::string s(text, kTextRoom);
-    s.resize(static_cast<std::size_t>(end - text));
+    s.resize(t.len);
     return s;
 }
 
 // The display text of a run in normal form (see IdleNum::ToString).
 [[gnu::always_inline]] inline std::string Text(Units u) {
-    char text[kTextRoom] = {};
-    char* p = text;
-    if (BelowOneHT(u)) {
-        p = WriteInt(p, SmallValue(u));
-        return Finished(text, p);
-    }
+    if (BelowOneHT(u)) return Finished(SmallText(SmallValue(u)));
     const int type = u[0].type;
     int whole = u[0].value;
     int tenths = 0;
@@ -522,17 +526,14 @@ constexpr std::size_t kTextRoom = 8;
             tenths = 0;
         }
     }
-    p = WriteFigure(p, whole);
-    if (tenths != 0) {
-        p[0] = '.';
-        p[1] = static_cast<char>('0' + tenths);
-        p += 2;
-    }
+    TextWord t;
+    t.Add(kFigures[static_cast<std::size_t>(whole)], FigureLength(whole));
+    if (tenths != 0) t.Add(std::uint64_t{'.'} | (static_cast<std::uint64_t>('0' + tenths) << 8), 2);
     if (type < IdleNumTools::UnitCount) {
-        const std::string_view name = IdleNumTools::UnitNames[static_cast<std::size_t>(type)];
-        for (const char c : name) *p++ = c;  // at most 2 letters
+        const std::uint32_t name = IdleNumTools::PackedUnitNames[static_cast<std::size_t>(type)];
+        t.Add(name & 0xFFFFu, name >> 24);
     }
-    return Finished(text, p);
+    return Finished(t);
 }
 
 } // namespace
@@ -612,11 +613,7 @@ IdleNum operator+(const IdleNum& a, const IdleNum& b) {
     if (a.NumList.KnownForm() == Form::Normal && b.NumList.KnownForm() == Form::Normal) [[likely]] {
         const Units x{a.NumList.data(), a.NumList.size()};
         const Units y{b.NumList.data(), b.NumList.size()};
-        if (AddsDensely(x, y)) {
-            AddDense(x, y, r.NumList);
-        } else {
-            Add(x, y, r.NumList);
-        }
+        if (!AddsDensely(x, y) || !AddDense(x, y, r.NumList)) Add(x, y, r.NumList);
         return r;
     }
     BaseNumList sa, sb;
