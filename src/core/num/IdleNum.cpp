@@ -257,14 +257,81 @@ inline int CompareUnits(Units a, Units b) { return IdleNum::CompareNormal(a.p, a
 // Whether a run in normal form holds every power from its lowest to its highest.
 inline bool Dense(Units u) { return u.n > 0 && static_cast<std::size_t>(u[0].type - u[u.n - 1].type) == u.n - 1; }
 
+// Units as vectors of 32-bit lanes, value in the even lanes and type in the odd, for the
+// dense sum below: two units to a 16-byte vector, four to a 32-byte one.
+using Lanes4 = std::uint32_t __attribute__((vector_size(16)));
+using Signed4 = std::int32_t __attribute__((vector_size(16)));
+using Lanes8 = std::uint32_t __attribute__((vector_size(32)));
+using Signed8 = std::int32_t __attribute__((vector_size(32)));
+
+// The part of a dense sum where both runs have units: units [lo, hi) of x meet the units
+// py[lo..hi) of y, written to o[lo..hi), whole vectors from the lowest power up. Each
+// position's carry out is taken to be whether its own two values reach 1000, which is
+// the true carry unless a sum of 999 meets a carry; that case, and a unit that comes to
+// 0 (left to Add), show as a unit outside 1..999 and make it return false. `carry` is
+// the carry into unit hi - 1; on true, `hi` is at the units not done and `carry` the
+// carry into the highest of them.
+template <class V, class S>
+[[gnu::always_inline]] inline bool DenseRun(const BaseNum* x, const BaseNum* py, BaseNum* o, std::size_t lo,
+                                            std::size_t& hi, std::uint64_t& carry) {
+    constexpr std::size_t kLanes = sizeof(V) / sizeof(std::uint32_t);
+    constexpr std::size_t kUnits = kLanes / 2;
+    V valueMask, thousand, bias;
+    S reach, outside;
+    for (std::size_t l = 0; l < kLanes; ++l) {
+        const bool value = l % 2 == 0;
+        valueMask[l] = value ? 0xFFFFFFFFu : 0u;
+        thousand[l] = value ? 1000u : 0u;
+        reach[l] = value ? 999 : 0x7FFFFFFF;  // a value above carries; a type never does
+        // value - 1 + 2^31 as a signed lane is above INT_MIN + 998 exactly when the value is 0 or 1000.
+        bias[l] = value ? 0x7FFFFFFFu : 0u;
+        outside[l] = value ? std::numeric_limits<std::int32_t>::min() + 998 : 0x7FFFFFFF;
+    }
+    V after{};  // what leaves the unit below the first vector, in its first lane
+    after[0] = 0u - static_cast<std::uint32_t>(carry);
+    V bad{};
+    std::size_t k = hi;
+    for (; k >= lo + kUnits; k -= kUnits) {
+        V xv, yv;
+        std::memcpy(&xv, x + k - kUnits, sizeof xv);
+        std::memcpy(&yv, py + k - kUnits, sizeof yv);
+        const V sum = xv + (yv & valueMask);
+        const V out = reinterpret_cast<V>(reinterpret_cast<S>(sum) > reach);  // all ones where a carry leaves
+        // Lane by lane what leaves the unit after (one power lower) comes into this one.
+        V in;
+        if constexpr (kUnits == 2) {
+            in = __builtin_shufflevector(out, after, 2, 3, 4, 5);
+        } else {
+            in = __builtin_shufflevector(out, after, 2, 3, 4, 5, 6, 7, 8, 9);
+        }
+        const V unit = sum - in - (out & thousand);  // in is all ones (-1) where a carry comes in
+        bad |= reinterpret_cast<V>(reinterpret_cast<S>(unit + bias) > outside);
+        std::memcpy(static_cast<void*>(o + k - kUnits), &unit, sizeof unit);
+        after = out;
+    }
+    // Any lane set, folded in registers.
+    Lanes4 folded;
+    if constexpr (kUnits == 2) {
+        folded = bad;
+    } else {
+        folded = __builtin_shufflevector(bad, bad, 0, 1, 2, 3) | __builtin_shufflevector(bad, bad, 4, 5, 6, 7);
+    }
+    folded |= __builtin_shufflevector(folded, folded, 2, 3, 0, 1);
+    if ((folded[0] | folded[1]) != 0) return false;
+    hi = k;
+    carry = after[0] & 1u;
+    return true;
+}
+
 // The sum of two runs that hold every power from the same lowest one up, below the
 // highest power: units meet position by position, so the sum is one carry chain. Each
 // unit's place in the result is known beforehand (one more at the top if the sum carries
-// out of it), so the chain is written without moving a write position; each sum is
-// biased by 2^32 - 1000, so the carry out is bit 32 and nothing in the chain branches.
-// False, with the result unfinished, if a unit came to 0: those are left to Add, which
-// decides which of them go.
-bool AddDense(Units x, Units y, BaseNumList& result) {
+// out of it). Where both runs have units the chain is taken a vector at a time (see
+// DenseRun); the rest one unit at a time, with each sum biased by 2^32 - 1000 so the
+// carry out is bit 32. False, with the result unfinished, if a unit came to 0 or a carry
+// ran through a sum of 999 inside a vector: those are left to Add.
+template <class V, class S>
+[[gnu::always_inline]] inline bool AddDenseWith(Units x, Units y, BaseNumList& result) {
     if (x.n < y.n) std::swap(x, y);
     const std::size_t left = x.n - y.n;  // units of x above the top of y
     // Whether the sum carries out of the top: decided by the highest position whose
@@ -278,12 +345,15 @@ bool AddDense(Units x, Units y, BaseNumList& result) {
         }
     }
     BaseNum* const out = BaseNumListWriter::Start(result, x.n + top);
-    BaseNum* const o = out + top;  // o[i] is the unit at x[i]'s power
+    BaseNum* const o = out + top;          // o[i] is the unit at x[i]'s power
     const BaseNum* const py = y.p - left;  // py[i] meets x[i]
     std::uint64_t carry = 0;
-    std::uint32_t zeros = 0;  // bit 31 set once a unit comes to 0
     std::size_t i = x.n;
-#pragma GCC unroll 4
+    bool run = DenseRun<V, S>(x.p, py, o, left, i, carry);
+    if constexpr (sizeof(V) > sizeof(Lanes4)) run = run && DenseRun<Lanes4, Signed4>(x.p, py, o, left, i, carry);
+    if (!run) [[unlikely]]
+        return false;
+    std::uint32_t zeros = 0;  // bit 31 set once a unit comes to 0
     for (; i > left; --i) {
         std::uint64_t word;  // value in the low half, type in the high
         std::memcpy(&word, x.p + i - 1, sizeof word);
@@ -310,10 +380,33 @@ bool AddDense(Units x, Units y, BaseNumList& result) {
     return true;
 }
 
+bool AddDense(Units x, Units y, BaseNumList& result) { return AddDenseWith<Lanes4, Signed4>(x, y, result); }
+
+#if defined(__x86_64__) || defined(__i386__)
+// Four units a vector where the processor has 32-byte integer vectors.
+[[gnu::target("avx2")]] bool AddDenseAvx2(Units x, Units y, BaseNumList& result) {
+    return AddDenseWith<Lanes8, Signed8>(x, y, result);
+}
+const bool kHasAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+// Below this many units in common the wider vectors gain nothing.
+constexpr std::size_t kAvx2From = 8;
+#endif
+
 inline bool AddsDensely(Units x, Units y) {
     if constexpr (std::endian::native != std::endian::little) return false;  // AddDense reads units as words
     return Dense(x) && Dense(y) && x[x.n - 1].type == y[y.n - 1].type &&
            std::max(x[0].type, y[0].type) < IdleNum::MaxType;
+}
+
+// The dense sum with the widest vectors the processor has.
+inline bool AddDenseFast(Units x, Units y, BaseNumList& result) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (kHasAvx2 && std::min(x.n, y.n) >= kAvx2From) return AddDenseAvx2(x, y, result);
+#endif
+    return AddDense(x, y, result);
 }
 
 // Sum of two runs in normal form. Values stay below 2000, so a carry is at most 1 and
@@ -613,7 +706,7 @@ IdleNum operator+(const IdleNum& a, const IdleNum& b) {
     if (a.NumList.KnownForm() == Form::Normal && b.NumList.KnownForm() == Form::Normal) [[likely]] {
         const Units x{a.NumList.data(), a.NumList.size()};
         const Units y{b.NumList.data(), b.NumList.size()};
-        if (!AddsDensely(x, y) || !AddDense(x, y, r.NumList)) Add(x, y, r.NumList);
+        if (!AddsDensely(x, y) || !AddDenseFast(x, y, r.NumList)) Add(x, y, r.NumList);
         return r;
     }
     BaseNumList sa, sb;
