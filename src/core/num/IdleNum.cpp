@@ -513,6 +513,63 @@ inline UnitProduct Multiply(const BaseNum& u, float f) {
     return {whole, CeilToInt(fraction * 1000.0f)};
 }
 
+// Below this factor a unit's product stays under 2^31 (999 x 2^21 < 2.1e9), so its parts
+// convert as 32-bit integers and a power's sum with what comes in stays below 2^32.
+constexpr float kSmallFactorLimit = 0x1p21f;
+
+// A unit times a small factor, as Multiply computes it, in 32-bit integers.
+inline std::uint32_t CeilTo32(float x) {
+    const auto t = static_cast<std::int32_t>(x);
+    return static_cast<std::uint32_t>(t) + (static_cast<float>(t) < x ? 1u : 0u);
+}
+
+// The product of a run in normal form that holds every power from its lowest to its
+// highest, the highest at least 4 powers below MaxType, and a factor 0 <= f < 2^21: the
+// same units, in the same order, as fed to a Carrier, but with each unit's whole part and
+// the spill of the unit above meeting at fixed places, the carry kept in a register and
+// the result's size bounded beforehand (the run, a spill below it, three carried powers).
+void MultiplyDense(Units x, float f, BaseNumList& result) {
+    const std::size_t n = x.n;
+    BaseNum* const p = BaseNumListWriter::Start(result, n + 4);
+    std::size_t w = 0;
+    std::uint32_t carry = 0;
+    // value (with what is carried in) at a power, lowest power first: a unit of 0 is kept
+    // only at power 0 with nothing carried out, as the Carrier keeps a fed (0, 0).
+    auto emit = [&](std::uint32_t value, int type) __attribute__((always_inline)) {
+        const std::uint32_t above = value / 1000;
+        const std::uint32_t rest = value - above * 1000;
+        p[w] = BaseNum(static_cast<int>(rest), type);
+        w += (rest != 0) | ((type == 0) & (above == 0));
+        carry = above;
+    };
+    // The lowest unit: at power 0 its product is rounded up, above it spills one power down.
+    std::uint32_t whole;
+    const int lowType = x[n - 1].type;
+    {
+        const float product = static_cast<float>(x[n - 1].value) * f;
+        if (lowType == 0) {
+            whole = CeilTo32(product);
+        } else {
+            const auto t = static_cast<std::int32_t>(product);
+            whole = static_cast<std::uint32_t>(t);
+            const std::uint32_t spill = CeilTo32((product - static_cast<float>(t)) * 1000.0f);
+            if (spill > 0) emit(spill, lowType - 1);
+        }
+    }
+    for (std::size_t i = n - 1; i > 0; --i) {
+        // Every unit above the lowest is above power 0: whole part here, the fraction below.
+        const float product = static_cast<float>(x[i - 1].value) * f;
+        const auto t = static_cast<std::int32_t>(product);
+        const std::uint32_t spill = CeilTo32((product - static_cast<float>(t)) * 1000.0f);
+        emit(whole + spill + carry, x[i].type);
+        whole = static_cast<std::uint32_t>(t);
+    }
+    emit(whole + carry, x[0].type);
+    for (int type = x[0].type + 1; carry != 0; ++type) emit(carry, type);
+    std::reverse(p, p + w);
+    BaseNumListWriter::Finish(result, w, Form::Normal);
+}
+
 float SanitisedFactor(float f) {
     if (std::isfinite(f) && f >= 0.0f) return f;
     Debug::LogFormat(TesselEngine::LogKind::Error, "IdleNum: factor {0} is not a non-negative number; using 0", f);
@@ -781,6 +838,10 @@ IdleNum operator*(const IdleNum& a, float f) {
     BaseNumList sa;
     const Units x = Operand(a, sa);
     IdleNum r;
+    if (f < kSmallFactorLimit && Dense(x) && x[0].type <= IdleNum::MaxType - 4) {
+        MultiplyDense(x, f, r.NumList);
+        return r;
+    }
     if (f <= kFastFactorLimit) {
         Carrier carrier(r.NumList, x.n + 4);
         // From the lowest unit up. A unit's spill lands on the unit below when that is
