@@ -228,7 +228,11 @@ private:
     void CopyFrom(const BaseNumList& other);
     void MoveFrom(BaseNumList& other) noexcept;
     void Grow(size_type atLeast);
-    void Release() noexcept;
+    void Release() noexcept {
+        if (!IsInline()) [[unlikely]]
+            ReleaseBlock();
+    }
+    void ReleaseBlock() noexcept;
 
     BaseNum* data_;
     std::uint32_t size_ = 0;

@@ -257,6 +257,22 @@ inline int CompareUnits(Units a, Units b) { return IdleNum::CompareNormal(a.p, a
 // Whether a run in normal form holds every power from its lowest to its highest.
 inline bool Dense(Units u) { return u.n > 0 && static_cast<std::size_t>(u[0].type - u[u.n - 1].type) == u.n - 1; }
 
+// Copies count units; the few units of the usual cases are copied in place, by two
+// copies of 16 bytes that may overlap, rather than through a call.
+inline void CopyUnits(BaseNum* to, const BaseNum* from, std::size_t count) {
+    if (count > 4) {
+        std::memcpy(static_cast<void*>(to), from, count * sizeof(BaseNum));
+    } else if (count >= 2) {
+        unsigned char head[16], tail[16];
+        std::memcpy(head, from, 16);
+        std::memcpy(tail, from + count - 2, 16);
+        std::memcpy(static_cast<void*>(to), head, 16);
+        std::memcpy(static_cast<void*>(to + count - 2), tail, 16);
+    } else if (count == 1) {
+        to[0] = from[0];
+    }
+}
+
 // Units as vectors of 32-bit lanes, value in the even lanes and type in the odd, for the
 // dense sum below: two units to a 16-byte vector, four to a 32-byte one.
 using Lanes4 = std::uint32_t __attribute__((vector_size(16)));
@@ -372,7 +388,7 @@ template <class V, class S>
         zeros |= carry != 0 ? 0x80000000u : 0u;
     }
     // What is left of the longer run is unchanged.
-    if (i != 0) std::memcpy(static_cast<void*>(o), x.p, i * sizeof(BaseNum));
+    CopyUnits(o, x.p, i);
     if (top != 0) out[0] = BaseNum(1, x[0].type + 1);
     if ((zeros & 0x80000000u) != 0) [[unlikely]]
         return false;
@@ -523,11 +539,47 @@ inline std::uint32_t CeilTo32(float x) {
     return static_cast<std::uint32_t>(t) + (static_cast<float>(t) < x ? 1u : 0u);
 }
 
+using Floats4 = float __attribute__((vector_size(16)));
+using Ints4 = std::int32_t __attribute__((vector_size(16)));
+
+// The parts of units above power 0 times a small factor, as Multiply computes them: the
+// whole part of each product and its fraction in thousandths, rounded up. Four units at
+// a time (the last four may overlap the four before), in the same single-precision steps.
+void SmallProductParts(const BaseNum* u, std::size_t count, float f, std::uint32_t* wholes, std::uint32_t* spills) {
+    if (count < 4) {
+        for (std::size_t k = 0; k < count; ++k) {
+            const float product = static_cast<float>(u[k].value) * f;
+            const auto t = static_cast<std::int32_t>(product);
+            wholes[k] = static_cast<std::uint32_t>(t);
+            spills[k] = CeilTo32((product - static_cast<float>(t)) * 1000.0f);
+        }
+        return;
+    }
+    const Floats4 factor = {f, f, f, f};
+    const Floats4 thousand = {1000.0f, 1000.0f, 1000.0f, 1000.0f};
+    for (std::size_t k = 0;; k += 4) {
+        if (k + 4 > count) k = count - 4;
+        Ints4 first, second;
+        std::memcpy(&first, u + k, sizeof first);
+        std::memcpy(&second, u + k + 2, sizeof second);
+        const Ints4 values = __builtin_shufflevector(first, second, 0, 2, 4, 6);
+        const Floats4 product = __builtin_convertvector(values, Floats4) * factor;
+        const Ints4 whole = __builtin_convertvector(product, Ints4);  // truncated, as a cast is
+        const Floats4 fraction = (product - __builtin_convertvector(whole, Floats4)) * thousand;
+        Ints4 spill = __builtin_convertvector(fraction, Ints4);
+        spill -= __builtin_convertvector(spill, Floats4) < fraction;  // all ones (-1) where it rounds up
+        std::memcpy(wholes + k, &whole, sizeof whole);
+        std::memcpy(spills + k, &spill, sizeof spill);
+        if (k + 4 >= count) break;
+    }
+}
+
 // The product of a run in normal form that holds every power from its lowest to its
 // highest, the highest at least 4 powers below MaxType, and a factor 0 <= f < 2^21: the
-// same units, in the same order, as fed to a Carrier, but with each unit's whole part and
-// the spill of the unit above meeting at fixed places, the carry kept in a register and
-// the result's size bounded beforehand (the run, a spill below it, three carried powers).
+// same units, in the same order, as fed to a Carrier, but with the products' parts taken
+// several units at a time beforehand, each unit's whole part and the spill of the unit
+// above meeting at fixed places, the carry kept in a register and the result's size
+// bounded beforehand (the run, a spill below it, three carried powers).
 void MultiplyDense(Units x, float f, BaseNumList& result) {
     const std::size_t n = x.n;
     BaseNum* const p = BaseNumListWriter::Start(result, n + 4);
@@ -543,7 +595,7 @@ void MultiplyDense(Units x, float f, BaseNumList& result) {
         carry = above;
     };
     // The lowest unit: at power 0 its product is rounded up, above it spills one power down.
-    std::uint32_t whole;
+    std::uint32_t whole;  // of the unit the next emit is for
     const int lowType = x[n - 1].type;
     {
         const float product = static_cast<float>(x[n - 1].value) * f;
@@ -556,13 +608,18 @@ void MultiplyDense(Units x, float f, BaseNumList& result) {
             if (spill > 0) emit(spill, lowType - 1);
         }
     }
-    for (std::size_t i = n - 1; i > 0; --i) {
-        // Every unit above the lowest is above power 0: whole part here, the fraction below.
-        const float product = static_cast<float>(x[i - 1].value) * f;
-        const auto t = static_cast<std::int32_t>(product);
-        const std::uint32_t spill = CeilTo32((product - static_cast<float>(t)) * 1000.0f);
-        emit(whole + spill + carry, x[i].type);
-        whole = static_cast<std::uint32_t>(t);
+    // Every unit above the lowest is above power 0: whole part at its power, the fraction
+    // one below. Parts are taken for a stretch of units [b, e) at a time.
+    constexpr std::size_t kStretch = 32;
+    std::uint32_t wholes[kStretch], spills[kStretch];
+    for (std::size_t e = n - 1; e > 0;) {
+        const std::size_t b = e > kStretch ? e - kStretch : 0;
+        SmallProductParts(x.p + b, e - b, f, wholes, spills);
+        for (std::size_t i = e; i > b; --i) {
+            emit(whole + spills[i - 1 - b] + carry, x[i].type);
+            whole = wholes[i - 1 - b];
+        }
+        e = b;
     }
     emit(whole + carry, x[0].type);
     for (int type = x[0].type + 1; carry != 0; ++type) emit(carry, type);
