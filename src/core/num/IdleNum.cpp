@@ -585,44 +585,68 @@ void MultiplyDense(Units x, float f, BaseNumList& result) {
     BaseNum* const p = BaseNumListWriter::Start(result, n + 4);
     std::size_t w = 0;
     std::uint32_t carry = 0;
-    // value (with what is carried in) at a power, lowest power first: a unit of 0 is kept
-    // only at power 0 with nothing carried out, as the Carrier keeps a fed (0, 0).
-    auto emit = [&](std::uint32_t value, int type) __attribute__((always_inline)) {
+    // value (with what is carried in) at a power above 0, lowest power first; a unit of 0 goes.
+    auto put = [&](std::uint32_t value, int type) __attribute__((always_inline)) {
+        const std::uint32_t above = value / 1000;
+        const std::uint32_t rest = value - above * 1000;
+        const std::uint64_t unit = (std::uint64_t{static_cast<std::uint32_t>(type)} << 32) | rest;
+        std::memcpy(static_cast<void*>(p + w), &unit, sizeof unit);
+        w += rest != 0 ? 1 : 0;
+        carry = above;
+    };
+    // The same at any power: a unit of 0 is kept only at power 0 with nothing carried out,
+    // as the Carrier keeps a fed (0, 0).
+    auto putAny = [&](std::uint32_t value, int type) {
         const std::uint32_t above = value / 1000;
         const std::uint32_t rest = value - above * 1000;
         p[w] = BaseNum(static_cast<int>(rest), type);
-        w += (rest != 0) | ((type == 0) & (above == 0));
+        w += (rest != 0 || (type == 0 && above == 0)) ? 1 : 0;
         carry = above;
     };
-    // The lowest unit: at power 0 its product is rounded up, above it spills one power down.
-    std::uint32_t whole;  // of the unit the next emit is for
+    // A unit above power 0: the whole part of its product, and the fraction in thousandths
+    // for the power below, rounded up.
+    auto parts = [f](const BaseNum& u, std::uint32_t& whole, std::uint32_t& spill) {
+        const float product = static_cast<float>(u.value) * f;
+        const auto t = static_cast<std::int32_t>(product);
+        whole = static_cast<std::uint32_t>(t);
+        spill = CeilTo32((product - static_cast<float>(t)) * 1000.0f);
+    };
+    // The lowest unit (at power 0 its product is rounded up, above it spills one power
+    // down), with what the unit above spills onto it.
+    std::uint32_t whole;  // of the unit the next put is for
     const int lowType = x[n - 1].type;
-    {
-        const float product = static_cast<float>(x[n - 1].value) * f;
-        if (lowType == 0) {
-            whole = CeilTo32(product);
-        } else {
-            const auto t = static_cast<std::int32_t>(product);
-            whole = static_cast<std::uint32_t>(t);
-            const std::uint32_t spill = CeilTo32((product - static_cast<float>(t)) * 1000.0f);
-            if (spill > 0) emit(spill, lowType - 1);
-        }
+    if (lowType == 0) {
+        whole = CeilTo32(static_cast<float>(x[n - 1].value) * f);
+    } else {
+        std::uint32_t spill;
+        parts(x[n - 1], whole, spill);
+        if (spill > 0) putAny(spill, lowType - 1);
     }
-    // Every unit above the lowest is above power 0: whole part at its power, the fraction
-    // one below. Parts are taken for a stretch of units [b, e) at a time.
-    constexpr std::size_t kStretch = 32;
-    std::uint32_t wholes[kStretch], spills[kStretch];
-    for (std::size_t e = n - 1; e > 0;) {
-        const std::size_t b = e > kStretch ? e - kStretch : 0;
-        SmallProductParts(x.p + b, e - b, f, wholes, spills);
-        for (std::size_t i = e; i > b; --i) {
-            emit(whole + spills[i - 1 - b] + carry, x[i].type);
-            whole = wholes[i - 1 - b];
+    if (n == 1) {
+        putAny(whole + carry, lowType);
+    } else {
+        // The units above, all above power 0: parts are taken for a stretch of units [b, e)
+        // at a time, then each unit's whole part meets what the unit above spills.
+        constexpr std::size_t kStretch = 32;
+        std::uint32_t wholes[kStretch], spills[kStretch];
+        for (std::size_t e = n - 1; e > 0;) {
+            const std::size_t b = e > kStretch ? e - kStretch : 0;
+            SmallProductParts(x.p + b, e - b, f, wholes, spills);
+            std::size_t i = e;
+            if (i == n - 1) {  // the lowest unit may be at power 0
+                putAny(whole + spills[i - 1 - b] + carry, lowType);
+                whole = wholes[i - 1 - b];
+                --i;
+            }
+            for (; i > b; --i) {
+                put(whole + spills[i - 1 - b] + carry, x[i].type);
+                whole = wholes[i - 1 - b];
+            }
+            e = b;
         }
-        e = b;
+        put(whole + carry, x[0].type);
     }
-    emit(whole + carry, x[0].type);
-    for (int type = x[0].type + 1; carry != 0; ++type) emit(carry, type);
+    for (int type = x[0].type + 1; carry != 0; ++type) put(carry, type);
     std::reverse(p, p + w);
     BaseNumListWriter::Finish(result, w, Form::Normal);
 }
