@@ -284,19 +284,21 @@ using Signed8 = std::int32_t __attribute__((vector_size(32)));
 // py[lo..hi) of y, written to o[lo..hi), whole vectors from the lowest power up. Each
 // position's carry out is taken to be whether its own two values reach 1000, which is
 // the true carry unless a sum of 999 meets a carry; that case, and a unit that comes to
-// 0 (left to Add), show as a unit outside 1..999 and make it return false. `carry` is
-// the carry into unit hi - 1; on true, `hi` is at the units not done and `carry` the
-// carry into the highest of them.
-template <class V, class S>
+// 0 (left to Add), show as a unit outside 1..999 and make it return false. `carry` is the carry
+// into unit hi - 1; on true, `hi` is at the units not done and `carry` the carry into
+// the highest of them. With `kMin`, the processor's unsigned lane minimum takes off the
+// 1000 and finds the units of 0 (one instruction each); without, comparisons do.
+template <class V, class S, bool kMin>
 [[gnu::always_inline]] inline bool DenseRun(const BaseNum* x, const BaseNum* py, BaseNum* o, std::size_t lo,
                                             std::size_t& hi, std::uint64_t& carry) {
     constexpr std::size_t kLanes = sizeof(V) / sizeof(std::uint32_t);
     constexpr std::size_t kUnits = kLanes / 2;
-    V valueMask, thousand, bias;
+    V valueMask, thousand, typeOnes, bias;
     S reach, outside;
     for (std::size_t l = 0; l < kLanes; ++l) {
         const bool value = l % 2 == 0;
         valueMask[l] = value ? 0xFFFFFFFFu : 0u;
+        typeOnes[l] = value ? 0u : 0xFFFFFFFFu;
         thousand[l] = value ? 1000u : 0u;
         reach[l] = value ? 999 : 0x7FFFFFFF;  // a value above carries; a type never does
         // value - 1 + 2^31 as a signed lane is above INT_MIN + 998 exactly when the value is 0 or 1000.
@@ -305,7 +307,8 @@ template <class V, class S>
     }
     V after{};  // what leaves the unit below the first vector, in its first lane
     after[0] = 0u - static_cast<std::uint32_t>(carry);
-    V bad{};
+    V least = ~V{};  // with kMin, lane by lane the smallest unit written
+    V bad{};         // without, all ones in a lane once a value in it is 0 or 1000
     std::size_t k = hi;
     for (; k >= lo + kUnits; k -= kUnits) {
         V xv, yv;
@@ -320,17 +323,28 @@ template <class V, class S>
         } else {
             in = __builtin_shufflevector(out, after, 2, 3, 4, 5, 6, 7, 8, 9);
         }
-        const V unit = sum - in - (out & thousand);  // in is all ones (-1) where a carry comes in
-        bad |= reinterpret_cast<V>(reinterpret_cast<S>(unit + bias) > outside);
+        const V value = sum - in;  // in is all ones (-1) where a carry comes in
+        V unit;
+        if constexpr (kMin) {
+            // Below 1000, taking 1000 off wraps round to above it.
+            const V less = value - thousand;
+            unit = value < less ? value : less;
+            least = least < unit ? least : unit;
+        } else {
+            unit = value - (out & thousand);  // 1000 where a sum of 999 met a carry
+            bad |= reinterpret_cast<V>(reinterpret_cast<S>(unit + bias) > outside);
+        }
         std::memcpy(static_cast<void*>(o + k - kUnits), &unit, sizeof unit);
         after = out;
     }
-    // Any lane set, folded in registers.
+    // Whether a value lane came to 0, folded in registers.
+    V zero = bad;
+    if constexpr (kMin) zero = reinterpret_cast<V>((least | typeOnes) == V{});
     Lanes4 folded;
     if constexpr (kUnits == 2) {
-        folded = bad;
+        folded = zero;
     } else {
-        folded = __builtin_shufflevector(bad, bad, 0, 1, 2, 3) | __builtin_shufflevector(bad, bad, 4, 5, 6, 7);
+        folded = __builtin_shufflevector(zero, zero, 0, 1, 2, 3) | __builtin_shufflevector(zero, zero, 4, 5, 6, 7);
     }
     folded |= __builtin_shufflevector(folded, folded, 2, 3, 0, 1);
     if ((folded[0] | folded[1]) != 0) return false;
@@ -346,7 +360,7 @@ template <class V, class S>
 // DenseRun); the rest one unit at a time, with each sum biased by 2^32 - 1000 so the
 // carry out is bit 32. False, with the result unfinished, if a unit came to 0 or a carry
 // ran through a sum of 999 inside a vector: those are left to Add.
-template <class V, class S>
+template <class V, class S, bool kMin>
 [[gnu::always_inline]] inline bool AddDenseWith(Units x, Units y, BaseNumList& result) {
     if (x.n < y.n) std::swap(x, y);
     const std::size_t left = x.n - y.n;  // units of x above the top of y
@@ -365,8 +379,9 @@ template <class V, class S>
     const BaseNum* const py = y.p - left;  // py[i] meets x[i]
     std::uint64_t carry = 0;
     std::size_t i = x.n;
-    bool run = DenseRun<V, S>(x.p, py, o, left, i, carry);
-    if constexpr (sizeof(V) > sizeof(Lanes4)) run = run && DenseRun<Lanes4, Signed4>(x.p, py, o, left, i, carry);
+    bool run = DenseRun<V, S, kMin>(x.p, py, o, left, i, carry);
+    if constexpr (sizeof(V) > sizeof(Lanes4))
+        run = run && DenseRun<Lanes4, Signed4, kMin>(x.p, py, o, left, i, carry);
     if (!run) [[unlikely]]
         return false;
     std::uint32_t zeros = 0;  // bit 31 set once a unit comes to 0
@@ -396,12 +411,12 @@ template <class V, class S>
     return true;
 }
 
-bool AddDense(Units x, Units y, BaseNumList& result) { return AddDenseWith<Lanes4, Signed4>(x, y, result); }
+bool AddDense(Units x, Units y, BaseNumList& result) { return AddDenseWith<Lanes4, Signed4, false>(x, y, result); }
 
 #if defined(__x86_64__) || defined(__i386__)
 // Four units a vector where the processor has 32-byte integer vectors.
 [[gnu::target("avx2")]] bool AddDenseAvx2(Units x, Units y, BaseNumList& result) {
-    return AddDenseWith<Lanes8, Signed8>(x, y, result);
+    return AddDenseWith<Lanes8, Signed8, true>(x, y, result);
 }
 const bool kHasAvx2 = [] {
     __builtin_cpu_init();
