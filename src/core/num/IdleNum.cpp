@@ -643,7 +643,8 @@ void MultiplyDense(Units x, float f, BaseNumList& result) {
         // The units above, all above power 0: parts are taken for a stretch of units [b, e)
         // at a time, then each unit's whole part meets what the unit above spills.
         constexpr std::size_t kStretch = 32;
-        std::uint32_t wholes[kStretch], spills[kStretch];
+        alignas(16) std::uint32_t wholes[kStretch];
+        alignas(16) std::uint32_t spills[kStretch];
         for (std::size_t e = n - 1; e > 0;) {
             const std::size_t b = e > kStretch ? e - kStretch : 0;
             SmallProductParts(x.p + b, e - b, f, wholes, spills);
