@@ -104,10 +104,11 @@ TEST_F(IdleNumCarryChain, SumsOfFilledRunsAreTheDigitByDigitSums) {
 }
 
 TEST_F(IdleNumCarryChain, AProductDoesNotDependOnThePowerItStandsAt) {
-    // Up to 2^21 a product of three powers' headroom below the highest is taken in 32-bit
-    // integers; at the highest powers, and from 2^21, in 64-bit ones.
-    const float factors[] = {0.5f, 1.5f, 0.3333f, 0.999f, 7.25f, 999.999f, 123456.7f, 2097151.875f, 2097152.0f,
-                             3e6f, 3e7f};
+    // Up to 2^21 a product with three powers' headroom below the highest is taken in 32-bit
+    // integers (below 999 each part's thousands split off before the carry); at the highest powers, and
+    // from 2^21, in 64-bit ones.
+    const float factors[] = {0.5f,      1.5f,         0.3333f,    0.999f, 7.25f, 998.999f, 999.999f,
+                             123456.7f, 2097151.875f, 2097152.0f, 3e6f,   3e7f};
     Seeded r(0xF1A7ull);
     for (int n = 1; n <= 45; ++n) {
         for (const float f : factors) {

@@ -547,6 +547,9 @@ inline UnitProduct Multiply(const BaseNum& u, float f) {
 // Below this factor a unit's product stays under 2^31 (999 x 2^21 < 2.1e9), so its parts
 // convert as 32-bit integers and a power's sum with what comes in stays below 2^32.
 constexpr float kSmallFactorLimit = 0x1p21f;
+// Below this factor a unit's whole part and the spill from above stay below 10^6
+// (999 x 999 + 1000), and so every carry below 1000.
+constexpr float kTinyFactorLimit = 999.0f;
 
 // A unit times a small factor, as Multiply computes it, in 32-bit integers.
 inline std::uint32_t CeilTo32(float x) {
@@ -609,6 +612,19 @@ void MultiplyDense(Units x, float f, BaseNumList& result) {
         w += rest != 0 ? 1 : 0;
         carry = above;
     };
+    // The same for a part below 10^6 while the carry is below 1000 (as it then stays): the
+    // part's own thousands are split off beforehand, so what is carried on depends on the
+    // carry only through one comparison.
+    auto putSmall = [&](std::uint32_t part, int type) __attribute__((always_inline)) {
+        const std::uint32_t thousands = part / 1000;
+        const std::uint32_t sum = part - thousands * 1000 + carry;
+        const std::uint32_t over = sum >= 1000 ? 1u : 0u;
+        const std::uint32_t rest = sum - 1000 * over;
+        const std::uint64_t unit = (std::uint64_t{static_cast<std::uint32_t>(type)} << 32) | rest;
+        std::memcpy(static_cast<void*>(p + w), &unit, sizeof unit);
+        w += rest != 0 ? 1 : 0;
+        carry = thousands + over;
+    };
     // The same at any power: a unit of 0 is kept only at power 0 with nothing carried out,
     // as the Carrier keeps a fed (0, 0).
     auto putAny = [&](std::uint32_t value, int type) {
@@ -654,9 +670,16 @@ void MultiplyDense(Units x, float f, BaseNumList& result) {
                 whole = wholes[i - 1 - b];
                 --i;
             }
-            for (; i > b; --i) {
-                put(whole + spills[i - 1 - b] + carry, x[i].type);
-                whole = wholes[i - 1 - b];
+            if (f < kTinyFactorLimit) {
+                for (; i > b; --i) {
+                    putSmall(whole + spills[i - 1 - b], x[i].type);
+                    whole = wholes[i - 1 - b];
+                }
+            } else {
+                for (; i > b; --i) {
+                    put(whole + spills[i - 1 - b] + carry, x[i].type);
+                    whole = wholes[i - 1 - b];
+                }
             }
             e = b;
         }
