@@ -685,7 +685,9 @@ void MultiplyDense(Units x, float f, BaseNumList& result) {
         }
         put(whole + carry, x[0].type);
     }
-    for (int type = x[0].type + 1; carry != 0; ++type) put(carry, type);
+    // What is still carried, at the powers above (put takes it on).
+    int above = x[0].type + 1;
+    while (carry != 0) put(carry, above++);
     std::reverse(p, p + w);
     BaseNumListWriter::Finish(result, w, Form::Normal);
 }
