@@ -642,33 +642,44 @@ void MultiplyDense(Units x, float f, BaseNumList& result) {
         whole = static_cast<std::uint32_t>(t);
         spill = CeilTo32((product - static_cast<float>(t)) * 1000.0f);
     };
-    // The lowest unit (at power 0 its product is rounded up, above it spills one power
-    // down), with what the unit above spills onto it.
-    std::uint32_t whole;  // of the unit the next put is for
+    std::uint32_t whole = 0;  // of the unit the next put is for
     const int lowType = x[n - 1].type;
-    if (lowType == 0) {
-        whole = CeilTo32(static_cast<float>(x[n - 1].value) * f);
-    } else {
-        std::uint32_t spill;
-        parts(x[n - 1], whole, spill);
-        if (spill > 0) putAny(spill, lowType - 1);
-    }
     if (n == 1) {
+        // At power 0 the product is rounded up, above it the fraction spills one power down.
+        if (lowType == 0) {
+            whole = CeilTo32(static_cast<float>(x[0].value) * f);
+        } else {
+            std::uint32_t spill;
+            parts(x[0], whole, spill);
+            if (spill > 0) putAny(spill, lowType - 1);
+        }
         putAny(whole + carry, lowType);
     } else {
-        // The units above, all above power 0: parts are taken for a stretch of units [b, e)
-        // at a time, then each unit's whole part meets what the unit above spills.
+        // Parts are taken for a stretch of units [b, e) at a time, the lowest unit with the
+        // first, then each unit's whole part meets what the unit above spills.
         constexpr std::size_t kStretch = 32;
         alignas(16) std::uint32_t wholes[kStretch];
         alignas(16) std::uint32_t spills[kStretch];
-        for (std::size_t e = n - 1; e > 0;) {
+        for (std::size_t e = n; e > 0;) {
             const std::size_t b = e > kStretch ? e - kStretch : 0;
             SmallProductParts(x.p + b, e - b, f, wholes, spills);
-            std::size_t i = e;
-            if (i == n - 1) {  // the lowest unit may be at power 0
+            std::size_t i = e - 1;  // the unit the next put is for
+            if (e == n) {
+                // The lowest unit: at power 0 its product is rounded up (the fraction is above
+                // 0 exactly when its thousandths are), above it the fraction spills one power
+                // down. Then what the unit above spills onto it.
+                const std::uint32_t lowSpill = spills[i - b];
+                if (lowType == 0) {
+                    whole = wholes[i - b] + (lowSpill > 0 ? 1u : 0u);
+                } else {
+                    whole = wholes[i - b];
+                    if (lowSpill > 0) putAny(lowSpill, lowType - 1);
+                }
                 putAny(whole + spills[i - 1 - b] + carry, lowType);
                 whole = wholes[i - 1 - b];
                 --i;
+            } else {
+                ++i;  // the unit above the stretch before, still waiting for its spill
             }
             if (f < kTinyFactorLimit) {
                 for (; i > b; --i) {
