@@ -90,9 +90,7 @@ void BaseNumList::Grow(size_type atLeast) {
     capacity_ = static_cast<std::uint32_t>(grown);
 }
 
-void BaseNumList::Release() noexcept {
-    if (!IsInline()) ::operator delete(data_);
-}
+void BaseNumList::ReleaseBlock() noexcept { ::operator delete(data_); }
 
 BaseNumList::iterator BaseNumList::insert(const_iterator pos, size_type count, const BaseNum& unit) {
     const BaseNum u = unit;  // may be a unit of this list

@@ -228,13 +228,19 @@ private:
     void CopyFrom(const BaseNumList& other);
     void MoveFrom(BaseNumList& other) noexcept;
     void Grow(size_type atLeast);
-    void Release() noexcept;
+    void Release() noexcept {
+        if (!IsInline()) [[unlikely]]
+            ReleaseBlock();
+    }
+    void ReleaseBlock() noexcept;
 
     BaseNum* data_;
     std::uint32_t size_ = 0;
     std::uint32_t capacity_ = InlineCapacity;
     Form form_ = Form::Normal;
-    alignas(BaseNum) unsigned char inline_[InlineCapacity * sizeof(BaseNum)];
+    // On a 16-byte boundary, so that no unit, and no pair of units from an even index,
+    // straddles two cache lines.
+    alignas(16) unsigned char inline_[InlineCapacity * sizeof(BaseNum)];
 };
 
 } // namespace NQ::Core::Num

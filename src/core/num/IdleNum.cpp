@@ -257,11 +257,111 @@ inline int CompareUnits(Units a, Units b) { return IdleNum::CompareNormal(a.p, a
 // Whether a run in normal form holds every power from its lowest to its highest.
 inline bool Dense(Units u) { return u.n > 0 && static_cast<std::size_t>(u[0].type - u[u.n - 1].type) == u.n - 1; }
 
+// Copies count units; the few units of the usual cases are copied in place, by two
+// copies of 16 bytes that may overlap, rather than through a call.
+inline void CopyUnits(BaseNum* to, const BaseNum* from, std::size_t count) {
+    if (count > 4) {
+        std::memcpy(static_cast<void*>(to), from, count * sizeof(BaseNum));
+    } else if (count >= 2) {
+        unsigned char head[16], tail[16];
+        std::memcpy(head, from, 16);
+        std::memcpy(tail, from + count - 2, 16);
+        std::memcpy(static_cast<void*>(to), head, 16);
+        std::memcpy(static_cast<void*>(to + count - 2), tail, 16);
+    } else if (count == 1) {
+        to[0] = from[0];
+    }
+}
+
+// Units as vectors of 32-bit lanes, value in the even lanes and type in the odd, for the
+// dense sum below: two units to a 16-byte vector, four to a 32-byte one.
+using Lanes4 = std::uint32_t __attribute__((vector_size(16)));
+using Signed4 = std::int32_t __attribute__((vector_size(16)));
+using Lanes8 = std::uint32_t __attribute__((vector_size(32)));
+using Signed8 = std::int32_t __attribute__((vector_size(32)));
+
+// The part of a dense sum where both runs have units: units [lo, hi) of x meet the units
+// py[lo..hi) of y, written to o[lo..hi), whole vectors from the lowest power up. Each
+// position's carry out is taken to be whether its own two values reach 1000, which is
+// the true carry unless a sum of 999 meets a carry; that case, and a unit that comes to
+// 0 (left to Add), show as a unit outside 1..999 and make it return false. `carry` is the carry
+// into unit hi - 1; on true, `hi` is at the units not done and `carry` the carry into
+// the highest of them. With `kMin`, the processor's unsigned lane minimum takes off the
+// 1000 and finds the units of 0 (one instruction each); without, comparisons do.
+template <class V, class S, bool kMin>
+[[gnu::always_inline]] inline bool DenseRun(const BaseNum* x, const BaseNum* py, BaseNum* o, std::size_t lo,
+                                            std::size_t& hi, std::uint64_t& carry) {
+    constexpr std::size_t kLanes = sizeof(V) / sizeof(std::uint32_t);
+    constexpr std::size_t kUnits = kLanes / 2;
+    V valueMask, thousand, typeOnes, bias;
+    S reach, outside;
+    for (std::size_t l = 0; l < kLanes; ++l) {
+        const bool value = l % 2 == 0;
+        valueMask[l] = value ? 0xFFFFFFFFu : 0u;
+        typeOnes[l] = value ? 0u : 0xFFFFFFFFu;
+        thousand[l] = value ? 1000u : 0u;
+        reach[l] = value ? 999 : 0x7FFFFFFF;  // a value above carries; a type never does
+        // value - 1 + 2^31 as a signed lane is above INT_MIN + 998 exactly when the value is 0 or 1000.
+        bias[l] = value ? 0x7FFFFFFFu : 0u;
+        outside[l] = value ? std::numeric_limits<std::int32_t>::min() + 998 : 0x7FFFFFFF;
+    }
+    V after{};  // what leaves the unit below the first vector, in its first lane
+    after[0] = 0u - static_cast<std::uint32_t>(carry);
+    V least = ~V{};  // with kMin, lane by lane the smallest unit written
+    V bad{};         // without, all ones in a lane once a value in it is 0 or 1000
+    std::size_t k = hi;
+    for (; k >= lo + kUnits; k -= kUnits) {
+        V xv, yv;
+        std::memcpy(&xv, x + k - kUnits, sizeof xv);
+        std::memcpy(&yv, py + k - kUnits, sizeof yv);
+        const V sum = xv + (yv & valueMask);
+        const V out = reinterpret_cast<V>(reinterpret_cast<S>(sum) > reach);  // all ones where a carry leaves
+        // Lane by lane what leaves the unit after (one power lower) comes into this one.
+        V in;
+        if constexpr (kUnits == 2) {
+            in = __builtin_shufflevector(out, after, 2, 3, 4, 5);
+        } else {
+            in = __builtin_shufflevector(out, after, 2, 3, 4, 5, 6, 7, 8, 9);
+        }
+        const V value = sum - in;  // in is all ones (-1) where a carry comes in
+        V unit;
+        if constexpr (kMin) {
+            // Below 1000, taking 1000 off wraps round to above it.
+            const V less = value - thousand;
+            unit = value < less ? value : less;
+            least = least < unit ? least : unit;
+        } else {
+            unit = value - (out & thousand);  // 1000 where a sum of 999 met a carry
+            bad |= reinterpret_cast<V>(reinterpret_cast<S>(unit + bias) > outside);
+        }
+        std::memcpy(static_cast<void*>(o + k - kUnits), &unit, sizeof unit);
+        after = out;
+    }
+    // Whether a value lane came to 0, folded in registers.
+    V zero = bad;
+    if constexpr (kMin) zero = reinterpret_cast<V>((least | typeOnes) == V{});
+    Lanes4 folded;
+    if constexpr (kUnits == 2) {
+        folded = zero;
+    } else {
+        folded = __builtin_shufflevector(zero, zero, 0, 1, 2, 3) | __builtin_shufflevector(zero, zero, 4, 5, 6, 7);
+    }
+    folded |= __builtin_shufflevector(folded, folded, 2, 3, 0, 1);
+    if ((folded[0] | folded[1]) != 0) return false;
+    hi = k;
+    carry = after[0] & 1u;
+    return true;
+}
+
 // The sum of two runs that hold every power from the same lowest one up, below the
-// highest power: units meet position by position, so the sum is one carry chain,
-// written highest first from the end of the room back. Each sum is biased by
-// 2^32 - 1000, so the carry out is bit 32 and nothing in the chain branches.
-void AddDense(Units x, Units y, BaseNumList& result) {
+// highest power: units meet position by position, so the sum is one carry chain. Each
+// unit's place in the result is known beforehand (one more at the top if the sum carries
+// out of it). Where both runs have units the chain is taken a vector at a time (see
+// DenseRun); the rest one unit at a time, with each sum biased by 2^32 - 1000 so the
+// carry out is bit 32. False, with the result unfinished, if a unit came to 0 or a carry
+// ran through a sum of 999 inside a vector: those are left to Add.
+template <class V, class S, bool kMin>
+[[gnu::always_inline]] inline bool AddDenseWith(Units x, Units y, BaseNumList& result) {
     if (x.n < y.n) std::swap(x, y);
     const std::size_t left = x.n - y.n;  // units of x above the top of y
     // Whether the sum carries out of the top: decided by the highest position whose
@@ -274,47 +374,70 @@ void AddDense(Units x, Units y, BaseNumList& result) {
             break;
         }
     }
-    const std::size_t room = x.n + top;
-    BaseNum* const out = BaseNumListWriter::Start(result, room);
-    BaseNum* w = out + room;
-    const BaseNum* px = x.p + x.n;
-    const BaseNum* py = y.p + y.n;
-    const BaseNum* const overlapEnd = x.p + left;
+    BaseNum* const out = BaseNumListWriter::Start(result, x.n + top);
+    BaseNum* const o = out + top;          // o[i] is the unit at x[i]'s power
+    const BaseNum* const py = y.p - left;  // py[i] meets x[i]
     std::uint64_t carry = 0;
-    while (px != overlapEnd) {
-        --px;
-        --py;
+    std::size_t i = x.n;
+    bool run = DenseRun<V, S, kMin>(x.p, py, o, left, i, carry);
+    if constexpr (sizeof(V) > sizeof(Lanes4))
+        run = run && DenseRun<Lanes4, Signed4, kMin>(x.p, py, o, left, i, carry);
+    if (!run) [[unlikely]]
+        return false;
+    std::uint32_t zeros = 0;  // bit 31 set once a unit comes to 0
+    for (; i > left; --i) {
         std::uint64_t word;  // value in the low half, type in the high
-        std::memcpy(&word, px, sizeof word);
-        const std::uint64_t biased =
-            (word & 0xFFFFFFFFu) + static_cast<std::uint32_t>(py->value) + carry + (std::uint64_t{1} << 32) - 1000;
+        std::memcpy(&word, x.p + i - 1, sizeof word);
+        const std::uint64_t biased = (word & 0xFFFFFFFFu) + static_cast<std::uint32_t>(py[i - 1].value) + carry +
+                                     (std::uint64_t{1} << 32) - 1000;
         carry = biased >> 32;
         const auto value = static_cast<std::uint32_t>(biased) + (1000u & static_cast<std::uint32_t>(carry - 1));
         const std::uint64_t unit = (word & ~std::uint64_t{0xFFFFFFFFu}) | value;
-        std::memcpy(static_cast<void*>(w - 1), &unit, sizeof unit);
-        // A unit of 0 goes, except a (0, 0) that nothing was carried out of.
-        w -= (value != 0 ? 1 : 0) | ((unit == 0 ? 1 : 0) & (carry == 0 ? 1 : 0));
+        std::memcpy(static_cast<void*>(o + i - 1), &unit, sizeof unit);
+        zeros |= value - 1;
     }
-    while (carry != 0 && px != x.p) {
-        --px;
-        const int value = px->value + 1;
+    for (; carry != 0 && i > 0; --i) {
+        const auto value = static_cast<std::uint32_t>(x[i - 1].value) + 1;
         carry = value == 1000 ? 1 : 0;
-        *--w = BaseNum(value - 1000 * static_cast<int>(carry), px->type);
-        w += carry;  // a unit come to 1000 leaves nothing
+        o[i - 1] = BaseNum(static_cast<int>(value - 1000 * static_cast<std::uint32_t>(carry)), x[i - 1].type);
+        zeros |= carry != 0 ? 0x80000000u : 0u;
     }
     // What is left of the longer run is unchanged.
-    for (const BaseNum* q = px; q != x.p;) *--w = *--q;
-    if (carry != 0) *--w = BaseNum(1, x[0].type + 1);
-    const auto n = static_cast<std::size_t>(out + room - w);
-    if (w != out) [[unlikely]]
-        std::memmove(static_cast<void*>(out), w, n * sizeof(BaseNum));  // units of 0 were left out
-    BaseNumListWriter::Finish(result, n, Form::Normal);
+    CopyUnits(o, x.p, i);
+    if (top != 0) out[0] = BaseNum(1, x[0].type + 1);
+    if ((zeros & 0x80000000u) != 0) [[unlikely]]
+        return false;
+    BaseNumListWriter::Finish(result, x.n + top, Form::Normal);
+    return true;
 }
+
+bool AddDense(Units x, Units y, BaseNumList& result) { return AddDenseWith<Lanes4, Signed4, false>(x, y, result); }
+
+#if defined(__x86_64__) || defined(__i386__)
+// Four units a vector where the processor has 32-byte integer vectors.
+[[gnu::target("avx2")]] bool AddDenseAvx2(Units x, Units y, BaseNumList& result) {
+    return AddDenseWith<Lanes8, Signed8, true>(x, y, result);
+}
+const bool kHasAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+// Below this many units in common the wider vectors gain nothing.
+constexpr std::size_t kAvx2From = 8;
+#endif
 
 inline bool AddsDensely(Units x, Units y) {
     if constexpr (std::endian::native != std::endian::little) return false;  // AddDense reads units as words
     return Dense(x) && Dense(y) && x[x.n - 1].type == y[y.n - 1].type &&
            std::max(x[0].type, y[0].type) < IdleNum::MaxType;
+}
+
+// The dense sum with the widest vectors the processor has.
+inline bool AddDenseFast(Units x, Units y, BaseNumList& result) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (kHasAvx2 && std::min(x.n, y.n) >= kAvx2From) return AddDenseAvx2(x, y, result);
+#endif
+    return AddDense(x, y, result);
 }
 
 // Sum of two runs in normal form. Values stay below 2000, so a carry is at most 1 and
@@ -421,6 +544,165 @@ inline UnitProduct Multiply(const BaseNum& u, float f) {
     return {whole, CeilToInt(fraction * 1000.0f)};
 }
 
+// Below this factor a unit's product stays under 2^31 (999 x 2^21 < 2.1e9), so its parts
+// convert as 32-bit integers and a power's sum with what comes in stays below 2^32.
+constexpr float kSmallFactorLimit = 0x1p21f;
+// Below this factor a unit's whole part and the spill from above stay below 10^6
+// (999 x 999 + 1000), and so every carry below 1000.
+constexpr float kTinyFactorLimit = 999.0f;
+
+// A unit times a small factor, as Multiply computes it, in 32-bit integers.
+inline std::uint32_t CeilTo32(float x) {
+    const auto t = static_cast<std::int32_t>(x);
+    return static_cast<std::uint32_t>(t) + (static_cast<float>(t) < x ? 1u : 0u);
+}
+
+using Floats4 = float __attribute__((vector_size(16)));
+using Ints4 = std::int32_t __attribute__((vector_size(16)));
+
+// The parts of units above power 0 times a small factor, as Multiply computes them: the
+// whole part of each product and its fraction in thousandths, rounded up. Four units at
+// a time (the last four may overlap the four before), in the same single-precision steps.
+void SmallProductParts(const BaseNum* u, std::size_t count, float f, std::uint32_t* wholes, std::uint32_t* spills) {
+    if (count < 4) {
+        for (std::size_t k = 0; k < count; ++k) {
+            const float product = static_cast<float>(u[k].value) * f;
+            const auto t = static_cast<std::int32_t>(product);
+            wholes[k] = static_cast<std::uint32_t>(t);
+            spills[k] = CeilTo32((product - static_cast<float>(t)) * 1000.0f);
+        }
+        return;
+    }
+    const Floats4 factor = {f, f, f, f};
+    const Floats4 thousand = {1000.0f, 1000.0f, 1000.0f, 1000.0f};
+    for (std::size_t k = 0;; k += 4) {
+        if (k + 4 > count) k = count - 4;
+        Ints4 first, second;
+        std::memcpy(&first, u + k, sizeof first);
+        std::memcpy(&second, u + k + 2, sizeof second);
+        const Ints4 values = __builtin_shufflevector(first, second, 0, 2, 4, 6);
+        const Floats4 product = __builtin_convertvector(values, Floats4) * factor;
+        const Ints4 whole = __builtin_convertvector(product, Ints4);  // truncated, as a cast is
+        const Floats4 fraction = (product - __builtin_convertvector(whole, Floats4)) * thousand;
+        Ints4 spill = __builtin_convertvector(fraction, Ints4);
+        spill -= __builtin_convertvector(spill, Floats4) < fraction;  // all ones (-1) where it rounds up
+        std::memcpy(wholes + k, &whole, sizeof whole);
+        std::memcpy(spills + k, &spill, sizeof spill);
+        if (k + 4 >= count) break;
+    }
+}
+
+// The product of a run in normal form that holds every power from its lowest to its
+// highest, the highest at least 4 powers below MaxType, and a factor 0 <= f < 2^21: the
+// same units, in the same order, as fed to a Carrier, but with the products' parts taken
+// several units at a time beforehand, each unit's whole part and the spill of the unit
+// above meeting at fixed places, the carry kept in a register and the result's size
+// bounded beforehand (the run, a spill below it, three carried powers).
+void MultiplyDense(Units x, float f, BaseNumList& result) {
+    const std::size_t n = x.n;
+    BaseNum* const p = BaseNumListWriter::Start(result, n + 4);
+    std::size_t w = 0;
+    std::uint32_t carry = 0;
+    // value (with what is carried in) at a power above 0, lowest power first; a unit of 0 goes.
+    auto put = [&](std::uint32_t value, int type) __attribute__((always_inline)) {
+        const std::uint32_t above = value / 1000;
+        const std::uint32_t rest = value - above * 1000;
+        const std::uint64_t unit = (std::uint64_t{static_cast<std::uint32_t>(type)} << 32) | rest;
+        std::memcpy(static_cast<void*>(p + w), &unit, sizeof unit);
+        w += rest != 0 ? 1 : 0;
+        carry = above;
+    };
+    // The same for a part below 10^6 while the carry is below 1000 (as it then stays): the
+    // part's own thousands are split off beforehand, so what is carried on depends on the
+    // carry only through one comparison.
+    auto putSmall = [&](std::uint32_t part, int type) __attribute__((always_inline)) {
+        const std::uint32_t thousands = part / 1000;
+        const std::uint32_t sum = part - thousands * 1000 + carry;
+        const std::uint32_t over = sum >= 1000 ? 1u : 0u;
+        const std::uint32_t rest = sum - 1000 * over;
+        const std::uint64_t unit = (std::uint64_t{static_cast<std::uint32_t>(type)} << 32) | rest;
+        std::memcpy(static_cast<void*>(p + w), &unit, sizeof unit);
+        w += rest != 0 ? 1 : 0;
+        carry = thousands + over;
+    };
+    // The same at any power: a unit of 0 is kept only at power 0 with nothing carried out,
+    // as the Carrier keeps a fed (0, 0).
+    auto putAny = [&](std::uint32_t value, int type) {
+        const std::uint32_t above = value / 1000;
+        const std::uint32_t rest = value - above * 1000;
+        p[w] = BaseNum(static_cast<int>(rest), type);
+        w += (rest != 0 || (type == 0 && above == 0)) ? 1 : 0;
+        carry = above;
+    };
+    // A unit above power 0: the whole part of its product, and the fraction in thousandths
+    // for the power below, rounded up.
+    auto parts = [f](const BaseNum& u, std::uint32_t& whole, std::uint32_t& spill) {
+        const float product = static_cast<float>(u.value) * f;
+        const auto t = static_cast<std::int32_t>(product);
+        whole = static_cast<std::uint32_t>(t);
+        spill = CeilTo32((product - static_cast<float>(t)) * 1000.0f);
+    };
+    std::uint32_t whole = 0;  // of the unit the next put is for
+    const int lowType = x[n - 1].type;
+    if (n == 1) {
+        // At power 0 the product is rounded up, above it the fraction spills one power down.
+        if (lowType == 0) {
+            whole = CeilTo32(static_cast<float>(x[0].value) * f);
+        } else {
+            std::uint32_t spill;
+            parts(x[0], whole, spill);
+            if (spill > 0) putAny(spill, lowType - 1);
+        }
+        putAny(whole + carry, lowType);
+    } else {
+        // Parts are taken for a stretch of units [b, e) at a time, the lowest unit with the
+        // first, then each unit's whole part meets what the unit above spills.
+        constexpr std::size_t kStretch = 32;
+        alignas(16) std::uint32_t wholes[kStretch];
+        alignas(16) std::uint32_t spills[kStretch];
+        for (std::size_t e = n; e > 0;) {
+            const std::size_t b = e > kStretch ? e - kStretch : 0;
+            SmallProductParts(x.p + b, e - b, f, wholes, spills);
+            std::size_t i = e - 1;  // the unit the next put is for
+            if (e == n) {
+                // The lowest unit: at power 0 its product is rounded up (the fraction is above
+                // 0 exactly when its thousandths are), above it the fraction spills one power
+                // down. Then what the unit above spills onto it.
+                const std::uint32_t lowSpill = spills[i - b];
+                if (lowType == 0) {
+                    whole = wholes[i - b] + (lowSpill > 0 ? 1u : 0u);
+                } else {
+                    whole = wholes[i - b];
+                    if (lowSpill > 0) putAny(lowSpill, lowType - 1);
+                }
+                putAny(whole + spills[i - 1 - b] + carry, lowType);
+                whole = wholes[i - 1 - b];
+                --i;
+            } else {
+                ++i;  // the unit above the stretch before, still waiting for its spill
+            }
+            if (f < kTinyFactorLimit) {
+                for (; i > b; --i) {
+                    putSmall(whole + spills[i - 1 - b], x[i].type);
+                    whole = wholes[i - 1 - b];
+                }
+            } else {
+                for (; i > b; --i) {
+                    put(whole + spills[i - 1 - b] + carry, x[i].type);
+                    whole = wholes[i - 1 - b];
+                }
+            }
+            e = b;
+        }
+        put(whole + carry, x[0].type);
+    }
+    // What is still carried, at the powers above (put takes it on).
+    int above = x[0].type + 1;
+    while (carry != 0) put(carry, above++);
+    std::reverse(p, p + w);
+    BaseNumListWriter::Finish(result, w, Form::Normal);
+}
+
 float SanitisedFactor(float f) {
     if (std::isfinite(f) && f >= 0.0f) return f;
     Debug::LogFormat(TesselEngine::LogKind::Error, "IdleNum: factor {0} is not a non-negative number; using 0", f);
@@ -460,37 +742,45 @@ inline int SmallValue(Units u) {
     return sum;
 }
 
-// Writes a non-negative integer, returns the end.
-inline char* WriteInt(char* p, int v) {
-    char digits[12];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    while (n > 0) *p++ = digits[--n];
-    return p;
+// A display text of at most 8 characters built in one word, first character in the low
+// byte, so it is written out with a single store (no byte-wise copying).
+struct TextWord {
+    std::uint64_t chars = 0;
+    unsigned len = 0;
+    void Add(std::uint64_t bytes, unsigned n) {
+        chars |= bytes << (8 * len);
+        len += n;
+    }
+};
+
+// The digits of 0..1000 as a character word, the first digit in the low byte.
+constexpr std::array<std::uint32_t, 1001> MakeFigures() {
+    std::array<std::uint32_t, 1001> t{};
+    for (int v = 0; v <= 1000; ++v) {
+        std::uint32_t word = 0;
+        int x = v;
+        do {
+            word = (word << 8) | static_cast<std::uint32_t>('0' + x % 10);
+            x /= 10;
+        } while (x != 0);
+        t[static_cast<std::size_t>(v)] = word;
+    }
+    return t;
 }
 
-// Writes 1..1000, returns the end.
-inline char* WriteFigure(char* p, int v) {
-    if (v >= 100) {
-        if (v == 1000) {
-            std::memcpy(p, "1000", 4);
-            return p + 4;
-        }
-        p[0] = static_cast<char>('0' + v / 100);
-        p[1] = static_cast<char>('0' + v / 10 % 10);
-        p[2] = static_cast<char>('0' + v % 10);
-        return p + 3;
-    }
-    if (v >= 10) {
-        p[0] = static_cast<char>('0' + v / 10);
-        p[1] = static_cast<char>('0' + v % 10);
-        return p + 2;
-    }
-    p[0] = static_cast<char>('0' + v);
-    return p + 1;
+constexpr std::array<std::uint32_t, 1001> kFigures = MakeFigures();
+
+inline unsigned FigureLength(int v) { return 1u + (v >= 10) + (v >= 100) + (v >= 1000); }
+
+// The digits of a value below 100 000.
+inline TextWord SmallText(int v) {
+    TextWord t;
+    do {
+        t.chars = (t.chars << 8) | static_cast<std::uint64_t>('0' + v % 10);
+        ++t.len;
+        v /= 10;
+    } while (v != 0);
+    return t;
 }
 
 // Room for a display text: at most 7 characters ("99999", "999.9dz", "1000K").
@@ -498,20 +788,17 @@ constexpr std::size_t kTextRoom = 8;
 
 // The text as a string: the whole room is copied (a copy of a known size, done in
 // place) and the string cut to its length.
-[[gnu::always_inline]] inline std::string Finished(const char (&text)[kTextRoom], const char* end) {
+[[gnu::always_inline]] inline std::string Finished(const TextWord& t) {
+    char text[kTextRoom];
+    std::memcpy(text, &t.chars, kTextRoom);
     std::string s(text, kTextRoom);
-    s.resize(static_cast<std::size_t>(end - text));
+    s.resize(t.len);
     return s;
 }
 
 // The display text of a run in normal form (see IdleNum::ToString).
 [[gnu::always_inline]] inline std::string Text(Units u) {
-    char text[kTextRoom] = {};
-    char* p = text;
-    if (BelowOneHT(u)) {
-        p = WriteInt(p, SmallValue(u));
-        return Finished(text, p);
-    }
+    if (BelowOneHT(u)) return Finished(SmallText(SmallValue(u)));
     const int type = u[0].type;
     int whole = u[0].value;
     int tenths = 0;
@@ -522,17 +809,14 @@ constexpr std::size_t kTextRoom = 8;
             tenths = 0;
         }
     }
-    p = WriteFigure(p, whole);
-    if (tenths != 0) {
-        p[0] = '.';
-        p[1] = static_cast<char>('0' + tenths);
-        p += 2;
-    }
+    TextWord t;
+    t.Add(kFigures[static_cast<std::size_t>(whole)], FigureLength(whole));
+    if (tenths != 0) t.Add(std::uint64_t{'.'} | (static_cast<std::uint64_t>('0' + tenths) << 8), 2);
     if (type < IdleNumTools::UnitCount) {
-        const std::string_view name = IdleNumTools::UnitNames[static_cast<std::size_t>(type)];
-        for (const char c : name) *p++ = c;  // at most 2 letters
+        const std::uint32_t name = IdleNumTools::PackedUnitNames[static_cast<std::size_t>(type)];
+        t.Add(name & 0xFFFFu, name >> 24);
     }
-    return Finished(text, p);
+    return Finished(t);
 }
 
 } // namespace
@@ -612,11 +896,7 @@ IdleNum operator+(const IdleNum& a, const IdleNum& b) {
     if (a.NumList.KnownForm() == Form::Normal && b.NumList.KnownForm() == Form::Normal) [[likely]] {
         const Units x{a.NumList.data(), a.NumList.size()};
         const Units y{b.NumList.data(), b.NumList.size()};
-        if (AddsDensely(x, y)) {
-            AddDense(x, y, r.NumList);
-        } else {
-            Add(x, y, r.NumList);
-        }
+        if (!AddsDensely(x, y) || !AddDenseFast(x, y, r.NumList)) Add(x, y, r.NumList);
         return r;
     }
     BaseNumList sa, sb;
@@ -691,6 +971,10 @@ IdleNum operator*(const IdleNum& a, float f) {
     BaseNumList sa;
     const Units x = Operand(a, sa);
     IdleNum r;
+    if (f < kSmallFactorLimit && Dense(x) && x[0].type <= IdleNum::MaxType - 4) {
+        MultiplyDense(x, f, r.NumList);
+        return r;
+    }
     if (f <= kFastFactorLimit) {
         Carrier carrier(r.NumList, x.n + 4);
         // From the lowest unit up. A unit's spill lands on the unit below when that is

@@ -24,9 +24,23 @@ constexpr std::array<std::string_view, IdleNumTools::UnitCount> MakeUnitNames() 
     return names;
 }
 
+constexpr std::array<std::uint32_t, IdleNumTools::UnitCount> MakePackedUnitNames() {
+    const std::array<std::string_view, IdleNumTools::UnitCount> names = MakeUnitNames();
+    std::array<std::uint32_t, IdleNumTools::UnitCount> packed{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::uint32_t word = static_cast<std::uint32_t>(names[i].size()) << 24;
+        for (std::size_t k = 0; k < names[i].size(); ++k)
+            word |= static_cast<std::uint32_t>(static_cast<unsigned char>(names[i][k])) << (8 * k);
+        packed[i] = word;
+    }
+    return packed;
+}
+
 } // namespace
 
 constinit const std::array<std::string_view, IdleNumTools::UnitCount> IdleNumTools::UnitNames = MakeUnitNames();
+constinit const std::array<std::uint32_t, IdleNumTools::UnitCount> IdleNumTools::PackedUnitNames =
+    MakePackedUnitNames();
 
 std::optional<std::string_view> IdleNumTools::GetName(int index) {
     if (index < 0 || index >= UnitCount) return std::nullopt;
