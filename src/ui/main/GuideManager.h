@@ -16,5 +16,7 @@ public:
         startedGuides.push_back(guideId);
     }
 
+    // A tutorial step is running (the stand-in never runs one).
+    bool isGuiding = false;
     std::vector<int> startedGuides;
 };
