@@ -133,10 +133,10 @@ def controller(states, default, triggers):
 # --- the views ---
 
 def res_group(name, x, icon, txt, btn):
-    children = [ui(txt, rt((190, 64), (36, 0)), comps=[fit(40, "#ffffff", align="MiddleCenter")])]
+    children = [ui(txt, rt((176, 64), (12 if btn else 30, 0)), comps=[fit(40, "#ffffff", align="MiddleCenter")])]
     if btn:
         children.append(icon_button(btn, (96, 96), (-118, 4), icon))
-        children.append(ui("Plus", rt((34, 34), (112, 0)), comps=[image("ms_plus")]))
+        children.append(ui("Plus", rt((34, 34), (124, 0)), comps=[image("ms_plus")]))
     else:
         children.append(ui("Icon", rt((96, 96), (-118, 4)), comps=[image(icon, preserveAspect=True)]))
     return ui(name, top((300, 80), (x, -34), (0.5, 1)), comps=[image("ms_res_pill", imageType="Sliced")],
@@ -180,8 +180,8 @@ def main_menu_view():
     return ui("MainMenuView", stretch(), comps=[comp], children=[
         ui("Bar", bottom((1080, 170), (0, 0)), comps=[image("ms_bottom_bar", imageType="Sliced", raycast=True)]),
         ui("MainAnimation", bottom((1080, 150), (0, 0)), children=[
-            ui("Image", rt((216, 150), (540, 0), (0, 0.5), (0, 0.5)), comps=[image("ms_tab_highlight",
-                                                                                 imageType="Sliced")])]),
+            ui("Image", rt((216, 150), (540, 0), (0, 0.5), (0, 0.5)), children=[
+                ui("Glow", rt((232, 176), (0, 6)), comps=[image("ms_tab_highlight", imageType="Sliced")])])]),
         grid,
         ui("MaskMain", bottom((1080, 150), (0, 0)), comps=[image(color="#ffffff00", raycast=True)], active=False),
     ])
