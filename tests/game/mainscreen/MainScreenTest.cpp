@@ -178,6 +178,14 @@ TEST_F(MainScreenTest, AWatchedAutoPublicityCallsThirtyCustomersAndCoolsTheButto
     EXPECT_EQ(TextAt(P(kMain, "AutoPublicity/Mask/Text")), std::to_string(cd) + "s");
     Run(3.0f);
     EXPECT_EQ(TextAt(P(kMain, "AutoPublicity/Mask/Text")), std::to_string(cd - 3) + "s");
+    // The cooling is saved: a new run shows the time left again.
+    SaveAndNewRun();
+    StartMain();
+    EXPECT_TRUE(Shown(P(kMain, "AutoPublicity/Mask")));
+    const std::string left = TextAt(P(kMain, "AutoPublicity/Mask/Text"));
+    ASSERT_GE(left.size(), 2u);
+    EXPECT_LT(std::stoi(left), cd);
+    EXPECT_GT(std::stoi(left), cd - 10);
 }
 
 TEST_F(MainScreenTest, TheMapTabHidesTheMainTabViewsAndTheMainTabBringsThemBack) {
@@ -280,7 +288,30 @@ TEST_F(MainScreenTest, Branch2UnlocksWithItsMedalsWithoutSpendingThemAndTheSwitc
     EXPECT_EQ(gifts, 2);
     EXPECT_TRUE(User().StageGiftBranch2);
     EXPECT_TRUE(User().StageGiftBranch3);
-    EXPECT_EQ(recorder->Of(D::Swtich_Map_Branch_Success_Msg).size(), switched + 1);
+    // The queue shows the first offer (the second of the same priority is not queued); closed.
+    ASSERT_TRUE(driver->WaitForView("StageGiftView(Clone)", 3.0f));
+    ASSERT_TRUE(Tap("UIRoot/UIManager/Container/Center/StageGiftView(Clone)/BG/Exit"));
+    ASSERT_TRUE(WaitQueueIdle());
+    Run(0.6f);
+    EXPECT_FALSE(Shown("UIRoot/UIManager/Container/Center/StageGiftView(Clone)"));
+    // Publicity in branch 2 goes to that branch's entrance, 200 along.
+    User().isEndGuide = true;
+    ASSERT_TRUE(Tap(P(kMenu, "Grid/Map")));
+    Run(1.0f);
+    ASSERT_TRUE(Tap(P(kBranches, "1-1")));
+    ASSERT_TRUE(WaitTab(UISceneType::Main));
+    ASSERT_TRUE(Tap(P(kMenu, "Grid/Map")));
+    Run(1.0f);
+    ASSERT_TRUE(Tap(P(kBranches, "1-2")));
+    ASSERT_TRUE(WaitTab(UISceneType::Main));
+    EXPECT_EQ(recorder->Of(D::Swtich_Map_Branch_Success_Msg).size(), switched + 3);
+    ASSERT_TRUE(Tap(P(kMain, "Publicity")));
+    Run(0.8f);
+    EXPECT_NEAR(Cam()->transform()->position().x, 205.0f, 0.5f);
+    // No further gifts from later switches.
+    gifts = 0;
+    for (const auto& g : StoreOf<UserShopData>().GetInfo(-1)->UserStageGiftInfoList) gifts += g && g->GiftId == 8;
+    EXPECT_EQ(gifts, 2);
 }
 
 TEST_F(MainScreenTest, MusicAndSoundSwitchesActAtOnceAndAreKeptAcrossARestart) {
