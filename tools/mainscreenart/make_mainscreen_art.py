@@ -294,7 +294,9 @@ def map_branch_view(rows):
               comps=[{"type": "GridLayoutGroup", "cellSize": [300, 280], "spacing": [40, 36],
                       "constraint": "FixedColumnCount", "constraintCount": 2, "childAlignment": "UpperCenter",
                       "padding": [0, 0, 10, 10]}],
-              children=[ui("Head", rt((300, 280)), comps=[image("ms_branch_head")])] + items + [
+              children=[ui("Head", rt((300, 280)), comps=[image("ms_branch_head", imageType="Sliced")], children=[
+                  ui("Icon", rt((250, 170), (0, 10)), comps=[image("ms_branch_icon_1")]),
+                  ui("Ant", rt((90, 90), (96, -84)), comps=[image("icon_ant", preserveAspect=True)])])] + items + [
                   icon_button("Garden", (300, 280), None, "ms_branch_garden")])
     bg = ui("BG", rt((900, 1500)), comps=[image("ui_panel", imageType="Sliced", raycast=True)], children=[
         ui("Title", rt((640, 130), (0, 700)), comps=[image("ui_ribbon", imageType="Sliced")], children=[

@@ -103,5 +103,26 @@ TEST_F(MainScreenRender, TheMainScreenReadsInChineseAndInEnglish) {
     EXPECT_GT(Differences(shots[0], shots[1], 700, 960), 200);
 }
 
+TEST_F(MainScreenRender, TheBranchMapAndTheSettingsWindowDrawOverTheColony) {
+    Player(TesselEngine::SystemLanguage::English);
+    Unlock(MainMenuViewTipType::Map);
+    Res().MedalNum = 120;
+    StartMain();
+    ASSERT_TRUE(Tap(P(kMenu, "Grid/Map")));
+    Run(1.5f);
+    const auto map = Shoot("branch_map");
+    // The cream panel of the window and the green face of the branch that can be unlocked.
+    EXPECT_GT(Count(map, {0xff, 0xf3, 0xdc}, 100, 860), 20000);
+    EXPECT_GT(Count(map, {0x43, 0xb6, 0x49}, 100, 860), 300);
+    ASSERT_TRUE(Tap(P(kMenu, "Grid/Main")));
+    Run(1.0f);
+    ASSERT_TRUE(Tap(P(kTop, "Down")));
+    Run(0.6f);
+    ASSERT_TRUE(Tap(P(kTop, "Scroll/Grid/Setting")));
+    Run(1.5f);
+    const auto settings = Shoot("settings");
+    EXPECT_GT(Count(settings, {0x43, 0xb6, 0x49}, 300, 660), 1000) << "both switches on";
+}
+
 }  // namespace
 }  // namespace mainscreen_test
