@@ -16,9 +16,8 @@
 #include "ui/buffer/GameBufferItemView.h"
 #include "ui/buffer/GameBufferView.h"
 #include "ui/load/UIStartup.h"
-#include "ui/main/MainMenuControl.h"
-#include "ui/main/MainView.h"
 #include "ui/side/SideComponents.h"
+#include "ui/main/MainScreenComponents.h"
 #include "ui/view/ViewRegistry.h"
 #include "windows/skill/SkillView.h"
 #include "world/GameBufferManager.h"
@@ -70,9 +69,8 @@ void GameComponentTypes::RegisterAll() {
     ComponentRegistry::Register<HouseCtrl>("HouseCtrl");
     // The customers and the wealthy banner.
     CustomerComponents::RegisterAll();
-    // The UI framework registers its own types (UIStartup); the main view is the game scene's.
-    ComponentRegistry::Register<MainView>("MainView");
-    ComponentRegistry::Register<MainMenuControl>("MainMenuControl");
+    // The main screen: the bars, the bottom menu, the main view and their windows.
+    MainScreenComponents::RegisterAll();
     ViewRegistry::Register<GameBufferView>("GameBufferView");
     ViewRegistry::Register<GameBufferItemView>("GameBufferItemView");
     ViewRegistry::Register<SkillView>("SkillView");

@@ -6,8 +6,10 @@
 #include "core/time/DateTimeTool.h"
 #include "data/records/UserBuildInfos.h"
 #include "data/records/UserGardenInfo.h"
+#include "data/records/UserInfo.h"
 #include "data/records/UserResInfo.h"
 #include "data/stores/UserAllBuildData.h"
+#include "data/stores/UserData.h"
 #include "data/stores/UserGardenData.h"
 #include "data/stores/UserResData.h"
 #include "data/tables/GardenData.h"
@@ -229,6 +231,9 @@ TEST_F(GardenManagerTest, TheMenuMessagesSwitchBetweenTheColonyAndTheGarden) {
 }
 
 TEST_F(GardenManagerTest, TappingTheLetterboxEntersTheGardenWhichThenScrollsSideways) {
+    // The bottom menu takes the tap's -1027, with the Garden tab unlocked.
+    CopyAsset("Prefab/UI/MainScene/MainMenuView.json");
+    StoreOf<UserData>().GetInfo(-1)->UnlockTipTypeList.push_back(MainMenuViewTipType::Garden);
     StartUnlocked({1, 2, 3});
     Frame();
     TesselEngine::Camera* mapCam = TesselEngine::Camera::main();
@@ -238,7 +243,8 @@ TEST_F(GardenManagerTest, TappingTheLetterboxEntersTheGardenWhichThenScrollsSide
     TesselEngine::Input::InjectMouseButton(0, true);
     Frame();
     TesselEngine::Input::InjectMouseButton(0, false);
-    Frames(2);
+    // The menu switches once its highlight has moved to the tab.
+    StepUntil([&] { return Garden()->IsIntoGarden(); }, 2.0f);
     ASSERT_TRUE(Garden()->IsIntoGarden()) << "the bottom menu took the tap to the garden";
     EXPECT_FALSE(Cam()->IsCameraEnable());
     Nq::Game::GardenCameraControl* rig = Garden()->GardenCamera();
@@ -249,6 +255,7 @@ TEST_F(GardenManagerTest, TappingTheLetterboxEntersTheGardenWhichThenScrollsSide
     EXPECT_FLOAT_EQ(rig->transform()->position().y, before.y);
     // Another tab leaves the garden.
     Send(GameMessageDefine::Main_Menu_Change_Msg, 0, 0, std::any(MainMenuViewTipType::Main));
+    StepUntil([&] { return !Garden()->IsIntoGarden(); }, 2.0f);
     EXPECT_FALSE(Garden()->IsIntoGarden());
     EXPECT_TRUE(Cam()->IsCameraEnable());
 }

@@ -624,6 +624,16 @@ CUSTOMER_TEXTS = {
 for tid, (cn, en) in CUSTOMER_TEXTS.items():
     text(tid, cn, en)
 
+# ---------------------------------------------------------------- the main screen: the titles of the windows it
+# opens that are not built yet (19600 up)
+MAIN_SCREEN_TEXTS = {
+    19600: ("合成蚂蚁", "Merge ants"), 19601: ("顾客", "Customers"), 19602: ("背包", "Backpack"),
+    19603: ("蚂蚁分配", "Ant distribution"), 19604: ("阶段礼包", "Stage gift"),
+    19605: ("即将开放，敬请期待！", "Coming soon!"),
+}
+for tid, (cn, en) in MAIN_SCREEN_TEXTS.items():
+    text(tid, cn, en)
+
 write("LanguageTextBaseInfos", {"LanguageTextBaseInfoList": [
     {"TextId": tid, "CNText": cn, "ENText": en} for tid, (cn, en) in sorted(TEXTS.items())]})
 print("wrote %d texts, %d rooms into %s" % (len(TEXTS), len(house_rows), OUT))

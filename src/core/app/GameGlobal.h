@@ -14,6 +14,10 @@ public:
     static inline bool IsHideWindowShow = false;
     static inline bool IsHideEffect = false;
     static inline bool IsShopOpen = false;
+    // The bottom menu's Map, Waiter and Garden tabs are unlocked (written by the bottom menu).
+    static inline bool IsMapOpen = false;
+    static inline bool IsWaiterOpen = false;
+    static inline bool IsGardenOpen = false;
 
     // Back to the start values (for tests and a fresh run).
     static void Reset() {
@@ -24,5 +28,8 @@ public:
         IsHideWindowShow = false;
         IsHideEffect = false;
         IsShopOpen = false;
+        IsMapOpen = false;
+        IsWaiterOpen = false;
+        IsGardenOpen = false;
     }
 };

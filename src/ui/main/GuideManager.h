@@ -22,6 +22,8 @@ public:
         skippedGuides.push_back(guideId);
     }
 
+    // A tutorial step is running (the stand-in never runs one).
+    bool isGuiding = false;
     std::vector<int> startedGuides;
     std::vector<int> skippedGuides;
 };

@@ -1,74 +1,63 @@
 #pragma once
-// Stand-in until the main screen lands: the bottom menu's switch of tabs as far as the garden
-// needs it. A component of the game scene that takes -1027 (obj the tab): the garden tab posts
-// -589 (the garden opens), any other tab while in the garden posts -590. No tab is locked and no
-// view opens here. The real MainMenuControl (the bottom menu's controller) replaces this file and
-// the scene's "MainMenuControl" object.
-#include <any>
+// The bottom menu's rules: which tab is shown (GameGlobal::IntoUISceneType), closing the views of
+// the other tabs and opening those of the chosen one, the tabs' locks (UserInfo.UnlockTipTypeList),
+// and the switches and unlocks other parts ask for with -1027 and -1028.
 #include <memory>
 
-#include "core/app/GameGlobal.h"
-#include "core/app/GameMain.h"
-#include "core/bus/GameMessageDefine.h"
 #include "core/bus/IBindable.h"
-#include "core/bus/MessageFactory.h"
-#include "data/tables/MainMenuViewTipType.h"
-#include "engine/object/Behaviour.h"
-#include "engine/object/Object.h"
 #include "engine/object/ObjectRef.h"
+#include "engine/platform/SystemLanguage.h"
+#include "ui/main/IMainMenuView.h"
+#include "ui/view/ViewBaseControl.h"
 
-class MainMenuControl : public TesselEngine::Behaviour {
+class GameMain;
+namespace Nq::Game::Data {
+class UserInfo;
+}
+
+class MainMenuControl : public ViewBaseControl<IMainMenuView> {
 public:
-    MainMenuViewTipType curClickType = MainMenuViewTipType::Main;
+    using TipType = MainMenuViewTipType;
 
-    void ChangeTab(MainMenuViewTipType tab) {
-        if (tab == curClickType || tab == MainMenuViewTipType::None) return;
-        const bool leavesGarden = curClickType == MainMenuViewTipType::Garden;
-        curClickType = tab;
-        GameGlobal::IntoUISceneType = static_cast<UISceneType>(static_cast<int>(tab));
-        if (leavesGarden) Post(GameMessageDefine::Close_Garden_Scene);
-        if (tab == MainMenuViewTipType::Garden) Post(GameMessageDefine::Open_Garden_Scene);
-    }
-
-    class BindProcesser : public IBindable {
+    class BindProcesser_MMC : public IBindable {
     public:
-        explicit BindProcesser(MainMenuControl* owner) : m_Owner(owner) {}
+        explicit BindProcesser_MMC(MainMenuControl* control) : m_control(control) {}
         bool isBindValid() override { return true; }
-        const MessageHandlerTable& GetMessageHandlers() const override {
-            static const MessageHandlerTable table =
-                MessageHandlerTable("MainMenuControl+BindProcesser")
-                    .On(GameMessageDefine::Main_Menu_Change_Msg, "Receive_Main_Menu_Change_Msg",
-                        &BindProcesser::Receive_Main_Menu_Change_Msg);
-            return table;
-        }
-        void Receive_Main_Menu_Change_Msg(Message& msg) {
-            MainMenuControl* owner = m_Owner.get();
-            if (!owner) return;
-            if (const auto* tab = std::any_cast<MainMenuViewTipType>(&msg.obj)) owner->ChangeTab(*tab);
-        }
-
-    private:
-        TesselEngine::ObjectRef<MainMenuControl> m_Owner;
+        const MessageHandlerTable& GetMessageHandlers() const override;
+        void ReceiveMessageMainMenuChangeMsg(Message& msg);
+        void ReceiveMessageUnlockMainMenuMsg(Message& msg);
+        MainMenuControl* m_control;
     };
 
-protected:
-    void OnEnable() override {
-        if (m_Bind) return;
-        m_Bind = std::make_shared<BindProcesser>(this);
-        if (GameMain* main = GameMain::Instance()) m_BindId = main->bindToMessage(m_Bind);
-    }
-    void OnDisable() override {
-        if (!m_Bind) return;
-        if (GameMain* main = TesselEngine::Object::FindObjectOfType<GameMain>(true)) main->unbindToMessage(m_BindId);
-        m_Bind.reset();
-        m_BindId = 0;
-    }
+    explicit MainMenuControl(IMainMenuView* view) : ViewBaseControl(view) {}
+    ~MainMenuControl() override;
+
+    void onViewControlAwake() override;
+    void onViewControlEnable() override;
+    void onViewControlDisable() override;
+    void LanguageChange(TesselEngine::SystemLanguage language) override;
+
+    void MapClickAction();
+    void WaiterAntClickAction();
+    void MainClickAction();
+    void GardenClickAction();
+    void ShopClickAction();
+    void ButtonAction(TipType tab);
+    void JudgeCloseGarden();
+    void OpenMainSceneView() { ButtonAction(TipType::Main); }
+
+    TipType curClickType = TipType::Main;
 
 private:
-    static void Post(int what) {
-        if (GameMain* main = GameMain::Instance()) main->sendMessageToClient(MessageFactory::CreateMessage(what));
-    }
+    bool IsUnlocked(TipType tab) const;
+    // The switch a tap or a request makes once it goes ahead.
+    void SwitchTo(TipType tab);
 
-    std::shared_ptr<BindProcesser> m_Bind;
-    int m_BindId = 0;
+    std::shared_ptr<Nq::Game::Data::UserInfo> userInfo;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    TesselEngine::SystemLanguage m_language{};
+    bool m_hasLanguage = false;
+    std::shared_ptr<BindProcesser_MMC> m_BindProcesser;
+    int m_BindID = 0;
+    TesselEngine::ObjectRef<GameMain> m_BindMain;
 };

@@ -1,21 +1,21 @@
 #pragma once
-// Stand-in until the main screen lands: the news tip beside the medal icon. It keeps the last
-// number it was asked to show and how often, and shows nothing. The real NewsTipManager
-// replaces this file.
+// The news tip's owner: "+n" beside the medals for 2 s. The tip view is made on first use and made
+// again after it went with its scene.
 #include "core/app/Singleton.h"
+#include "engine/object/ObjectRef.h"
 
 namespace Nq::Game::UI {
+
+class NewsTipView;
 
 class NewsTipManager : public Singleton<NewsTipManager> {
     friend class Singleton<NewsTipManager>;
 
 public:
-    // "+addNum" beside the medal icon for 2 s.
-    void ShowNewsTip(int addNum) {
-        lastAddNum = addNum;
-        ++shownCount;
-    }
+    void ShowNewsTip(int addNum);
 
+    TesselEngine::ObjectRef<NewsTipView> m_NewsTipView;
+    // The last number asked for and how many tips were asked for (diagnostics and tests).
     int lastAddNum = 0;
     int shownCount = 0;
 

@@ -1,0 +1,136 @@
+// A drawn frame of the main screen over the full map: the game scene "GameScene 1" on the packaged
+// world with every branch of map 1 open, the resource bar, bottom menu, main view, top menu and
+// mini-map shown, the map camera at its start-up view of branch 1. Each iteration steps one
+// frame of the game (managers, views, tweens) and draws the world and the UI into a hidden window.
+//
+// `of_frame` is the measured time over the 16.7 ms of a 60 fps frame (1.0 fills it). Needs a
+// display (run under xvfb-run); first arg 1 is SDL's software renderer, 0 the default one. With the
+// second arg 1 every frame changes: the camera pans and the gold counter shows a new figure, so
+// nothing of the last frame can be kept.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/app/GameMain.h"
+#include "data/persist/DataManager.h"
+#include "data/persist/UserDataRoot.h"
+#include "engine/base/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/render/UiFrameGatherer.h"
+#include "engine/render/WorldFrameGatherer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UIComponents.h"
+#include "engine/world/WorldComponents.h"
+#include "ui/board/PlayerprefsMg.h"
+#include "ui/board/PlayerprefsStr.h"
+#include "world/GameComponentTypes.h"
+#include "world/GameManager.h"
+#include "world/MapCameraControl.h"
+#include "core/num/IdleNum.h"
+#include "ui/main/GameResView.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+struct Folder {
+    Folder() {
+        static std::atomic<int> n{0};
+        path = std::filesystem::temp_directory_path() /
+               ("tw-bench-main-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        std::filesystem::create_directories(path);
+        Nq::Game::Data::DataManager::Instance().SetPersistentDataPath(path.string());
+    }
+    ~Folder() {
+        Nq::Game::Data::DataManager::Instance().SetPersistentDataPath({});
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
+
+void BM_MainScreenFrameOverTheFullMap(benchmark::State& state) {
+    if (!TesselEngine::SdlWindow::DisplayNamed()) {
+        state.SkipWithError("no display; run under xvfb-run");
+        return;
+    }
+    TesselEngine::Debug::SetConsoleEnabled(false);
+    TesselEngine::WorldComponents::RegisterAll();
+    TesselEngine::UIComponents::RegisterAll();
+    GameComponentTypes::RegisterAll();
+    GameMain::Wire() = {};
+    Folder folder;
+    Nq::Game::Data::UserDataRoot::Instance().Clear();
+    {
+        TesselEngine::SdlWindow window;
+        TesselEngine::SdlWindow::Options o;
+        o.hidden = true;
+        o.vsync = false;
+        o.software = state.range(0) == 1;
+        if (!window.Open(o)) {
+            state.SkipWithError("no window");
+            return;
+        }
+        TesselEngine::SdlRenderer renderer(window);
+        TesselEngine::Engine engine;
+        TesselEngine::GameObject* app = TesselEngine::GameObject::Create("GameMain");
+        TesselEngine::Object::DontDestroyOnLoad(app);
+        app->AddComponent<GameMain>();
+        PlayerprefsMg::Set(PlayerprefsStr::LOAD_GAME_SCENE_INFO, PlayerprefsDic{{"MapId", 1}, {"BranchId", 1}});
+        TesselEngine::SceneManager::LoadScene("GameScene 1");
+        engine.Step(1.0f / 60.0f);
+        auto* gm = TesselEngine::Object::FindObjectOfType<Nq::Game::GameManager>();
+        auto* cam = TesselEngine::Object::FindObjectOfType<Nq::Game::MapCameraControl>();
+        if (!gm || !cam) {
+            state.SkipWithError("the game scene did not start");
+            return;
+        }
+        gm->UnlockMapBranch(1, 2);
+        gm->UnlockMapBranch(1, 3);
+        // The views' enter animations are over.
+        for (int i = 0; i < 90; ++i) engine.Step(1.0f / 60.0f);
+        auto* bar = TesselEngine::Object::FindObjectOfType<Nq::Game::UI::GameResView>();
+        TesselEngine::Transform* camTf = cam->transform();
+        const TesselEngine::Vector3 home = camTf->position();
+        const bool moving = state.range(1) == 1;
+        long long n = 0;
+        TesselEngine::RenderFrame frame;
+        for (auto _ : state) {
+            if (moving) {
+                ++n;
+                camTf->SetPosition(home + TesselEngine::Vector3(static_cast<float>(n % 40) * 0.25f, 0.0f, 0.0f));
+                if (bar) bar->UpdGoldNum(NQ::Core::Num::IdleNum(1000 + n), false);
+            }
+            engine.Step(static_cast<float>(kFrameSeconds));
+            frame = {};
+            TesselEngine::WorldFrameGatherer::Gather(frame);
+            TesselEngine::UiFrameGatherer::Gather(frame);
+            renderer.Draw(frame);
+        }
+        // TW_BENCH_SHOT keeps the last frame drawn, to see what was measured.
+        if (const char* shot = std::getenv("TW_BENCH_SHOT")) renderer.SavePng(shot);
+        state.counters["of_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        state.counters["objects"] = static_cast<double>(engine.CountGameObjects());
+    }
+    Nq::Game::Data::UserDataRoot::Instance().Clear();
+}
+BENCHMARK(BM_MainScreenFrameOverTheFullMap)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
