@@ -176,9 +176,9 @@ TesselEngine::Routine TimeManager::Invoke_IE(float time, std::function<void()> a
     }};
     co_await TesselEngine::WaitUntil{[] { return ScreenQuiet(); }};
     TesselEngine::GameObject* mainGo = TesselEngine::GameObject::Find("MainView(Clone)");
-    if (MainView* main = mainGo ? mainGo->GetComponent<MainView>() : nullptr) {
-        TesselEngine::ObjectRef<MainView> ref(main);
-        co_await TesselEngine::WaitWhile{[ref] { return ref && ref->GetMaskActive(); }};
-    }
+    // Frame by frame rather than through an awaited predicate holding the handle: the compiler
+    // destroys such a temporary twice when it sits in a nested block of a coroutine.
+    TesselEngine::ObjectRef<MainView> ref(mainGo ? mainGo->GetComponent<MainView>() : nullptr);
+    while (ref && ref->GetMaskActive()) co_await TesselEngine::NextFrame{};
     if (action) action();
 }

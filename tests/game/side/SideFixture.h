@@ -72,8 +72,16 @@ protected:
         return i ? i->fillAmount() : -1.0f;
     }
     // The left menu as the bottom menu's Main tab opens it.
-    TesselEngine::GameObject* OpenLeft() { return OpenView("Prefab/UI/MainScene", "LeftMenuView"); }
-    TesselEngine::GameObject* OpenRight() { return OpenView("Prefab/UI/MainScene", "RightMenuView"); }
+    // The menus as the Main tab shows them: a menu the tab has shown already is closed first, so it
+    // shows again and reads the records the test has just set.
+    TesselEngine::GameObject* Reopen(const std::string& name) {
+        TesselEngine::GameObject* shown = nullptr;
+        UIManager::Instance()->GetView("Prefab/UI/MainScene", name, shown, false);
+        if (shown && shown->activeInHierarchy()) Hide(shown);
+        return OpenView("Prefab/UI/MainScene", name);
+    }
+    TesselEngine::GameObject* OpenLeft() { return Reopen("LeftMenuView"); }
+    TesselEngine::GameObject* OpenRight() { return Reopen("RightMenuView"); }
     void Hide(TesselEngine::GameObject* view) {
         UIManager::Instance()->CloseView(view);
         Run(1.0f);
