@@ -5,10 +5,10 @@
 #include <limits>
 #include <unordered_set>
 
-#include "engine/world/Collider.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/EngineLocal.h"
 #include "engine/object/GameObject.h"
+#include "engine/world/Collider.h"
 #include "engine/world/Ray.h"
 #include "engine/world/RaycastHit.h"
 #include "engine/world/TriggerReceiver.h"
@@ -128,8 +128,18 @@ void PhysicsWorld::OnTriggerFlagChanged(Collider& c) {
 
 void PhysicsWorld::DrainTransformChanges() {
     std::vector<Transform*> changed = Transform::TakeChanged();
+    if (changed.empty()) return;
+    // A changed node below another changed node is covered by that node's walk: each subtree is
+    // walked once, however many of its nodes moved (a posed rig moves most of its bones).
+    const std::unordered_set<const Transform*> moved(changed.begin(), changed.end());
+    auto coveredAbove = [&](const Transform* t) {
+        for (const Transform* p = t->parent(); p; p = p->parent())
+            if (moved.count(p)) return true;
+        return false;
+    };
     std::vector<const Transform*> stack;
     for (const Transform* root : changed) {
+        if (coveredAbove(root)) continue;
         stack.push_back(root);
         while (!stack.empty()) {
             const Transform* t = stack.back();
