@@ -127,19 +127,28 @@ void PhysicsWorld::OnTriggerFlagChanged(Collider& c) {
 }
 
 void PhysicsWorld::DrainTransformChanges() {
+    // Every node touched since the last drain carries a newer stamp than this.
+    static std::uint64_t drainedEpoch = 0;
+    const std::uint64_t since = drainedEpoch;
+    drainedEpoch = Transform::changeEpoch();
     std::vector<Transform*> changed = Transform::TakeChanged();
     if (changed.empty()) return;
-    // A changed node below another changed node is covered by that node's walk: each subtree is
-    // walked once, however many of its nodes moved (a posed rig moves most of its bones).
-    const std::unordered_set<const Transform*> moved(changed.begin(), changed.end());
-    auto coveredAbove = [&](const Transform* t) {
-        for (const Transform* p = t->parent(); p; p = p->parent())
-            if (moved.count(p)) return true;
-        return false;
-    };
+    auto movedAtOrAbove = [&](const Transform* t) { return t && t->ChangedSince(since); };
+    // Many moved nodes (posed rigs move most of their bones) against few colliders: each
+    // collider looks up its own line of parents instead of walking every moved subtree.
+    size_t colliderTotal = 0;
+    worlds().ForEach([&](const PhysicsWorld& w) { colliderTotal += w.colliders_.size(); });
+    if (colliderTotal < changed.size() * 2) {
+        worlds().ForEach([&](PhysicsWorld& w) {
+            for (Collider* c : w.colliders_)
+                if (c && movedAtOrAbove(c->transform())) w.MarkDirty(*c);
+        });
+        return;
+    }
+    // Otherwise each moved subtree is walked once: a node below another moved node is covered.
     std::vector<const Transform*> stack;
     for (const Transform* root : changed) {
-        if (coveredAbove(root)) continue;
+        if (movedAtOrAbove(root->parent())) continue;
         stack.push_back(root);
         while (!stack.empty()) {
             const Transform* t = stack.back();

@@ -18,11 +18,17 @@ using TesselEngine::Vector3;
 
 namespace {
 
-MapManager* Map() {
-    static TesselEngine::ObjectRef<MapManager> cached;
-    if (MapManager* m = cached.get()) return m;
-    cached = TesselEngine::Object::FindObjectOfType<MapManager>();
+// The live component of type T, looked up once and kept while it lives; never made here.
+template <class T>
+T* FindLive() {
+    static TesselEngine::ObjectRef<T> cached;
+    if (T* t = cached.get()) return t;
+    cached = TesselEngine::Object::FindObjectOfType<T>();
     return cached.get();
+}
+
+MapManager* Map() {
+    return FindLive<MapManager>();
 }
 
 // One sequence that scales the ant to `scale` while its height moves to `height`.
@@ -363,7 +369,7 @@ void AntWorkState::DigStone(float updateTime) {
     if (animTime >= animOnceTime * static_cast<float>(curPlayANimNum) + 0.1f) {
         curPlayANimNum += 1;
         if (antFsm->IsBranchShown())
-            if (AudioManager* audio = TesselEngine::Object::FindObjectOfType<AudioManager>())
+            if (AudioManager* audio = FindLive<AudioManager>())
                 audio->PlayEffectAudioCheck(AudioEffectResType::AERT_GS_ANT_SKILL, static_cast<int>(need),
                                             curPlaySpeed);
     }
