@@ -296,5 +296,47 @@ TEST_F(AntColonyTest, WaiterAntsSwitchBetweenWorkAndRest) {
     EXPECT_EQ(Am()->WaiterAnts(1).size(), 1u);
 }
 
+TEST_F(AntColonyTest, WorkersCrowdOneStoneAStoneIsFinishedOnceAndTheLastSendsTheOthersHome) {
+    StartScene();
+    Choose(1, 1);
+    for (int i = 0; i < 3; ++i) Hire();  // a job runs: each is given a stone at once
+    auto w = Am()->Workers(1);
+    ASSERT_EQ(w.size(), 3u);
+    const StoneCompPtr first = w[0]->_TargetStone;
+    ASSERT_NE(first, nullptr);
+    for (AntFsm* a : w) EXPECT_EQ(a->_TargetStone, first);
+    EXPECT_EQ(Am()->StoneWorkers(1, first->StoneId).size(), 3u);
+    // The first report finishes the stone and moves the others on; the reporter keeps it.
+    Am()->DigOneStone(1, w[0]->AntUId, first);
+    EXPECT_TRUE(first->IsDigOver);
+    EXPECT_FALSE(Am()->HasStoneEntry(1, first->StoneId));
+    EXPECT_EQ(w[0]->_TargetStone, first);
+    const StoneCompPtr second = w[1]->_TargetStone;
+    ASSERT_NE(second, first);
+    EXPECT_EQ(w[2]->_TargetStone, second);
+    EXPECT_TRUE(w[1]->_isChangedStoneComp);
+    // A second report of the same stone is ignored.
+    const size_t dug = Job(1)->DigRoadIndex.size();
+    Am()->DigOneStone(1, w[1]->AntUId, first);
+    EXPECT_EQ(Job(1)->DigRoadIndex.size(), dug);
+    EXPECT_EQ(Am()->StoneWorkers(1, second->StoneId).size(), 2u);
+    // Crossing the chunk it already digs keeps a worker recorded once.
+    EXPECT_EQ(Am()->SwitchStone(1, w[1]->AntUId, second, second->StonePos), second);
+    EXPECT_EQ(Am()->StoneWorkers(1, second->StoneId).size(), 2u);
+    // An unknown worker asks for nothing.
+    Am()->RequestNewStone(1, "nobody", second);
+    // Dig every stone out from under the two: the last one sends them home.
+    for (int i = 0; i < 200 && w[1]->_TargetStone && !w[1]->_TargetStone->IsDigOver; ++i)
+        Am()->DigOneStone(1, "nobody", w[1]->_TargetStone);
+    EXPECT_TRUE(w[1]->_isEndBuild);
+    EXPECT_TRUE(w[2]->_isEndBuild);
+    // The reporter asking again gets nothing and keeps its target.
+    Am()->RequestNewStone(1, w[0]->AntUId, first);
+    EXPECT_EQ(w[0]->_TargetStone, first);
+    // -516 of a branch without a job changes nothing.
+    Send(MessageFactory::CreateMessage(D::Dig_End_House, 3, 1));
+    EXPECT_FALSE(w[0]->_isEndBuild);
+}
+
 }  // namespace
 }  // namespace build_test
