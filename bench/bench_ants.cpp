@@ -14,6 +14,7 @@
 #include "ants/AntComponents.h"
 #include "ants/AntManager.h"
 #include "ants/BuildManager.h"
+#include "ants/view/AntPoseDriver.h"
 #include "ants/worker/AntFsm.h"
 #include "core/app/GameMain.h"
 #include "core/bus/GameMessageDefine.h"
@@ -121,11 +122,15 @@ struct Scene {
 constexpr float kFrame = 1.0f / 60.0f;
 
 // One 60-Hz frame of the whole scene's logic while 200 ants dig the first room; the room is set
-// back to nothing dug (outside the timing) whenever it is dug out.
-void BM_FrameWith200DiggingAnts(benchmark::State& state) {
+// back to nothing dug (outside the timing) whenever it is dug out. With `withRigs` false the drawn
+// rigs are not posed (the view's share left out): the machines, walks, rays and managers alone.
+void FrameWith200DiggingAnts(benchmark::State& state, bool withRigs) {
     Scene scene;
     scene.Choose(1, 1);
     scene.Hire(200);
+    if (!withRigs)
+        for (AntFsm* a : scene.ants->Workers(1))
+            if (auto* rig = a->gameObject()->GetComponent<Nq::Game::AntPoseDriver>()) rig->SetEnabled(false);
     for (int i = 0; i < 120; ++i) scene.engine->Step(kFrame);  // all out of their birth and walking
     for (auto _ : state) {
         const auto* job = scene.build->GetUserBuildInfo(1);
@@ -140,7 +145,14 @@ void BM_FrameWith200DiggingAnts(benchmark::State& state) {
     state.counters["share_of_16.7ms_frame"] = benchmark::Counter(
         static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+void BM_FrameWith200DiggingAnts(benchmark::State& state) {
+    FrameWith200DiggingAnts(state, true);
+}
 BENCHMARK(BM_FrameWith200DiggingAnts)->Unit(benchmark::kMicrosecond);
+void BM_FrameWith200DiggingAntsRigsNotPosed(benchmark::State& state) {
+    FrameWith200DiggingAnts(state, false);
+}
+BENCHMARK(BM_FrameWith200DiggingAntsRigsNotPosed)->Unit(benchmark::kMicrosecond);
 
 // An hour of game time of a fresh save: one ant hired, the first room chosen, dug, built and
 // opened, then the colony idles. Frames of 0.1 s, as a headless run steps them.
