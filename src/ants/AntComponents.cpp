@@ -5,6 +5,7 @@
 #include "ants/view/AntEffectMotion.h"
 #include "ants/view/AntPoseDriver.h"
 #include "ants/view/AntProgressBar.h"
+#include "ants/waiter/WaiterAntFsm.h"
 #include "engine/object/ComponentRegistry.h"
 
 namespace Nq::Game {
@@ -16,6 +17,7 @@ void AntComponents::RegisterAll() {
     ComponentRegistry::Register<AntPoseDriver>("AntPoseDriver");
     ComponentRegistry::Register<AntEffectMotion>("AntEffectMotion");
     ComponentRegistry::Register<AntProgressBar>("AntProgressBar");
+    ComponentRegistry::Register<AI::WaiterAntFsm>("WaiterAntFsm");
 }
 
 }  // namespace Nq::Game
