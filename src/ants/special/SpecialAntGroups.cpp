@@ -61,11 +61,11 @@ void Post(Message msg) {
     if (GameMain* main = GameMain::Instance()) main->sendMessageToClient(std::move(msg));
 }
 
-// Holds while the vehicle plays; a vehicle that is gone plays nothing.
+// Until the vehicle is idle, checking once per frame; a vehicle that is gone plays nothing.
 template <class Vehicle>
-WaitWhile WhilePlaying(Vehicle* vehicle) {
+Routine WhilePlaying(Vehicle* vehicle) {
     ObjectRef<Vehicle> ref(vehicle);
-    return WaitWhile{[ref] { return ref && ref->IsPlaying(); }};
+    while (ref && ref->IsPlaying()) co_await NextFrame{};
 }
 
 }  // namespace
@@ -307,11 +307,10 @@ Routine SpecialAntGroups::IE_SpecialAntLeave(int branchId) {
         const std::string uid = leaves.front();
         leaves.erase(leaves.begin());
         // A team whose time ended while it was still being brought leaves once it is all here.
-        if (auto it = m_ArrivingUid.find(branchId); it != m_ArrivingUid.end() && it->second == uid) {
-            co_await WaitUntil{[this, branchId, uid] {
-                auto a = m_ArrivingUid.find(branchId);
-                return a == m_ArrivingUid.end() || a->second != uid;
-            }};
+        while (true) {
+            auto a = m_ArrivingUid.find(branchId);
+            if (a == m_ArrivingUid.end() || a->second != uid) break;
+            co_await NextFrame{};
         }
         AntList ants;
         auto& groups = speicalAntFsms_Dic[branchId];

@@ -5,6 +5,8 @@
 // stone of the branch's job every half second through the real dig and build manager, and walks
 // back to its birth point in a second when it is sent home or its digs are done.
 #include <algorithm>
+
+#include "core/res/ResManager.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,7 +88,10 @@ public:
     GameObject* SpawnSpecialAnt(int branchId, const std::string& templatePath, AntType antType,
                                 int antBirthType) override {
         AntManager* owner = AntManager::Instance();
-        GameObject* ant = TesselEngine::Object::Instantiate(templatePath, owner ? owner->transform() : nullptr);
+        const auto slash = templatePath.rfind('/');
+        auto asset = ResManager::Instance()->Load(templatePath.substr(0, slash), templatePath.substr(slash + 1), true);
+        if (!asset || !asset->AsTemplate()) return nullptr;
+        GameObject* ant = TesselEngine::Object::Instantiate(asset->AsTemplate(), owner ? owner->transform() : nullptr);
         if (!ant) return nullptr;
         spawnedPaths.push_back(templatePath);
         births.push_back(antBirthType);
@@ -126,6 +131,7 @@ public:
     void RemoveSpecialAnt(int branchId, GameObject& ant) override {
         (void)branchId;
         removed.push_back(ant.GetComponent<VisitorWorker>()->boarded);
+        removedDigs += ant.GetComponent<VisitorWorker>()->digs;
         TesselEngine::Object::DestroyImmediate(&ant);
     }
 
