@@ -348,11 +348,10 @@ void WaiterAntRestState::EnterState(FSMBase& fSMBase) {
     if (!w) return;
     w->SetToolsVisiable(false);
     Transform* self = w->transform();
-    if (w->WaiterAntType == WaiterAntType::AutoPublicity) {
+    // A waiter facing right turns round; the publicist always faces left. In the side view the
+    // way back is world left, upright (an anchor's own axes need not stand upright).
+    if (w->WaiterAntType == WaiterAntType::AutoPublicity || glm::dot(self->forward(), Vector3(1.0f, 0.0f, 0.0f)) >= 0.0f)
         self->SetRotation(Orientation::LookRotation(Vector3(-1.0f, 0.0f, 0.0f), kUp));
-    } else if (glm::dot(self->forward(), Vector3(1.0f, 0.0f, 0.0f)) >= 0.0f) {
-        self->SetRotation(self->rotation() * Math3D::AngleAxis(180.0f, kUp));
-    }
     w->PlayRestAnim(true);
     w->SetRestProcess(true);
     if (Material* mat = w->RestMaterial()) {
