@@ -1,5 +1,7 @@
 #include "ants/vehicle/CarManager.h"
 
+#include "ants/vehicle/VehicleFacing.h"
+
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
@@ -75,7 +77,8 @@ Routine CarManager::MoveStep(BezierPath* path) {
     if (GameObject* car = go_Car.get(); car && path) {
         Transform& t = *car->transform();
         DOMove(t, path->GetPointAtDistance(distanceTravelled, endOfPathInstruction), dt).SetEase(Ease::Linear);
-        DORotate(t, path->GetRotationAtDistance(distanceTravelled, endOfPathInstruction), dt).SetEase(Ease::Linear);
+        DORotate(t, VehicleFacing(path->GetDirectionAtDistance(distanceTravelled, endOfPathInstruction)), dt)
+            .SetEase(Ease::Linear);
     }
     co_await NextFrame{};
 }

@@ -1,5 +1,7 @@
 #include "ants/vehicle/UFOManager.h"
 
+#include "ants/vehicle/VehicleFacing.h"
+
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
@@ -90,7 +92,7 @@ Routine UFOManager::IE_Fly(bool flyIn) {
         if (BezierPath* path = pathRef.get(); path && go_UFO) {
             Transform& t = *go_UFO->transform();
             DOMove(t, path->GetPointAtDistance(distanceTravelled, endOfPathInstruction), dt).SetEase(Ease::Linear);
-            DORotate(t, path->GetRotationAtDistance(distanceTravelled, endOfPathInstruction), dt)
+            DORotate(t, VehicleFacing(path->GetDirectionAtDistance(distanceTravelled, endOfPathInstruction)), dt)
                 .SetEase(Ease::Linear);
         }
         co_await NextFrame{};

@@ -96,7 +96,7 @@ public:
         spawnedPaths.push_back(templatePath);
         births.push_back(antBirthType);
         if (MapManager* map = MapManager::Instance()) {
-            TesselEngine::Transform* at = antBirthType == kBirthUFO ? map->GetAntTeamStartPos(branchId)
+            TesselEngine::Transform* at = antBirthType == kBirthUFO ? map->GetAntTeamEndPos(branchId)
                                                                    : map->GetSuperAntStartPos(branchId);
             if (at) ant->transform()->SetPosition(at->position());
         }
