@@ -251,6 +251,7 @@ TEST_F(SpecialAntsTest, ADepartureNeverWaitsForAnAntThatNoLongerExists) {
         CallGroup(1, c.type, num, c.type == AntType::AntTeam ? 20 : 1000, 1);
         auto group = Only();
         ASSERT_TRUE(StepUntil([&] { return group->IsLoadEnd; }, 30.0f));
+        for (VisitorWorker* w : host.Live()) EXPECT_EQ(w->digNum, -1) << "no stone, no digs set: they stand idle";
         // A resync of the ant manager destroys some of them.
         for (int i = 0; i < c.destroyed; ++i) TesselEngine::Object::DestroyImmediate(host.workers[i].get());
         // The others are still digging (super ants have a thousand digs): send them home.
@@ -265,6 +266,21 @@ TEST_F(SpecialAntsTest, ADepartureNeverWaitsForAnAntThatNoLongerExists) {
         }
         Run(12.0f);
     }
+}
+
+TEST_F(SpecialAntsTest, AGroupOnABranchOffScreenLeavesTheCameraAlone) {
+    StartWithHost();
+    Gm()->UnlockMapBranch(1, 2);
+    Frame();
+    ASSERT_NE(AntRecord(2), nullptr);
+    ASSERT_NE(Ufo(2), nullptr);
+    const TesselEngine::Vector3 before = Cam()->transform()->position();
+    CallGroup(2, AntType::AntTeam, 1, 30);
+    EXPECT_TRUE(Ufo(2)->IsPlaying());
+    EXPECT_FALSE(Ufo(1)->IsPlaying());
+    ASSERT_TRUE(StepUntil([&] { return GroupList(2).front()->IsLoadEnd; }, 20.0f));
+    EXPECT_EQ(Cam()->transform()->position(), before);
+    EXPECT_EQ(host.spawnedPaths.size(), 1u);
 }
 
 TEST_F(SpecialAntsTest, TwoTeamsCalledTogetherArriveOneAfterTheOtherAndLeaveEachOnItsOwnTime) {

@@ -128,6 +128,7 @@ TEST_F(WaiterAntTest, ACollectorTakesItsBagAndCollectsTheRoomsRentIntoTheBagsSha
     ASSERT_NE(w, nullptr);
     ASSERT_NE(w->Hat(), nullptr) << "the collector's hat on its head";
     EXPECT_EQ(w->Hat()->transform()->parent()->gameObject()->name(), "Head_M");
+    EXPECT_EQ(w->Hat()->name(), "WaiterAnt_Head_1(Clone)");
     Frame();
     Step();
     EXPECT_EQ(State(w), static_cast<int>(WaiterAntStateId::Wrok));
@@ -178,6 +179,7 @@ TEST_F(WaiterAntTest, ASweeperClearsADustHeapAtTheStartOfEachSweep) {
 TEST_F(WaiterAntTest, APublicistCallsACustomerOncePerShoutAndNeverWanders) {
     WaiterAntFsm* w = Spawn(WaiterAntType::AutoPublicity);
     ASSERT_NE(w->Hat(), nullptr);
+    EXPECT_EQ(w->Hat()->name(), "WaiterAnt_Head_3(Clone)") << "the publicist's own hat";
     Frame();
     Run(10.0f);
     // Tool after 1 s, then a shout every 2.5 s: at 1, 3.5, 6 and 8.5 s.
