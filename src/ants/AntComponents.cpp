@@ -6,6 +6,7 @@
 #include "ants/view/AntPoseDriver.h"
 #include "ants/view/AntProgressBar.h"
 #include "ants/worker/AntFsm.h"
+#include "ants/waiter/WaiterAntFsm.h"
 #include "engine/object/ComponentRegistry.h"
 
 namespace Nq::Game {
@@ -19,6 +20,7 @@ void AntComponents::RegisterAll() {
     ComponentRegistry::Register<AntProgressBar>("AntProgressBar");
     ComponentRegistry::Register<AI::AntFsm>("AntFsm");
     AI::AntFsm::RegisterTriggers();
+    ComponentRegistry::Register<AI::WaiterAntFsm>("WaiterAntFsm");
 }
 
 }  // namespace Nq::Game
