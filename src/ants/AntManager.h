@@ -4,13 +4,16 @@
 // waiter ants. It spawns the saved ants when the scene starts and each hired ant, keeps the live
 // ants in line with the save after a merge or a distribution, moves the normal ants to the branch
 // that digs and sets them out one after another, hands each worker its stone, runs the speed-up
-// (taps on the map and the timed boost) and switches the waiter ants between work and rest.
-#include <functional>
+// (taps on the map and the timed boost) and switches the waiter ants between work and rest. The
+// visiting special ants come and go in groups (SpecialAntGroups, owned here); the manager is the
+// groups' default host, their ants being worker-ant machines of its worker lists.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ants/special/ISpecialAntHost.h"
+#include "ants/special/SpecialAntGroups.h"
 #include "core/app/SingletonOfMono.h"
 #include "core/bus/IBindable.h"
 #include "data/tables/DataEnums.h"
@@ -39,7 +42,7 @@ class UserMapInfo;
 class WaiterAntInfo;
 }  // namespace Data
 
-class AntManager : public SingletonOfMono<AntManager>, public IManager {
+class AntManager : public SingletonOfMono<AntManager>, public IManager, public ISpecialAntHost {
 public:
     using AntFsm = AI::AntFsm;
     using AntBirthType = AI::AntBirthType;
@@ -59,12 +62,6 @@ public:
         TesselEngine::ObjectRef<TesselEngine::GameObject> go;
         Data::WaiterAntType WaiterAntType = Data::WaiterAntType::None;
     };
-    // How a waiter-ant copy is set up (the waiter machine's InitWaiterAnt); the waiter machine
-    // installs it. Without one the copy is placed and cycled but has no machine to start.
-    using WaiterAntSetUp = std::function<void(TesselEngine::GameObject& ant, int mapId, int branchId,
-                                              const WaiterAntInfoPtr& waiterAntInfo, AntManager& antManager)>;
-    static void SetWaiterAntSetUp(WaiterAntSetUp setUp);
-
     // --- life-cycle (the scene orchestrator) ---
     void Init(int mapId, int branchId) override;
     void RegisterEvent() override;
@@ -118,9 +115,30 @@ public:
     // The frame step's tap test and timers, `dt` seconds after the last (Update runs it).
     void FrameStep(float dt);
 
-    // --- the special-ant part's points in this manager's clockwork ---
-    void LoadAllSpecialAnt() {}
-    void JudgeSpecialAntOver() {}
+    // --- special, team and super ants (the groups keep them; these forward) ---
+    void SpawnSpecialAnt(int branchId, int sourceType, Data::AntType antType, int num, int totalEffectTime,
+                         int digOnceNum);
+    void LoadAllSpecialAnt();
+    void LoadBanchSpecialAnt(Data::UserAntInfo& userAntInfo);
+    void JudgeSpecialAntOver();
+    void JudgeBranchSpecialAntOver(Data::UserAntInfo& userAntInfo);
+    TesselEngine::Routine IE_SpanwSpecialAnt(int branchId);
+    TesselEngine::Routine IE_SpecialAntLeave(int branchId);
+    SpecialAntGroups& SpecialAnts() { return m_SpecialAnts; }
+    const SpecialAntGroups& SpecialAnts() const { return m_SpecialAnts; }
+    // The workers the groups bring and send away: this manager's own worker ants unless another
+    // host is installed (none: back to this manager).
+    void SetSpecialAntHost(ISpecialAntHost* host);
+
+    // --- the groups' host: visiting ants as worker-ant machines of the branch's worker list ---
+    TesselEngine::GameObject* SpawnSpecialAnt(int branchId, const std::string& templatePath, Data::AntType antType,
+                                              int antBirthType) override;
+    bool StartSpecialAntBuild(int branchId, TesselEngine::GameObject& ant) override;
+    void SetSuperAntDigNum(TesselEngine::GameObject& ant, int digNum, int digStoneNum) override;
+    void LeaveBegin(TesselEngine::GameObject& ant) override;
+    bool IsArrivedBirthPos(TesselEngine::GameObject& ant) override;
+    void CanLeave(TesselEngine::GameObject& ant) override;
+    void RemoveSpecialAnt(int branchId, TesselEngine::GameObject& ant) override;
 
     // --- state, for the other managers and tests ---
     const std::shared_ptr<Data::UserAntInfos>& UserAntInfos() const { return m_UserAntInfos; }
@@ -180,12 +198,9 @@ private:
     std::shared_ptr<Data::UserMapInfo> m_UserMapInfo;
     std::map<int, AntList> curAntFsms_Dic;
     TesselEngine::RoutineHandle Cor_AntStartBuild;
-    std::map<int, std::map<std::string, AntList>> speicalAntFsms_Dic;
-    std::map<int, bool> IsSpawnIng_Dic;
-    std::map<int, TesselEngine::RoutineHandle> spwaneSpecialAntCor_Dic;
-    std::map<int, bool> IsLeaveIng_Dic;
-    std::map<int, std::vector<std::string>> specialAntLeaves_Dic;
-    std::map<int, TesselEngine::RoutineHandle> specialAntLeaveCor_Dic;
+    // The visiting groups: their records, routines and live ants (held weakly).
+    SpecialAntGroups m_SpecialAnts;
+    ISpecialAntHost* m_SpecialAntHost = nullptr;  // none: this manager
     std::map<int, std::vector<WaiterAnt>> curWaiterAntFsms_Dic;
     std::map<int, std::vector<StoneCompPtr>> curDigStoneComps_Dic;
     std::map<int, std::map<int, AntList>> digStoneAnt_Dic;

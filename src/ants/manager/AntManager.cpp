@@ -54,12 +54,6 @@ void AntManager::Init(int mapId, int branchId) {
                 break;
             }
     curAntFsms_Dic.clear();
-    speicalAntFsms_Dic.clear();
-    IsSpawnIng_Dic.clear();
-    spwaneSpecialAntCor_Dic.clear();
-    IsLeaveIng_Dic.clear();
-    specialAntLeaves_Dic.clear();
-    specialAntLeaveCor_Dic.clear();
     curWaiterAntFsms_Dic.clear();
     curDigStoneComps_Dic.clear();
     digStoneAnt_Dic.clear();
@@ -71,6 +65,7 @@ void AntManager::Init(int mapId, int branchId) {
     } else {
         Debug::LogFormat(LogKind::Error, "AntManager: map {0} has no record of opened branches", mapId);
     }
+    m_SpecialAnts.Init(mapId, *this, m_SpecialAntHost ? m_SpecialAntHost : this);
     SpawnAllAnt();
     JudgeHaveNewWaiterAntUnlock();
 }
@@ -78,14 +73,8 @@ void AntManager::Init(int mapId, int branchId) {
 void AntManager::SetUpBranch(int branchId) {
     // Live ants of a branch set up again stay in the scene: the lists only forget them.
     curAntFsms_Dic[branchId].clear();
-    speicalAntFsms_Dic[branchId].clear();
     curDigStoneComps_Dic[branchId].clear();
     digStoneAnt_Dic[branchId].clear();
-    IsSpawnIng_Dic[branchId] = false;
-    spwaneSpecialAntCor_Dic[branchId] = {};
-    IsLeaveIng_Dic[branchId] = false;
-    specialAntLeaves_Dic[branchId].clear();
-    specialAntLeaveCor_Dic[branchId] = {};
     curWaiterAntFsms_Dic[branchId].clear();
 }
 
@@ -351,8 +340,8 @@ void AntManager::BindProcesser::Receive_End_Build_House_Message(Message& msg) {
 }
 
 void AntManager::BindProcesser::Receive_Appera_Special_Type_Ant_N_Message(Message& msg) {
-    // Special-ant groups are called by the special-ant part.
     BuildDetail::LogReceived(msg);
+    if (AntManager* m = m_AntManager.get()) m->m_SpecialAnts.ReceiveCall(msg);
 }
 
 void AntManager::BindProcesser::Receive_Unclock_One_Waiter_Ant_Message(Message& msg) {

@@ -4,6 +4,7 @@
 
 #include "ants/AntManager.h"
 #include "ants/manager/AntManagerDetail.h"
+#include "ants/waiter/WaiterAntFsm.h"
 #include "ants/worker/AntFsm.h"
 #include "core/app/GameMain.h"
 #include "core/bus/GameMessageDefine.h"
@@ -29,19 +30,6 @@ using Nq::Tools::DateTimeTool;
 using TesselEngine::Input;
 using TesselEngine::Routine;
 using TesselEngine::WaitForSeconds;
-
-namespace {
-
-AntManager::WaiterAntSetUp& WaiterSetUp() {
-    static AntManager::WaiterAntSetUp setUp;
-    return setUp;
-}
-
-}  // namespace
-
-void AntManager::SetWaiterAntSetUp(WaiterAntSetUp setUp) {
-    WaiterSetUp() = std::move(setUp);
-}
 
 // --- the frame step ---
 
@@ -149,7 +137,8 @@ void AntManager::SpawnOneWaiterAnt(int branchId, const WaiterAntInfoPtr& waiterA
     TesselEngine::GameObject* go = TesselEngine::Object::Instantiate(asset->AsTemplate(), transform());
     if (!go) return;
     go->SetName("WaiterAnt" + std::to_string(static_cast<int>(waiterAnt->WaiterAntType)));
-    if (const WaiterAntSetUp& setUp = WaiterSetUp()) setUp(*go, m_CurMapId, branchId, waiterAnt, *this);
+    // A copy without the waiter machine is placed and cycled but has no machine to start.
+    if (auto* machine = go->GetComponent<AI::WaiterAntFsm>()) machine->InitWaiterAnt(m_CurMapId, branchId, waiterAnt, this);
     list.push_back(WaiterAnt{go, waiterAnt->WaiterAntType});
 }
 

@@ -18,6 +18,7 @@
 #include "ants/vehicle/UFOManager.h"
 #include "data/records/SpecialAntInfo.h"
 #include "data/records/UserAntInfo.h"
+#include "engine/loop/Time.h"
 #include "engine/object/ComponentRegistry.h"
 #include "game/build/BuildTestSupport.h"
 #include "game/ants/AntStandIns.h"
