@@ -366,5 +366,26 @@ TEST_F(AntColonyTest, WorkersCrowdOneStoneAStoneIsFinishedOnceAndTheLastSendsThe
     EXPECT_FALSE(w[0]->_isEndBuild);
 }
 
+TEST_F(AntColonyTest, AMergeWhileDiggingSetsTheNewAntToWork) {
+    StartScene();
+    Choose(1, 1);
+    Hire();
+    Hire();
+    auto ants = Ants();
+    ants->CurTotalAntInfoList.clear();
+    auto merged = std::make_shared<NormalAntInfo>(1, 2, AntType::Normal);
+    ants->CurTotalAntInfoList.push_back(merged);
+    Send(MessageFactory::CreateMessage(D::Merge_Ant_Over_Msg));
+    ASSERT_EQ(Am()->Workers(1).size(), 1u);
+    AntFsm* a = Am()->Workers(1)[0];
+    EXPECT_EQ(a->AntUId, merged->Uid.str());
+    EXPECT_EQ(a->gameObject()->name(), "Ant_2");
+    EXPECT_TRUE(a->_isStartBuild);  // the list's staggered start begins at once
+    EXPECT_NE(a->_TargetStone, nullptr);
+    EXPECT_TRUE(Am()->IsStartBuildRunning());
+    Frames(50, 0.05f);
+    EXPECT_FALSE(Am()->IsStartBuildRunning());
+}
+
 }  // namespace
 }  // namespace build_test
