@@ -23,6 +23,20 @@ using D = GameMessageDefine;
 using Nq::Game::AI::AntFsm;
 using Nq::Game::AI::AntStateId;
 
+// Takes the end of a speed-up (-580).
+class SpeedOverRecorder : public IBindable {
+public:
+    bool isBindValid() override { return true; }
+    const MessageHandlerTable& GetMessageHandlers() const override {
+        static const MessageHandlerTable table =
+            MessageHandlerTable("build_test+SpeedOverRecorder")
+                .On(D::Ant_Add_Speed_Buf_Over_Msg, "Take", &SpeedOverRecorder::Take);
+        return table;
+    }
+    void Take(Message& m) { branches.push_back(m.arg1); }
+    std::vector<int> branches;
+};
+
 class AntColonyTest : public BuildSceneTest {
 protected:
     static AntManager* Am() { return TesselEngine::Object::FindObjectOfType<AntManager>(); }
@@ -243,7 +257,8 @@ TEST_F(AntColonyTest, TapsAndTheBoostSpeedTheWorkersUp) {
         EXPECT_EQ(a->_isAccelerating, c.counts);
     }
     // The boost: 60 s, then 30 more; the end message names the branch.
-    recorder->seen.clear();
+    auto over = std::make_shared<SpeedOverRecorder>();
+    gameMain->bindToMessage(over);
     Send(MessageFactory::CreateMessage(D::Active_Ant_Add_Speed_Msg, 1, 60));
     UserAntInfo* info = Ants()->GetAntInfoByBanchId(1);
     const std::int64_t start = info->AddSpeedStartTime;
@@ -255,6 +270,7 @@ TEST_F(AntColonyTest, TapsAndTheBoostSpeedTheWorkersUp) {
     EXPECT_TRUE(a->_isAccelerating);
     ASSERT_TRUE(StepUntil([&] { return !info->IsActiveAddSpeed; }, 95.0f, 0.25f));
     EXPECT_GE(GameNow(), start + 90);
+    EXPECT_EQ(over->branches, std::vector<int>{1});
     Frames(3, 0.25f);
     EXPECT_FALSE(a->_isAccelerating);
 }
@@ -290,10 +306,22 @@ TEST_F(AntColonyTest, WaiterAntsSwitchBetweenWorkAndRest) {
     EXPECT_EQ(w->EffectEndTime - w->EffectBeginTime, 100);
     ASSERT_TRUE(StepUntil([&] { return w->CurStatus == 1; }, 102.0f, 0.1f));
     EXPECT_EQ(w->EffectEndTime - w->EffectBeginTime, 300);
-    // -519 brings the waiter ant once per kind.
+    // -519 brings the waiter ant once per kind, and on the shown branch the waiter window 3 s later.
+    recorder->seen.clear();
     Send(MessageFactory::CreateMessage(D::Unlock_One_Waiter_Ant, 1, std::any(w->WaiterAntType)));
     Send(MessageFactory::CreateMessage(D::Unlock_One_Waiter_Ant, 1, std::any(w->WaiterAntType)));
     EXPECT_EQ(Am()->WaiterAnts(1).size(), 1u);
+    EXPECT_EQ(Am()->WaiterAnts(1)[0].go->name(), "WaiterAnt" + std::to_string(static_cast<int>(w->WaiterAntType)));
+    auto windows = [&] {
+        int n = 0;
+        for (const auto& p : recorder->seen)
+            if (p.what == D::Main_Menu_Change_Msg) ++n;
+        return n;
+    };
+    Frames(28, 0.1f);
+    EXPECT_EQ(windows(), 0);
+    Frames(4, 0.1f);
+    EXPECT_EQ(windows(), 2);  // one per request
 }
 
 TEST_F(AntColonyTest, WorkersCrowdOneStoneAStoneIsFinishedOnceAndTheLastSendsTheOthersHome) {
@@ -336,6 +364,27 @@ TEST_F(AntColonyTest, WorkersCrowdOneStoneAStoneIsFinishedOnceAndTheLastSendsThe
     // -516 of a branch without a job changes nothing.
     Send(MessageFactory::CreateMessage(D::Dig_End_House, 3, 1));
     EXPECT_FALSE(w[0]->_isEndBuild);
+}
+
+TEST_F(AntColonyTest, AMergeWhileDiggingSetsTheNewAntToWork) {
+    StartScene();
+    Choose(1, 1);
+    Hire();
+    Hire();
+    auto ants = Ants();
+    ants->CurTotalAntInfoList.clear();
+    auto merged = std::make_shared<NormalAntInfo>(1, 2, AntType::Normal);
+    ants->CurTotalAntInfoList.push_back(merged);
+    Send(MessageFactory::CreateMessage(D::Merge_Ant_Over_Msg));
+    ASSERT_EQ(Am()->Workers(1).size(), 1u);
+    AntFsm* a = Am()->Workers(1)[0];
+    EXPECT_EQ(a->AntUId, merged->Uid.str());
+    EXPECT_EQ(a->gameObject()->name(), "Ant_2");
+    EXPECT_TRUE(a->_isStartBuild);  // the list's staggered start begins at once
+    EXPECT_NE(a->_TargetStone, nullptr);
+    EXPECT_TRUE(Am()->IsStartBuildRunning());
+    Frames(50, 0.05f);
+    EXPECT_FALSE(Am()->IsStartBuildRunning());
 }
 
 }  // namespace

@@ -251,4 +251,36 @@ TEST_F(AntFsmTest, ARateOfZeroIsGuarded) {
     EXPECT_FLOAT_EQ(work->animNeedTime, 2.0f * a->_wtTime);
 }
 
+TEST_F(AntFsmTest, SuperAntsLeaveAfterTheirDigsAndCarryingAntsTakeTheirLoadOn) {
+    // A super ant with three digs goes home after its third drop.
+    AntFsm* big = Ant(AntBirthType::CAR, 1, Kind::SuperAnt);
+    EXPECT_TRUE(big->_isAccelerating);
+    big->StartBuild(1, 1, nullptr, Stone(Skill::AntSkillType_WT, 1));
+    big->SetSuperAntDigNum(3, 5);
+    EXPECT_EQ(big->_SuperAntDigStoneNum, 5);
+    for (int drop = 1; drop <= 3; ++drop) {
+        SCOPED_TRACE(drop);
+        big->DropOneStone();
+        EXPECT_EQ(big->_isLeaveBegin, drop == 3);
+        EXPECT_EQ(big->curMoveTarget, drop == 3 ? AntMoveTarget::MoveToStartPos : AntMoveTarget::MoveToStoneComp);
+    }
+    // Other kinds ignore the super ant's numbers.
+    AntFsm* hired = Ant();
+    hired->SetSuperAntDigNum(3, 5);
+    EXPECT_EQ(hired->_SuperAntDigStoneNum, 0);
+    // An ant that takes one more stone (value 1) carries two to the heap.
+    Nq::Game::Data::AntProperty take;
+    take.AntPropertyEnem = Nq::Game::Data::AntPropertyEnem::IndustryTake;
+    take.PropertyValue = 1.0f;
+    hired->CurNormAntProp_Dic[take.AntPropertyEnem] = take;
+    hired->StartBuild(1, 1, nullptr, Stone(Skill::AntSkillType_WT, 1));
+    hired->TakeOneStone();
+    EXPECT_EQ(hired->curMoveTarget, AntMoveTarget::MoveToStoneComp);
+    hired->TakeOneStone();
+    EXPECT_EQ(hired->curMoveTarget, AntMoveTarget::MoveToStoneHeap);
+    EXPECT_EQ(hired->CurTakeStoneNum, 2);
+    hired->DropOneStone();
+    EXPECT_EQ(hired->CurTakeStoneNum, 0);
+}
+
 }  // namespace
