@@ -9,6 +9,7 @@
 #include "ants/vehicle/CarManager.h"
 #include "ants/vehicle/UFOManager.h"
 #include "ants/worker/AntFsm.h"
+#include "data/records/NormalAntInfo.h"
 #include "data/records/SpecialAntInfo.h"
 #include "data/records/UserAntInfo.h"
 #include "data/records/UserAntInfos.h"
@@ -97,6 +98,17 @@ TEST_F(VisitingAntsColonyTest, ATeamCalledByThePropLandsDigsTheJobsStonesAndLeav
         EXPECT_EQ(a->gameObject()->transform()->parent(), Am()->transform());
     }
     EXPECT_EQ(Am()->SpecialAnts().GroupAnts(1).at(group->Uid.str()).size(), team.size());
+    // The resyncs of the player's own ants leave the visitors alone: a hired ant is taken away
+    // again by a distribution that gives the branch none, the team stays.
+    auto ants = StoreOf<UserAllAntData>().GetInfo(1);
+    ants->CurTotalAntInfoList.push_back(std::make_shared<NormalAntInfo>(1, 1, AntType::Normal));
+    Send(MessageFactory::CreateMessage(GameMessageDefine::Add_One_Ant, 1, std::any(ants->CurTotalAntInfoList.back())));
+    Send(MessageFactory::CreateMessage(GameMessageDefine::Merge_Ant_Over_Msg));
+    ASSERT_EQ(Visitors(AntType::Normal).size(), 1u);
+    ants->GetAntInfoByBanchId(1)->CurAntNum = 0;
+    Send(MessageFactory::CreateMessage(GameMessageDefine::Map_Ant_Num_Allocation_Complete_Msg));
+    EXPECT_TRUE(Visitors(AntType::Normal).empty());
+    EXPECT_EQ(Visitors(AntType::AntTeam), team);
 
     // They dig real chunks of the room until their time is over, and not a moment less.
     ASSERT_TRUE(Run([&] { return GameNow() >= end - 1; }, 60.0f));
