@@ -26,6 +26,11 @@ public:
         items_.emplace_back(&e, std::make_shared<T>(e));
         return *items_.back().second;
     }
+    // Calls `f` with the state of every engine that has one.
+    template <typename F>
+    void ForEach(F&& f) const {
+        for (auto& kv : items_) f(*kv.second);
+    }
     // Forgets the state of `e`; holders of a shared pointer keep it alive until done.
     void Drop(const Engine* e) {
         items_.erase(std::remove_if(items_.begin(), items_.end(), [e](auto& kv) { return kv.first == e; }),

@@ -5,10 +5,10 @@
 #include <limits>
 #include <unordered_set>
 
-#include "engine/world/Collider.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/EngineLocal.h"
 #include "engine/object/GameObject.h"
+#include "engine/world/Collider.h"
 #include "engine/world/Ray.h"
 #include "engine/world/RaycastHit.h"
 #include "engine/world/TriggerReceiver.h"
@@ -127,9 +127,28 @@ void PhysicsWorld::OnTriggerFlagChanged(Collider& c) {
 }
 
 void PhysicsWorld::DrainTransformChanges() {
+    // Every node touched since the last drain carries a newer stamp than this.
+    static std::uint64_t drainedEpoch = 0;
+    const std::uint64_t since = drainedEpoch;
+    drainedEpoch = Transform::changeEpoch();
     std::vector<Transform*> changed = Transform::TakeChanged();
+    if (changed.empty()) return;
+    auto movedAtOrAbove = [&](const Transform* t) { return t && t->ChangedSince(since); };
+    // Many moved nodes (posed rigs move most of their bones) against few colliders: each
+    // collider looks up its own line of parents instead of walking every moved subtree.
+    size_t colliderTotal = 0;
+    worlds().ForEach([&](const PhysicsWorld& w) { colliderTotal += w.colliders_.size(); });
+    if (colliderTotal < changed.size() * 2) {
+        worlds().ForEach([&](PhysicsWorld& w) {
+            for (Collider* c : w.colliders_)
+                if (c && movedAtOrAbove(c->transform())) w.MarkDirty(*c);
+        });
+        return;
+    }
+    // Otherwise each moved subtree is walked once: a node below another moved node is covered.
     std::vector<const Transform*> stack;
     for (const Transform* root : changed) {
+        if (movedAtOrAbove(root->parent())) continue;
         stack.push_back(root);
         while (!stack.empty()) {
             const Transform* t = stack.back();

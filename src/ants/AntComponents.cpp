@@ -5,6 +5,8 @@
 #include "ants/view/AntEffectMotion.h"
 #include "ants/view/AntPoseDriver.h"
 #include "ants/view/AntProgressBar.h"
+#include "ants/worker/AntFsm.h"
+#include "ants/waiter/WaiterAntFsm.h"
 #include "engine/object/ComponentRegistry.h"
 
 namespace Nq::Game {
@@ -16,6 +18,9 @@ void AntComponents::RegisterAll() {
     ComponentRegistry::Register<AntPoseDriver>("AntPoseDriver");
     ComponentRegistry::Register<AntEffectMotion>("AntEffectMotion");
     ComponentRegistry::Register<AntProgressBar>("AntProgressBar");
+    ComponentRegistry::Register<AI::AntFsm>("AntFsm");
+    AI::AntFsm::RegisterTriggers();
+    ComponentRegistry::Register<AI::WaiterAntFsm>("WaiterAntFsm");
 }
 
 }  // namespace Nq::Game
