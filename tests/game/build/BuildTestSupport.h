@@ -3,6 +3,7 @@
 // stepped clock, with a recorder of what the dig and build manager posts and a stand-in digger
 // that calls the manager's stone operations the way the worker ants do.
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "game/GameSceneSupport.h"
@@ -187,15 +188,24 @@ protected:
         build->seen.clear();
         LoadScene();
     }
-    // Errors other than the fresh save's missing files, the main screen's windows (no templates
-    // yet) and the music (synthesised by the build, absent from a build of the tests alone).
+    // Errors other than the fresh save's missing files, the windows not built yet (no templates
+    // packaged; a queued one is passed over) and the music (synthesised by the build, absent from a
+    // build of the tests alone).
     std::vector<std::string> UnexpectedErrors() const {
         std::vector<std::string> out;
         for (const auto& e : errors)
             if (e.find("DataManager LoadData") == std::string::npos && e.find("ResPath=Prefab/UI/") == std::string::npos &&
-                e.find("ResPath=Audio/") == std::string::npos)
+                e.find("ResPath=Audio/") == std::string::npos && !PassedOverUnbuiltWindow(e))
                 out.push_back(e);
         return out;
+    }
+    // "WindowManager: pop-up <path> cannot be shown; ..." for a window whose template is not packaged.
+    static bool PassedOverUnbuiltWindow(const std::string& e) {
+        const std::string head = "WindowManager: pop-up ", tail = " cannot be shown";
+        const auto end = e.find(tail);
+        if (e.rfind(head, 0) != 0 || end == std::string::npos) return false;
+        const std::string path = e.substr(head.size(), end - head.size());
+        return !std::filesystem::exists(std::filesystem::path(TW_ASSETS_DIR) / (path + ".json"));
     }
     std::int64_t GameNow() const { return Nq::Tools::DateTimeTool::GetNowTimeStamp(); }
 

@@ -191,13 +191,14 @@ TEST_F(RightMenuTest, SpecialAntOffersComeInTurnAfterTheBranchHasDugAndBringTheA
     EXPECT_EQ(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N)[0].arg1, 1);
     EXPECT_EQ(EventCount("Antscar_" + room + "_Ads_mpression"), 1u);
     EXPECT_EQ(EventCount("Antscar_" + room + "_Adstoget"), 1u);
-    // The car's button stays, no longer tappable, until the ants have left.
-    Run(Param("super_ants2_interval_time") + 60.0f);
+    // The car's button stays, no longer tappable, while the ants visit (another branch's departure
+    // leaves it); their own departure, once their time is up, closes it.
+    Run(5.0f);
     EXPECT_TRUE(Shown(Offer("SuperAnt")));
     ResSpend::Post(MessageFactory::CreateMessage(GameMessageDefine::Right_Menu_View_Super_Close_Msg, 2));
     EXPECT_TRUE(Shown(Offer("SuperAnt")));
-    ResSpend::Post(MessageFactory::CreateMessage(GameMessageDefine::Right_Menu_View_Super_Close_Msg, 1));
-    EXPECT_FALSE(Shown(Offer("SuperAnt")));
+    ASSERT_TRUE(driver->StepUntil([&] { return !Shown(Offer("SuperAnt")); },
+                                  static_cast<float>(Param("super_ants2_interval_time")) + 120.0f));
     // Then the ant team, after the super ants' wait of digging; untapped it goes and the wait restarts.
     EXPECT_EQ(DigTime().DigTime_SuperAnt, 0);
     Dig(Param("super_ants2_show_time") + 1);

@@ -123,6 +123,8 @@ TEST_F(WaiterAntTest, TheMachineTakesTheFirstTriggerThatHoldsInEachState) {
 }
 
 TEST_F(WaiterAntTest, ACollectorTakesItsBagAndCollectsTheRoomsRentIntoTheBagsShakeWithoutMovingOffScreen) {
+    // Another tab than the Main one is on show (the bottom menu shows the Main tab at start).
+    GameGlobal::IntoUISceneType = UISceneType::Waiter;
     room->CurGoldNum = 3;
     WaiterAntFsm* w = Spawn(WaiterAntType::CollectMoney);
     ASSERT_NE(w, nullptr);
