@@ -10,97 +10,31 @@
 With --check a fresh run is compared with the committed files. Standard library only; the output is byte for
 byte the same on every run.
 """
-import argparse
-import fnmatch
 import json
 import os
-import shutil
 import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, os.path.join(HERE, ".."))
+
+from artkit import artkit  # noqa: E402
+from artkit.artkit import REPO, Writer, bottom, button, rt, stretch, text, top, ui, vec  # noqa: E402,F401
+
 OUTLINE = "#3a1c0c"
 CREAM = "#fff3dc"
 T = "Textures/UI/"
 
 
-class Writer:
-    def __init__(self, root):
-        self.root = root
-        self.count = 0
-
-    def text(self, rel, content):
-        full = os.path.join(self.root, rel)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8", newline="\n") as fh:
-            fh.write(content)
-        self.count += 1
-
-    def json(self, rel, obj):
-        self.text(rel, json.dumps(obj, indent=1, ensure_ascii=False) + "\n")
-
-
 # --- template helpers ---
 
-def vec(*v):
-    return [round(float(x), 3) if not float(x).is_integer() else int(x) for x in v]
-
-
-def rt(size=(0, 0), pos=(0, 0), amin=(0.5, 0.5), amax=(0.5, 0.5), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": vec(*amin), "anchorMax": vec(*amax), "pivot": vec(*pivot),
-            "anchoredPosition": vec(*pos), "sizeDelta": vec(*size)}
-
-
-def top(size, pos, pivot=(0.5, 1)):
-    return rt(size, pos, (0.5, 1), (0.5, 1), pivot)
-
-
-def bottom(size, pos, pivot=(0.5, 0)):
-    return rt(size, pos, (0.5, 0), (0.5, 0), pivot)
-
-
-def stretch():
-    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-
-
-def ui(name, transform, comps=None, children=None, active=None):
-    n = {"name": name}
-    if active is not None:
-        n["active"] = active
-    n["transform"] = transform
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
 def image(sprite=None, color=None, raycast=False, **extra):
-    c = {"type": "Image", "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = T + sprite
-    if color:
-        c["color"] = color
-    c.update(extra)
-    return c
-
-
-def text(size, color=OUTLINE, align="MiddleCenter", **extra):
-    c = {"type": "Text", "text": "", "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}
-    c.update(extra)
-    return c
+    """The main screen's sprites are named below Textures/UI/."""
+    return artkit.image(sprite, color, raycast, prefix=T, **extra)
 
 
 def fit(size, color, **extra):
     return text(size, color, fontStyle="Bold", resizeTextForBestFit=True, resizeTextMinSize=max(14, size // 2),
                 resizeTextMaxSize=size, **extra)
-
-
-def button(**extra):
-    c = {"type": "NQButton"}
-    c.update(extra)
-    return c
 
 
 def view_comp(kind, scene, container, layer, anim="UIAT_None", anim_go=None, single=False):
@@ -637,45 +571,12 @@ OWNED = [("assets/Prefab/UI/MainScene", n) for n in
     ("assets/Prefab/UI/CommonView", "NewsTip.json"), ("assets/Textures/UI", "ms_*")]
 
 
-def owned_files(root):
-    out = set()
-    for folder, pattern in OWNED:
-        d = os.path.join(root, folder)
-        if os.path.isdir(d):
-            out.update(os.path.join(folder, n) for n in os.listdir(d) if fnmatch.fnmatch(n, pattern))
-    return out
-
-
 def check():
-    scratch = tempfile.mkdtemp(prefix="mainscreenart-")
-    try:
-        generate(Writer(scratch))
-        made, committed = owned_files(scratch), owned_files(REPO)
-        problems = ["missing: " + p for p in sorted(made - committed)]
-        problems += ["stale (no longer generated): " + p for p in sorted(committed - made)]
-        for p in sorted(made & committed):
-            with open(os.path.join(scratch, p), "rb") as a, open(os.path.join(REPO, p), "rb") as b:
-                if a.read() != b.read():
-                    problems.append("differs: " + p)
-    finally:
-        shutil.rmtree(scratch, ignore_errors=True)
-    for p in problems:
-        print(p)
-    print("mainscreenart: %d files checked, %d problems" % (len(made), len(problems)))
-    return 1 if problems else 0
+    return artkit.check("mainscreenart", generate, OWNED)
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--out", help="write below this folder instead of the repository")
-    ap.add_argument("--check", action="store_true", help="compare a fresh run with the committed files")
-    args = ap.parse_args()
-    if args.check:
-        return check()
-    w = Writer(args.out or REPO)
-    generate(w)
-    print("mainscreenart: %d files written" % w.count)
-    return 0
+    return artkit.main("mainscreenart", __doc__, generate, OWNED)
 
 
 if __name__ == "__main__":
