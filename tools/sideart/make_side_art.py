@@ -13,93 +13,28 @@
 With --check a fresh run is compared with the committed files. Standard library only; the output is byte for
 byte the same on every run. Reuses the SVG helpers of tools/worldgen.
 """
-import argparse
-import fnmatch
 import json
 import os
-import shutil
 import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(HERE, ".."))
 sys.path.insert(0, os.path.join(HERE, "..", "worldgen"))
 
+from artkit import artkit  # noqa: E402
+from artkit.artkit import REPO, Writer, button, image, rt, stretch, text, ui, vec  # noqa: E402,F401
 from svg import circle, ellipse, line, mix, path, poly, rect  # noqa: E402
 
-REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUTLINE = "#3a1c0c"
 CREAM = "#fff3dc"
 GOLD, GOLD_LIGHT = "#f0b429", "#ffd25e"
 
 
-class Writer:
-    def __init__(self, root):
-        self.root = root
-        self.count = 0
-
-    def text(self, rel, content):
-        full = os.path.join(self.root, rel)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8", newline="\n") as fh:
-            fh.write(content)
-        self.count += 1
-
-    def json(self, rel, obj):
-        self.text(rel, json.dumps(obj, indent=1, ensure_ascii=False) + "\n")
-
-
 # --- template helpers ---
-
-def vec(*v):
-    return [round(float(x), 3) if not float(x).is_integer() else int(x) for x in v]
-
-
-def rt(size=(0, 0), pos=(0, 0), amin=(0.5, 0.5), amax=(0.5, 0.5), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": vec(*amin), "anchorMax": vec(*amax), "pivot": vec(*pivot),
-            "anchoredPosition": vec(*pos), "sizeDelta": vec(*size)}
-
-
-def stretch():
-    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-
-
-def ui(name, transform, comps=None, children=None, active=None):
-    n = {"name": name}
-    if active is not None:
-        n["active"] = active
-    n["transform"] = transform
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=None, raycast=False, **extra):
-    c = {"type": "Image", "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    c.update(extra)
-    return c
-
-
-def text(size, color=OUTLINE, align="MiddleCenter", **extra):
-    c = {"type": "Text", "text": "", "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}
-    c.update(extra)
-    return c
-
 
 def fit_text(size, color=OUTLINE, low=16, **extra):
     return text(size, color, resizeTextForBestFit=True, resizeTextMinSize=low, resizeTextMaxSize=size, **extra)
-
-
-def button(**extra):
-    c = {"type": "NQButton"}
-    c.update(extra)
-    return c
 
 
 def ui_doc(w, h, body):
@@ -483,45 +418,12 @@ OWNED = [("assets/Textures/UI", "side_*"), ("assets/Textures/UI/Gifts", "*.svg")
          ("assets/Prefab/UI/MainScene", "RightMenuView.json"), ("assets/Prefab/UI/Debug", "*.json")]
 
 
-def owned_files(root):
-    out = set()
-    for folder, pattern in OWNED:
-        d = os.path.join(root, folder)
-        if os.path.isdir(d):
-            out.update(os.path.join(folder, n) for n in os.listdir(d) if fnmatch.fnmatch(n, pattern))
-    return out
-
-
 def check():
-    scratch = tempfile.mkdtemp(prefix="sideart-")
-    try:
-        generate(Writer(scratch))
-        made, committed = owned_files(scratch), owned_files(REPO)
-        problems = ["missing: " + p for p in sorted(made - committed)]
-        problems += ["stale (no longer generated): " + p for p in sorted(committed - made)]
-        for p in sorted(made & committed):
-            with open(os.path.join(scratch, p), "rb") as a, open(os.path.join(REPO, p), "rb") as b:
-                if a.read() != b.read():
-                    problems.append("differs: " + p)
-    finally:
-        shutil.rmtree(scratch, ignore_errors=True)
-    for p in problems:
-        print(p)
-    print("sideart: %d files checked, %d problems" % (len(made), len(problems)))
-    return 1 if problems else 0
+    return artkit.check("sideart", generate, OWNED)
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--out", help="write below this folder instead of the repository")
-    ap.add_argument("--check", action="store_true", help="compare a fresh run with the committed files")
-    args = ap.parse_args()
-    if args.check:
-        return check()
-    w = Writer(args.out or REPO)
-    generate(w)
-    print("sideart: %d files written" % w.count)
-    return 0
+    return artkit.main("sideart", __doc__, generate, OWNED)
 
 
 if __name__ == "__main__":
