@@ -14,24 +14,22 @@ With --out the files go below DIR; --check writes them into a scratch folder and
 committed ones (a stale or missing file is an error). Standard library only; the output is byte for byte the
 same on every run. Reuses the SVG and template helpers of tools/worldgen.
 """
-import argparse
-import fnmatch
 import json
 import os
-import shutil
 import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # a check run leaves nothing in the source tree
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "worldgen"))
+sys.path.insert(0, os.path.join(HERE, ".."))
 
 import garden_art  # noqa: E402
 import ui_art  # noqa: E402
+from artkit import artkit  # noqa: E402
+from artkit.artkit import REPO, image, text, ui  # noqa: E402
 from tpl import node, vec  # noqa: E402
 
-REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 DATA = os.path.join(REPO, "assets", "GameData")
 GARDEN_ART = "World/Garden"
 
@@ -44,22 +42,6 @@ PIECE_PLACE = {
 }
 GROUND_Y = -0.3          # the pieces' feet
 GARDEN_HALF_WIDTH = 42.0  # the scenery reaches this far either side
-
-
-class Writer:
-    def __init__(self, root):
-        self.root = root
-        self.count = 0
-
-    def text(self, rel, content):
-        full = os.path.join(self.root, rel)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8", newline="\n") as fh:
-            fh.write(content)
-        self.count += 1
-
-    def json(self, rel, obj):
-        self.text(rel, json.dumps(obj, ensure_ascii=False, indent=1) + "\n")
 
 
 def load(name):
@@ -121,39 +103,11 @@ def garden_template(map_id, art):
 # --- the UI templates ---
 
 def rt(size=(0, 0), pos=(0, 0), amin=(0.5, 0.5), amax=(0.5, 0.5), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": vec(*amin), "anchorMax": vec(*amax), "pivot": vec(*pivot),
-            "anchoredPosition": vec(*pos), "sizeDelta": vec(*size)}
+    """Coordinates rounded to three decimals first, then integral ones as integers (as the world's nodes)."""
+    return artkit.rt(size, pos, amin, amax, pivot, round_first=True)
 
 
-STRETCH = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-
-
-def ui(name, transform, comps=None, children=None, active=None):
-    n = {"name": name}
-    if active is not None:
-        n["active"] = active
-    n["transform"] = transform
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=None, raycast=False, **extra):
-    c = {"type": "Image", "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    c.update(extra)
-    return c
-
-
-def text(size, color="#3a1c0c", align="MiddleCenter", **extra):
-    c = {"type": "Text", "text": "", "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}
-    c.update(extra)
-    return c
+STRETCH = artkit.stretch()
 
 
 def skill_view():
@@ -240,45 +194,12 @@ OWNED = [("assets/Prefab/Map", "Garden_*.json"), ("assets/Textures/World/Garden"
          ("assets/Prefab/UI/ViewChild", "GameBufferItem.json")]
 
 
-def owned_files(root):
-    out = set()
-    for folder, pattern in OWNED:
-        d = os.path.join(root, folder)
-        if os.path.isdir(d):
-            out.update(os.path.join(folder, n) for n in os.listdir(d) if fnmatch.fnmatch(n, pattern))
-    return out
-
-
 def check():
-    scratch = tempfile.mkdtemp(prefix="progressart-")
-    try:
-        generate(Writer(scratch))
-        made, committed = owned_files(scratch), owned_files(REPO)
-        problems = ["missing: " + p for p in sorted(made - committed)]
-        problems += ["stale (no longer generated): " + p for p in sorted(committed - made)]
-        for p in sorted(made & committed):
-            with open(os.path.join(scratch, p), "rb") as a, open(os.path.join(REPO, p), "rb") as b:
-                if a.read() != b.read():
-                    problems.append("differs: " + p)
-    finally:
-        shutil.rmtree(scratch, ignore_errors=True)
-    for p in problems:
-        print(p)
-    print("progressart: %d files checked, %d problems" % (len(made), len(problems)))
-    return 1 if problems else 0
+    return artkit.check("progressart", generate, OWNED)
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--out", help="write below this folder instead of the repository")
-    ap.add_argument("--check", action="store_true", help="compare a fresh run with the committed files")
-    args = ap.parse_args()
-    if args.check:
-        return check()
-    w = Writer(args.out or REPO)
-    generate(w)
-    print("progressart: %d files written" % w.count)
-    return 0
+    return artkit.main("progressart", __doc__, generate, OWNED)
 
 
 if __name__ == "__main__":
