@@ -13,20 +13,19 @@
 World sprites use the world's scale (64 pixels per unit) and palette. With --check a fresh run is compared
 with the committed files. Standard library only; the output is the same on every run.
 """
-import argparse
 import fnmatch
 import json
 import os
-import shutil
 import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, os.path.join(HERE, ".."))
 sys.path.insert(0, os.path.join(HERE, "..", "worldgen"))
 sys.path.insert(0, os.path.join(HERE, "..", "windowart"))
+from artkit import artkit  # noqa: E402  (the generators' writer, template helpers and check harness)
+from artkit.artkit import REPO  # noqa: E402
 import svg  # noqa: E402  (the world's SVG helpers)
-import make_window_art as win  # noqa: E402  (the windows' template helpers)
+import make_window_art as win  # noqa: E402  (the windows' panels, buttons and view component)
 
 OUTLINE = svg.OUTLINE
 GOLD, GOLD_LIGHT, GOLD_DARK = "#f0b429", "#ffd25e", "#9a6a00"
@@ -37,22 +36,6 @@ ANT_REDS = ("#a8481f", "#b5542a", "#c4622f")
 KINDS = {1: ("#f48fb1", "#fff3dc"), 2: ("#e57373", "#ffd25e"), 3: ("#81c784", "#fff3dc"), 4: ("#ffb74d", "#8d5524")}
 # Cook clips, seconds: the chef's animator and the stand's cycle read the same numbers.
 COOK_CLIPS = {"IceCream": 2.0, "HotDog": 2.5, "Pizza": 3.0, "Hambruger": 2.5}
-
-
-class Writer:
-    def __init__(self, root):
-        self.root = root
-        self.count = 0
-
-    def text(self, rel, content):
-        full = os.path.join(self.root, rel)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8", newline="\n") as fh:
-            fh.write(content)
-        self.count += 1
-
-    def json(self, rel, obj):
-        self.text(rel, json.dumps(obj, indent=1, ensure_ascii=False) + "\n")
 
 
 # --- pictures ---
@@ -222,7 +205,7 @@ def snack_stand(map_id, branch_id, kind):
 
 
 def snack_view():
-    rt, ui, text, image = win.rt, win.ui, win.text, win.image
+    rt, ui, text, image = artkit.rt, artkit.ui, artkit.text, artkit.image
     anim = win.panel("BG", (860, 900), [
         ui("TitleBG", rt((640, 130), (0, 400)), comps=[image("Textures/UI/ui_ribbon", imageType="Sliced")],
            children=[ui("Title", rt((580, 100), (0, 8)), comps=[text(44, "#ffffff", fontStyle="Bold",
@@ -237,7 +220,7 @@ def snack_view():
         win.colored_button("OK", (360, 130), (0, -330), "green", children=[
             ui("Icon", rt((80, 80)), comps=[image("Textures/UI/win_check")])]),
     ])
-    return ui("SnackView", win.stretch(), comps=[win.view_comp("SnackView", anim_go="BG")],
+    return ui("SnackView", artkit.stretch(), comps=[win.view_comp("SnackView", anim_go="BG")],
               children=[win.mask(), anim])
 
 
@@ -275,45 +258,12 @@ OWNED = [("assets/Prefab/Map", "Rent*.json"), ("assets/Prefab/Snack", "*.json"),
          ("assets/Textures/Rooms/Snack", "*.svg"), ("assets/Textures/UI/SnackIcon", "*.svg")]
 
 
-def owned_files(root):
-    out = set()
-    for folder, pattern in OWNED:
-        d = os.path.join(root, folder)
-        if os.path.isdir(d):
-            out.update(os.path.join(folder, n) for n in os.listdir(d) if fnmatch.fnmatch(n, pattern))
-    return out
-
-
 def check():
-    scratch = tempfile.mkdtemp(prefix="roomart-")
-    try:
-        generate(Writer(scratch))
-        made, committed = owned_files(scratch), owned_files(REPO)
-        problems = ["missing: " + p for p in sorted(made - committed)]
-        problems += ["stale (no longer generated): " + p for p in sorted(committed - made)]
-        for p in sorted(made & committed):
-            with open(os.path.join(scratch, p), "rb") as a, open(os.path.join(REPO, p), "rb") as b:
-                if a.read() != b.read():
-                    problems.append("differs: " + p)
-    finally:
-        shutil.rmtree(scratch, ignore_errors=True)
-    for p in problems:
-        print(p)
-    print("roomart: %d files checked, %d problems" % (len(made), len(problems)))
-    return 1 if problems else 0
+    return artkit.check("roomart", generate, OWNED)
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--out", help="write below this folder instead of the repository")
-    ap.add_argument("--check", action="store_true", help="compare a fresh run with the committed files")
-    args = ap.parse_args()
-    if args.check:
-        return check()
-    w = Writer(args.out or REPO)
-    generate(w)
-    print("roomart: %d files written" % w.count)
-    return 0
+    return artkit.main("roomart", __doc__, generate, OWNED)
 
 
 if __name__ == "__main__":
