@@ -19,46 +19,29 @@ scratch folder and compares them with the committed ones (a stale or missing fil
 library only; the output is byte for byte the same on every run.
 """
 import argparse
-import fnmatch
 import json
 import os
-import shutil
 import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # a check run leaves nothing in the source tree
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, ".."))
 
 import layout  # noqa: E402
 import room_art  # noqa: E402
 import rooms  # noqa: E402
 import world_art  # noqa: E402
+from artkit import artkit  # noqa: E402
+from artkit.artkit import REPO, Writer  # noqa: E402
 from tpl import node, sprite  # noqa: E402
 
-REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 DATA = os.path.join(REPO, "assets", "GameData")
 
 
 def load(name):
     with open(os.path.join(DATA, name + ".json"), encoding="utf-8") as fh:
         return json.load(fh)
-
-
-class Writer:
-    def __init__(self, root):
-        self.root = root
-        self.count = 0
-
-    def text(self, rel, content):
-        full = os.path.join(self.root, rel)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8", newline="\n") as fh:
-            fh.write(content)
-        self.count += 1
-
-    def json(self, rel, obj):
-        self.text(rel, json.dumps(obj, ensure_ascii=False, indent=1) + "\n")
 
 
 def write_art(w):
@@ -79,32 +62,8 @@ OWNED = [("assets/Prefab/Map", "Map_*_*.json"), ("assets/Prefab/Map", "HouseCtrl
          ("assets/Textures/Rooms", "*.svg")]
 
 
-def owned_files(root):
-    out = set()
-    for folder, pattern in OWNED:
-        d = os.path.join(root, folder)
-        if os.path.isdir(d):
-            out.update(os.path.join(folder, n) for n in os.listdir(d) if fnmatch.fnmatch(n, pattern))
-    return out
-
-
 def check():
-    scratch = tempfile.mkdtemp(prefix="worldgen-")
-    try:
-        generate(Writer(scratch))
-        made, committed = owned_files(scratch), owned_files(REPO)
-        problems = ["missing: " + f for f in sorted(made - committed)]
-        problems += ["stale (no longer generated): " + f for f in sorted(committed - made)]
-        for f in sorted(made & committed):
-            with open(os.path.join(scratch, f), "rb") as a, open(os.path.join(REPO, f), "rb") as b:
-                if a.read() != b.read():
-                    problems.append("differs: " + f)
-    finally:
-        shutil.rmtree(scratch, ignore_errors=True)
-    for p in problems:
-        print(p)
-    print("%d generated files checked, %d problems" % (len(made), len(problems)))
-    return 1 if problems else 0
+    return artkit.check("worldgen", generate, OWNED, summary="%d generated files checked, %d problems")
 
 
 def main():
