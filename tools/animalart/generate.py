@@ -4,53 +4,24 @@
 Run from anywhere: python3 tools/animalart/generate.py
 Everything it writes is listed in tools/animalart/README.md; the output is committed.
 """
-import json
 import os
+import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+
+from artkit import artkit  # noqa: E402
+from artkit.artkit import REPO as ROOT, dark, light, mix, sw  # noqa: E402,F401
+
 ASSETS = os.path.join(ROOT, "assets")
 PPU = 256  # SVG pixels per world unit, as the ants
 ORDER = 20  # sorting order of customer sprites (with the ants, below effects)
 
-written = []
-
-
-def _rgb(h):
-    h = h.lstrip("#")
-    return [int(h[i:i + 2], 16) for i in (0, 2, 4)]
-
-
-def _hex(c):
-    return "#" + "".join("%02x" % max(0, min(255, int(round(v)))) for v in c)
-
-
-def mix(a, b, t):
-    ca, cb = _rgb(a), _rgb(b)
-    return _hex([ca[i] + (cb[i] - ca[i]) * t for i in range(3)])
-
-
-def dark(c, t=0.35):
-    return mix(c, "#1a0c04", t)
-
-
-def light(c, t=0.35):
-    return mix(c, "#ffffff", t)
-
-
-def sw(w, h):
-    return round(max(2.0, 0.03 * max(w, h)), 1)
+out = artkit.Writer(ASSETS)  # every file goes below assets/
 
 
 def svg(folder, name, wu, hu, body):
-    w, h = round(wu * PPU), round(hu * PPU)
-    text = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
-            % (w, h, w, h, body(w, h)))
-    path = os.path.join(ASSETS, "Textures", folder, name + ".svg")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(text)
-    written.append(path)
-    return folder + "/" + name
+    return artkit.svg_file(out, folder, name, wu, hu, body, PPU)
 
 
 def E(cx, cy, rx, ry, fill, line=None, width=0, extra=""):
@@ -301,12 +272,7 @@ def S(name, sprite, size, pos=(0, 0, 0), rot=0, order=ORDER, active=None, extra=
 
 
 def write_json(folder, name, obj):
-    path = os.path.join(ASSETS, "Prefab", folder, name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(obj, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-    written.append(path)
+    out.json(os.path.join("Prefab", folder, name + ".json"), obj)
 
 
 # Clips of the body (seconds); the pose driver reads the playing clip and its time.
@@ -425,7 +391,7 @@ def main():
         # The banner's picture of the kind, named by its model number.
         svg("RichAnimal", str(model), 0.7, 0.7, lambda w, h, k=k: head(k)(w, h))
     write_json("UI/CommonView", "RichAnimal", banner_template())
-    print("wrote %d files" % len(written))
+    print("wrote %d files" % out.count)
 
 
 if __name__ == "__main__":

@@ -4,41 +4,24 @@
 Run from anywhere: python3 tools/antart/generate.py
 Everything it writes is listed in tools/antart/README.md; the output is committed.
 """
-import json
 import os
+import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+
+from artkit import artkit  # noqa: E402
+from artkit.artkit import REPO as ROOT, dark, light, mix, sw  # noqa: E402,F401
+
 ASSETS = os.path.join(ROOT, "assets")
 PPU = 256  # SVG pixels per world unit
 ANT_ORDER = 20  # sorting order of ant sprites (above the map, below effects)
 EFFECT_ORDER = 30
 
-written = []
+out = artkit.Writer(ASSETS)  # every file goes below assets/
 
 
 # ----------------------------------------------------------------------------- colours
-
-def _rgb(h):
-    h = h.lstrip("#")
-    return [int(h[i:i + 2], 16) for i in (0, 2, 4)]
-
-
-def _hex(c):
-    return "#" + "".join("%02x" % max(0, min(255, int(round(v)))) for v in c)
-
-
-def mix(a, b, t):
-    ca, cb = _rgb(a), _rgb(b)
-    return _hex([ca[i] + (cb[i] - ca[i]) * t for i in range(3)])
-
-
-def dark(c, t=0.35):
-    return mix(c, "#1a0c04", t)
-
-
-def light(c, t=0.35):
-    return mix(c, "#ffffff", t)
-
 
 OUTLINE = "#3a1c0c"
 
@@ -62,20 +45,8 @@ LEVEL_COLOURS = {
 
 # ----------------------------------------------------------------------------- svg
 
-def sw(w, h):
-    return round(max(2.0, 0.03 * max(w, h)), 1)
-
-
 def svg(folder, name, wu, hu, body):
-    w, h = round(wu * PPU), round(hu * PPU)
-    text = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
-            % (w, h, w, h, body(w, h)))
-    path = os.path.join(ASSETS, "Textures", folder, name + ".svg")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(text)
-    written.append(path)
-    return folder + "/" + name
+    return artkit.svg_file(out, folder, name, wu, hu, body, PPU)
 
 
 def E(cx, cy, rx, ry, fill, line=None, width=0, extra=""):
@@ -679,12 +650,7 @@ def S(name, sprite, size, pos=(0, 0, 0), rot=0, order=ANT_ORDER, active=None, ex
 
 
 def write_json(folder, name, obj):
-    path = os.path.join(ASSETS, "Prefab", folder, name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(obj, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-    written.append(path)
+    out.json(os.path.join("Prefab", folder, name + ".json"), obj)
 
 
 # Rig layout (world units, the ant facing +x, feet at the origin).
@@ -1053,7 +1019,7 @@ def main():
     ant_template("Ant_Gold", "gold")
     ant_template("Ant_Big", "black", scale=1.45, controller="Prefab/AntAnim/BigAntController")
     waiter_template()
-    print("wrote %d files" % len(written))
+    print("wrote %d files" % out.count)
 
 
 if __name__ == "__main__":

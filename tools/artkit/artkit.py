@@ -108,6 +108,46 @@ def button(**extra):
     return c
 
 
+# --- drawing helpers of the character generators (ants, animals) ---
+
+def _rgb(h):
+    h = h.lstrip("#")
+    return [int(h[i:i + 2], 16) for i in (0, 2, 4)]
+
+
+def _hex(c):
+    return "#" + "".join("%02x" % max(0, min(255, int(round(v)))) for v in c)
+
+
+def mix(a, b, t):
+    """Colour a..b at t (0..1), as #rrggbb, each channel clamped to 0..255."""
+    ca, cb = _rgb(a), _rgb(b)
+    return _hex([ca[i] + (cb[i] - ca[i]) * t for i in range(3)])
+
+
+def dark(c, t=0.35):
+    return mix(c, "#1a0c04", t)
+
+
+def light(c, t=0.35):
+    return mix(c, "#ffffff", t)
+
+
+def sw(w, h):
+    """The outline width of a picture of w x h pixels."""
+    return round(max(2.0, 0.03 * max(w, h)), 1)
+
+
+def svg_file(writer, folder, name, wu, hu, body, ppu):
+    """Writes Textures/<folder>/<name>.svg of wu x hu world units at ppu pixels per unit; body(w, h) draws the
+    content. Returns the sprite's name, <folder>/<name>."""
+    w, h = round(wu * ppu), round(hu * ppu)
+    writer.text(os.path.join("Textures", folder, name + ".svg"),
+                '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
+                % (w, h, w, h, body(w, h)))
+    return folder + "/" + name
+
+
 # --- the harness ---
 
 def owned_files(root, owned):
