@@ -8,11 +8,16 @@ controllers that move the flown icons are attached by the effect manager at play
 
     python3 tools/effects/make_effect_templates.py
 """
-import json
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(HERE, ".."))
+
+from artkit import artkit  # noqa: E402
+
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "Prefab", "Effect"))
 FX = "Textures/Effects/"
 UI = "Textures/UI/"
@@ -22,9 +27,7 @@ CLICK_ORDER = 180
 
 
 def write(name, node):
-    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(node, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    artkit.Writer(OUT).json(name + ".json", node)
 
 
 def rect(size=(0, 0), pos=(0, 0), anchor_min=(0.5, 0.5), anchor_max=(0.5, 0.5), pivot=(0.5, 0.5)):
@@ -33,12 +36,7 @@ def rect(size=(0, 0), pos=(0, 0), anchor_min=(0.5, 0.5), anchor_max=(0.5, 0.5), 
 
 
 def image(sprite, color=None):
-    c = {"type": "Image", "raycastTarget": False}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    return c
+    return artkit.image(sprite, color)
 
 
 def auto(**kw):
