@@ -243,32 +243,11 @@ def prop_textures():
 
 # ----------------------------------------------------------------------------- templates
 
-def N(name, pos=None, rot=None, scale=None, comps=None, children=None, active=None, layer=None):
-    n = {"name": name}
-    if active is not None:
-        n["active"] = active
-    if layer is not None:
-        n["layer"] = layer
-    t = {}
-    if pos is not None:
-        t["position"] = [round(v, 4) for v in pos]
-    if rot:
-        t["rotation"] = [0, 0, rot]
-    if scale is not None:
-        t["scale"] = scale
-    if t:
-        n["transform"] = t
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
+N = artkit.world_node
 
 
 def S(name, sprite, size, pos=(0, 0, 0), rot=0, order=ORDER, active=None, extra=None):
-    comp = {"type": "SpriteRenderer", "sprite": sprite, "size": [round(size[0], 4), round(size[1], 4)],
-            "sortingOrder": order}
-    return N(name, pos, rot, None, [comp] + (extra or []), None, active)
+    return artkit.sprite_node(name, sprite, size, pos, rot, order, active, extra)
 
 
 def write_json(folder, name, obj):

@@ -148,6 +148,36 @@ def svg_file(writer, folder, name, wu, hu, body, ppu):
     return folder + "/" + name
 
 
+def world_node(name, pos=None, rot=None, scale=None, comps=None, children=None, active=None, layer=None):
+    """A world template node: positions rounded to four decimals, rot a turn about z in degrees."""
+    n = {"name": name}
+    if active is not None:
+        n["active"] = active
+    if layer is not None:
+        n["layer"] = layer
+    t = {}
+    if pos is not None:
+        t["position"] = [round(v, 4) for v in pos]
+    if rot:
+        t["rotation"] = [0, 0, rot]
+    if scale is not None:
+        t["scale"] = scale
+    if t:
+        n["transform"] = t
+    if comps:
+        n["components"] = comps
+    if children:
+        n["children"] = children
+    return n
+
+
+def sprite_node(name, sprite, size, pos, rot, order, active=None, extra=None):
+    """A world node drawing one sprite of size world units at the sorting order; extra components follow it."""
+    comp = {"type": "SpriteRenderer", "sprite": sprite, "size": [round(size[0], 4), round(size[1], 4)],
+            "sortingOrder": order}
+    return world_node(name, pos, rot, None, [comp] + (extra or []), None, active)
+
+
 # --- the harness ---
 
 def owned_files(root, owned):
