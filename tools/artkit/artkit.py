@@ -36,6 +36,12 @@ class Writer:
     def json(self, rel, obj):
         self.text(rel, json.dumps(obj, indent=1, ensure_ascii=False) + "\n")
 
+    def picture(self, rel, body, border=None):
+        """Writes rel + ".svg" and, for a nine-sliced sprite, its border as rel + ".sprite.json" on one line."""
+        self.text(rel + ".svg", body)
+        if border:
+            self.text(rel + ".sprite.json", json.dumps({"border": border}) + "\n")
+
 
 # --- template helpers ---
 
@@ -106,6 +112,14 @@ def button(**extra):
     c = {"type": "NQButton"}
     c.update(extra)
     return c
+
+
+# --- pictures ---
+
+def svg_doc(w, h, body, newline=False):
+    """An SVG document of w x h pixels around body; newline puts a line break after the opening tag."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s%s</svg>\n'
+            % (w, h, w, h, "\n" if newline else "", body))
 
 
 # --- drawing helpers of the character generators (ants, animals) ---

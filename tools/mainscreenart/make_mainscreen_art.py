@@ -313,8 +313,7 @@ def stand_in_view(name, title, scene, layer, post_close):
 # --- pictures ---
 
 def svg(w, h, body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s</svg>\n'
-            % (w, h, w, h, body))
+    return artkit.svg_doc(w, h, body, newline=True)
 
 
 def rounded(w, h, r, fill, stroke, sw=5, shadow=None):
@@ -559,9 +558,7 @@ def generate(w):
     tex = os.path.join("assets", "Textures", "UI")
     for name, entry in sorted(pictures().items()):
         body, border = (entry, None) if isinstance(entry, str) else entry
-        w.text(os.path.join(tex, name + ".svg"), body)
-        if border:
-            w.text(os.path.join(tex, name + ".sprite.json"), json.dumps({"border": border}) + "\n")
+        w.picture(os.path.join(tex, name), body, border)
 
 
 OWNED = [("assets/Prefab/UI/MainScene", n) for n in

@@ -6,6 +6,7 @@ Each entry of `sprites()` is relative path below assets/Textures/UI -> svg text.
 """
 import math
 
+from artkit import artkit
 from svg import circle, ellipse, f, line, mix, path, poly, rect
 
 OUTLINE = "#3a1c0c"
@@ -14,8 +15,7 @@ GREY, GREY_DARK = "#b8b8b8", "#6d6d6d"
 
 
 def ui_doc(w, h, body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>\n'
-            % (w, h, w, h, body))
+    return artkit.svg_doc(w, h, body)
 
 
 def dark(c, t=0.4):

@@ -38,8 +38,7 @@ def fit_text(size, color=OUTLINE, low=16, **extra):
 
 
 def ui_doc(w, h, body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>\n'
-            % (w, h, w, h, body))
+    return artkit.svg_doc(w, h, body)
 
 
 def dark(c, t=0.4):

@@ -13,7 +13,6 @@
 With --check a fresh run is compared with the committed files. Standard library only; the output is byte for
 byte the same on every run.
 """
-import json
 import os
 import sys
 
@@ -303,8 +302,7 @@ def no_res_view():
 # --- pictures ---
 
 def svg(w, h, body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s</svg>\n'
-            % (w, h, w, h, body))
+    return artkit.svg_doc(w, h, body, newline=True)
 
 
 def coin(cx, cy, r):
@@ -481,9 +479,7 @@ def generate(w):
     for name, body in sorted(res_icons().items()):
         w.text(os.path.join(tex, "NoEnougyResType", name + ".svg"), body)
     for name, (body, border) in sorted(ui_sprites().items()):
-        w.text(os.path.join(tex, name + ".svg"), body)
-        if border:
-            w.text(os.path.join(tex, name + ".sprite.json"), json.dumps({"border": border}) + "\n")
+        w.picture(os.path.join(tex, name), body, border)
 
 
 OWNED = [("assets/Prefab/UI/MainScene", n) for n in
