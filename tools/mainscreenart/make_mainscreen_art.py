@@ -15,6 +15,7 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # a check run leaves nothing in the source tree
 sys.path.insert(0, os.path.join(HERE, ".."))
 
 from artkit import artkit  # noqa: E402
