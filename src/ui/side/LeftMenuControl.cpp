@@ -160,13 +160,16 @@ void LeftMenuControl::onViewControlAwake() {
     });
     SideTools::ReadShownBranch(mapId, branchId);
     ReadRecords();
-    JudgeUnlockAtStart();
 }
 
 void LeftMenuControl::onViewControlEnable() {
     ViewBaseControl::onViewControlEnable();
     // The branch may have changed while the menu was hidden (it hears no -578 then).
     SideTools::ReadShownBranch(mapId, branchId);
+    // The Main tab shows the menu as the scene starts, before the rooms and the tutorial have
+    // moved on: every show checks the unlocks and a free-gift tip still due, not just the first.
+    ReadRecords();
+    JudgeUnlockAtStart();
     if (m_BindProcesser) m_BindProcesser->m_control = nullptr;
     m_BindProcesser = std::make_shared<BindProcesser_LMC>(this);
     m_Binding.Bind(m_BindProcesser);
@@ -433,10 +436,13 @@ void LeftMenuControl::GrantFreeDoubleProfits(int guideId) {
 
 void LeftMenuControl::ScheduleTip() {
     TimeManager* tm = TesselEngine::Object::FindObjectOfType<TimeManager>();
-    if (!tm || !tm->gameObject()->activeInHierarchy()) return;
+    if (!tm || !tm->gameObject()->activeInHierarchy() || m_TipScheduled) return;
+    m_TipScheduled = true;
     std::weak_ptr<int> alive = m_alive;
     tm->StartCoroutine(tm->Invoke_IE(30.0f, [this, alive] {
-        if (!alive.expired()) OpenTipView();
+        if (alive.expired()) return;
+        m_TipScheduled = false;
+        OpenTipView();
     }));
 }
 

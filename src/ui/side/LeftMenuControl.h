@@ -100,5 +100,7 @@ private:
 
     SideTools::Binding m_Binding;
     bool m_TipOpen = false;
+    // A free-gift tip is waiting on the time ticker: showing the menu again asks no second one.
+    bool m_TipScheduled = false;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -65,15 +65,18 @@ TEST_F(GiftBannerTest, WithoutOffersTheBannerIsEmptyAndStill) {
 TEST_F(GiftBannerTest, TheSoonestOfferComesFirstAndItsEndRebuildsTheBanner) {
     StartScene();
     Offer(9, 14400);
-    Offer(7, 100);
+    const auto soonest = Offer(7, 100);
     ASSERT_NE(OpenLeft(), nullptr);
     ASSERT_EQ(Pictures(), 2);
     EXPECT_EQ(StoreOf<UserShopData>().GetInfo(-1)->UserStageGiftInfoList.front()->GiftId, 7);
     EXPECT_TRUE(View()->IsBannerUpdatePending());
     EXPECT_TRUE(View()->BannerMove()->IsMoving());
-    Run(99.0f);
+    // Showing the menu again took a moment of the offer's 100 s: it ends from its end time.
+    const std::int64_t left = soonest->EndTime - GameNow();
+    ASSERT_GT(left, 2);
+    Run(static_cast<float>(left - 2));
     EXPECT_EQ(Pictures(), 2);
-    Run(2.0f);
+    Run(4.0f);
     EXPECT_EQ(Pictures(), 1);
     // One picture has nowhere to go.
     EXPECT_FALSE(View()->BannerMove()->IsMoving());

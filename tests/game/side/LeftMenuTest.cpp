@@ -190,8 +190,12 @@ TEST_F(LeftMenuTest, AGiftStillDueWhenThePlayerLeftIsOfferedAtTheNextStart) {
     Player().isFirstShowDoubleProfits = true;
     Player().GuideValue = 60;
     ASSERT_NE(OpenLeft(), nullptr);
+    // Shown once more while the tip waits: still one tip.
+    ASSERT_NE(OpenLeft(), nullptr);
     Run(31.0f);
     EXPECT_TRUE(Shown(std::string(kLeft) + "Frame"));
+    EXPECT_EQ(EventCount("Doubleprofits_300_Free_Popup"), 1u);
+    Run(31.0f);
     EXPECT_EQ(EventCount("Doubleprofits_300_Free_Popup"), 1u);
 }
 

@@ -1,6 +1,8 @@
 // The right menu in the real game scene, pressed as a player presses it: the free speed-up
 // offer and its countdown, the gift-pack button, and the special-ant offers in turn by the
 // branch's dig time, each brought by a watched ad.
+#include <algorithm>
+
 #include "SideFixture.h"
 #include "data/records/SpecialAntInfo.h"
 #include "data/records/UserAntInfo.h"
@@ -109,16 +111,20 @@ TEST_F(RightMenuTest, ShownAgainTheMenuRestartsARunningSpeedUpFromItsRecordWitho
     const int seconds = Param("speed_ants1_interval_time");
     TesselEngine::GameObject* v = OpenRight();
     ASSERT_NE(v, nullptr);
+    // Shown again to read the record, the menu starts from what is left of the 30 s.
+    auto left = [&] { return static_cast<float>(a.AddSpeedEndTime - GameNow()); };
     ASSERT_TRUE(Shown(Offer("Speed")));
-    EXPECT_NEAR(FillAt(Offer("Speed", "Value/Value")), 30.0f / seconds, 1e-3f);
+    EXPECT_NEAR(FillAt(Offer("Speed", "Value/Value")), left() / seconds, 0.5f / seconds);
     Hide(v);
     Run(5.0f);
     UIManager::Instance()->ShowView(v);
     Frames(2);
     ASSERT_TRUE(Shown(Offer("Speed")));
-    EXPECT_NEAR(FillAt(Offer("Speed", "Value/Value")), 24.0f / seconds, 2.0f / seconds);
+    const float shown = left();
+    EXPECT_LT(shown, 25.0f);
+    EXPECT_NEAR(FillAt(Offer("Speed", "Value/Value")), shown / seconds, 1.0f / seconds);
     Run(3.0f);
-    EXPECT_LT(FillAt(Offer("Speed", "Value/Value")), 24.0f / seconds);
+    EXPECT_LT(FillAt(Offer("Speed", "Value/Value")), shown / seconds);
 }
 
 TEST_F(RightMenuTest, AnOpenGiftPackIsQueuedOnceAndItsButtonCountsDown) {
@@ -220,12 +226,17 @@ TEST_F(RightMenuTest, TheTutorialsOfferIsTheAntTeamWhoseCountdownEndsItsEffect) 
     ASSERT_NE(OpenRight(), nullptr);
     Dig(Param("super_ants1_show_time") + 5);
     EXPECT_TRUE(calls->Of(GameMessageDefine::RightMenuViewSuperShowMsg).empty());
+    // The main screen starts guides of its own: only the ones the menu starts count here.
+    const size_t guidesBefore = GuideManager::Instance()->startedGuides.size();
     ResSpend::Post(MessageFactory::CreateMessage(GameMessageDefine::RightMenuViewSuperShowMsg, 2));  // another branch
     EXPECT_FALSE(Shown(Offer("AntTeam")));
     ResSpend::Post(MessageFactory::CreateMessage(GameMessageDefine::RightMenuViewSuperShowMsg, 1));
     Frames(2);
     ASSERT_TRUE(Shown(Offer("AntTeam")));
-    EXPECT_EQ(GuideManager::Instance()->startedGuides, std::vector<int>{-101});
+    const std::vector<int>& started = GuideManager::Instance()->startedGuides;
+    EXPECT_EQ(std::vector<int>(started.begin() + static_cast<std::ptrdiff_t>(std::min(guidesBefore, started.size())),
+                               started.end()),
+              std::vector<int>{-101});
     ASSERT_TRUE(Click(Offer("AntTeam")));
     ASSERT_TRUE(
         driver->StepUntil([&] { return !calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N).empty(); }, 15.0f));
