@@ -26,6 +26,7 @@ using namespace Nq::Game::Data;
 using NQ::Core::Num::IdleNum;
 
 constexpr const char* kMain = "UIRoot/UIManager/Container/Center/MainView(Clone)/";
+constexpr const char* kOffline = "UIRoot/UIManager/Container/Center/OutLineRewardView(Clone)/BG/";
 constexpr const char* kResearch = "UIRoot/UIManager/Container/Center/HouseResearchView(Clone)/BG/Info/BG/go_HousePanel/";
 
 class FirstPlayTest : public mainscreen_test::MainScreenTest {
@@ -113,6 +114,42 @@ protected:
                                       Status(1, 1) == UserHouseStatus::UHS_Renting; }, 3600.0f))
             << static_cast<int>(Status(1, 1));
     }
+    static bool Earning(int branch, int room) {
+        const UserHouseStatus s = Status(branch, room);
+        return s == UserHouseStatus::UHS_Opened || s == UserHouseStatus::UHS_Renting;
+    }
+    // Steps until a customer has paid the room and left a coin on it; the publicity button calls
+    // customers when none comes by itself.
+    bool WaitForCoins(int branch, int room, float seconds) {
+        HouseCtrl* c = Ctrl(branch, room);
+        if (!c) return false;
+        for (float t = 0.0f; t < seconds; t += 10.0f) {
+            if (Play([&] { return c->RentGoldCount() > 0; }, 10.0f)) return true;
+            if (Shown(std::string(kMain) + "Publicity")) Tap(std::string(kMain) + "Publicity");
+        }
+        return c->RentGoldCount() > 0;
+    }
+    // The pop-ups a player meets on the way, closed by their buttons (a free chest taken).
+    void DismissPopUps() {
+        const std::string c = "UIRoot/UIManager/Container/Center/";
+        const std::pair<const char*, const char*> closers[] = {
+            {"TreasureChestView(Clone)/BG/", "OK"},
+            {"CanDigHouseTipView(Clone)/AnimGo/", "Btn_Ok"},
+            {"UpgradeRewardView(Clone)/BG/", "Cancel"},
+            {"OutLineRewardView(Clone)/BG/", "Cancel"},
+        };
+        for (int round = 0; round < 6; ++round) {
+            bool any = false;
+            for (const auto& [view, button] : closers)
+                if (Shown(c + view + button)) {
+                    Run(1.0f);  // its enter animation
+                    Click(c + view + button);
+                    Run(1.5f);
+                    any = true;
+                }
+            if (!any) return;
+        }
+    }
     // Quit: everything saved, `seconds` pass on both clocks, and a new run opens the scene again.
     void QuitAndComeBack(int seconds) {
         SaveAndNewRun();
@@ -122,9 +159,14 @@ protected:
     }
 };
 
-TEST_F(FirstPlayTest, AFreshSaveIsPlayedByTapsFromTheFirstAntToThreeRentingRooms) {
+TEST_F(FirstPlayTest, AFreshSaveIsPlayedByTapsFromTheFirstAntToARentingRoom) {
     StartMain();
     OpenFirstRoomByTaps();
+
+    // Customers come, rent the room and leave coins.
+    ASSERT_TRUE(WaitForCoins(1, 1, 600.0f)) << static_cast<int>(Status(1, 1));
+    DismissPopUps();
+    EXPECT_TRUE(Earning(1, 1));
 }
 
 TEST_F(FirstPlayTest, APlayerWhoLeavesMidGameComesBackToTheOfflineEarnings) {
@@ -132,6 +174,18 @@ TEST_F(FirstPlayTest, APlayerWhoLeavesMidGameComesBackToTheOfflineEarnings) {
     OpenFirstRoomByTaps();
     QuitAndComeBack(3600);
     ASSERT_TRUE(driver->WaitForView("OutLineRewardView(Clone)", 10.0f));
+    Run(1.5f);
+    // Its cancel takes the plain sum it shows.
+    const auto payload = PlayerprefsMg::Get<PlayerprefsDic>(PlayerprefsStr::OUT_LINE_REWADR_INFO);
+    ASSERT_TRUE(payload);
+    const IdleNum sum = *std::any_cast<std::shared_ptr<IdleNum>>(payload->at("Price"));
+    EXPECT_GT(sum, IdleNum::zero);
+    EXPECT_EQ(TextAt(std::string(kOffline) + "Icon/Text"), sum.ToString());
+    const IdleNum before = Gold();
+    ASSERT_TRUE(Click(std::string(kOffline) + "Cancel"));
+    Run(2.0f);
+    EXPECT_EQ(Gold(), before + sum);
+    EXPECT_FALSE(Shown("OutLineRewardView(Clone)"));
 }
 
 
