@@ -17,6 +17,8 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Material.h"
 #include "rooms/HouseCtrl.h"
+#include "world/MapCameraControl.h"
+#include "rooms/house/RentGold.h"
 
 namespace firstplay_test {
 namespace {
@@ -66,8 +68,12 @@ protected:
     }
     // A finger down and up on a point of the world.
     void TapWorld(const TesselEngine::Vector3& world) {
-        LookAt(world);
-        Frame();
+        // The map camera brings the point into view, as the game moves it, and holds still.
+        if (MapCameraControl* map = MapCameraControl::Instance())
+            map->MovePositionAndDistance(world, 13.0f, 0.3f, 0.3f, nullptr);
+        else
+            LookAt(world);
+        Run(1.0f);
         TesselEngine::Camera* cam = TesselEngine::Camera::main();
         const TesselEngine::Vector3 s = cam->WorldToScreenPoint(world);
         TesselEngine::Input::InjectMouseMove({s.x, s.y});
@@ -167,6 +173,14 @@ TEST_F(FirstPlayTest, AFreshSaveIsPlayedByTapsFromTheFirstAntToARentingRoom) {
     ASSERT_TRUE(WaitForCoins(1, 1, 600.0f)) << static_cast<int>(Status(1, 1));
     DismissPopUps();
     EXPECT_TRUE(Earning(1, 1));
+    // A tap on the coins collects them into the gold.
+    Run(3.0f);
+    HouseCtrl* c = Ctrl(1, 1);
+    ASSERT_FALSE(c->RentGolds().empty());
+    const IdleNum before = Gold();
+    TapWorld(c->RentGolds().front()->transform()->position());
+    Run(3.0f);
+    EXPECT_GT(Gold(), before) << "a tap on the coins collects them";
 }
 
 TEST_F(FirstPlayTest, APlayerWhoLeavesMidGameComesBackToTheOfflineEarnings) {
