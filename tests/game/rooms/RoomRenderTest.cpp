@@ -90,8 +90,17 @@ TEST_F(RoomRender, ARentingRoomShowsItsTitleCoinsDiamondAndRentBar) {
     for (RentGold* g : c->RentGolds()) {
         // A coin under the diamond (they lie at random spots) shows the diamond.
         if (glm::distance(glm::vec2(g->transform()->position()), glm::vec2(diamond)) < 0.6f) continue;
-        const glm::ivec3 p = At(g->transform()->position());
-        EXPECT_TRUE(p.r > 200 && p.g > 140 && p.b < 120) << "coin " << p.r << "," << p.g << "," << p.b;
+        // Coins may overlap where they fell, a rim of one over the face of another: the face shows
+        // at the coin's middle or close beside it.
+        const Vector3 at = g->transform()->position();
+        glm::ivec3 p(0);
+        bool face = false;
+        for (const Vector3 off : {Vector3(0.0f), Vector3(0.12f, 0.0f, 0.0f), Vector3(-0.12f, 0.0f, 0.0f),
+                                  Vector3(0.0f, 0.12f, 0.0f), Vector3(0.0f, -0.12f, 0.0f)}) {
+            p = At(at + off);
+            face = face || (p.r > 200 && p.g > 140 && p.b < 120);
+        }
+        EXPECT_TRUE(face) << "coin " << p.r << "," << p.g << "," << p.b;
     }
     bool covered = false;
     for (RentGold* g : c->RentGolds())
