@@ -20,9 +20,10 @@ public:
 
     explicit GameUiDriver(TesselEngine::Engine& engine) : engine_(engine) {}
 
-    // One frame, or frames until `seconds` of game time have passed.
+    // One frame, or frames (of `dt`, a display frame unless said) until `seconds` of game time
+    // have passed.
     void Frame() { engine_.Step(kFrame); }
-    void Run(float seconds) { engine_.RunFor(seconds, kFrame); }
+    void Run(float seconds, float dt = kFrame) { engine_.RunFor(seconds, dt); }
 
     // Presses the active UI element at the scene path (press one frame, release the next).
     bool Click(std::string_view path) { return TesselEngine::UITestDriver::Click(engine_, path); }

@@ -66,7 +66,8 @@ TEST_F(LeftMenuTest, EachBoostIsStartedByAWatchedAdCountsDownAndEndsWithItsMessa
             Run(10.0f);
             EXPECT_EQ(TextAt(Boost(c.name, "Time/Image/Text")), DateTimeTool::SecondToString(left - 10));
             EXPECT_NEAR(FillAt(Boost(c.name, "Time/Image")), static_cast<float>(left - 10) / amount, 0.01f);
-            Run(static_cast<float>(left - 10) + 2.0f);
+            // The rest of the boost in half-second frames (the counts move once a second).
+            Run(static_cast<float>(left - 10) + 2.0f, 0.5f);
             EXPECT_EQ(TextAt(Boost(c.name, "Time/Image/Text")), "00:00");
             EXPECT_EQ(FillAt(Boost(c.name, "Time/Image")), 0.0f);
         }

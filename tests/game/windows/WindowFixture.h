@@ -185,7 +185,7 @@ protected:
         return PopRequest::Post(std::make_shared<PopViewInfo>(p, folder, name, key, std::move(payload)));
     }
     bool Click(const std::string& path) { return driver->Click(path); }
-    void Run(float seconds) { driver->Run(seconds); }
+    void Run(float seconds, float dt = uitest::GameUiDriver::kFrame) { driver->Run(seconds, dt); }
     static bool Shown(const std::string& path) { return TesselEngine::GameObject::Find(path) != nullptr; }
     static std::string TextAt(const std::string& path) {
         return uitest::GameUiDriver::ReadText(path).value_or("<none>");
