@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchSupport.h"
 #include "ants/AntComponents.h"
 #include "ants/AntManager.h"
 #include "ants/BuildManager.h"
@@ -46,37 +47,16 @@ using Nq::Game::AI::AntFsm;
 using Nq::Game::Data::BuildType;
 using Nq::Game::Data::UserDataRoot;
 
-struct Folder {
-    Folder() {
-        static std::atomic<int> n{0};
-        path = std::filesystem::temp_directory_path() /
-               ("tw-bench-ants-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        std::filesystem::create_directories(path);
-        Nq::Game::Data::DataManager::Instance().SetPersistentDataPath(path.string());
-    }
-    ~Folder() {
-        Nq::Game::Data::DataManager::Instance().SetPersistentDataPath({});
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
+struct Folder : benchsupport::SaveFolder {
+    Folder() : SaveFolder("ants") {}
 };
 
 struct Scene {
     Scene() {
-        TesselEngine::Debug::SetConsoleEnabled(false);
-        TesselEngine::WorldComponents::RegisterAll();
-        TesselEngine::UIComponents::RegisterAll();
-        GameComponentTypes::RegisterAll();
-        Nq::Game::AntComponents::RegisterAll();
-        GameMain::Wire() = {};
+        benchsupport::RegisterGameTypes(true);
         UserDataRoot::Instance().Clear();
         engine = std::make_unique<TesselEngine::Engine>();
-        TesselEngine::GameObject* app = TesselEngine::GameObject::Create("GameMain");
-        TesselEngine::Object::DontDestroyOnLoad(app);
-        main = app->AddComponent<GameMain>();
-        PlayerprefsMg::Set(PlayerprefsStr::LOAD_GAME_SCENE_INFO, PlayerprefsDic{{"MapId", 1}, {"BranchId", 1}});
-        TesselEngine::SceneManager::LoadScene("GameScene 1");
+        main = benchsupport::LoadGameScene();
         engine->Step(1.0f / 60.0f);
         build = TesselEngine::Object::FindObjectOfType<BuildManager>();
         ants = TesselEngine::Object::FindObjectOfType<AntManager>();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchSupport.h"
 #include "ants/AntComponents.h"
 #include "ants/BuildManager.h"
 #include "core/app/GameMain.h"
@@ -46,46 +47,21 @@ namespace {
 using namespace Nq::Game;
 using namespace Nq::Game::Data;
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
+using benchsupport::FrameShare;
+using benchsupport::kFrameSeconds;
 
-benchmark::Counter FrameShare(const benchmark::State& state) {
-    return benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds,
-                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-struct Folder {
-    Folder() {
-        static std::atomic<int> n{0};
-        path = std::filesystem::temp_directory_path() /
-               ("tw-bench-customers-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        std::filesystem::create_directories(path);
-        DataManager::Instance().SetPersistentDataPath(path.string());
-    }
-    ~Folder() {
-        DataManager::Instance().SetPersistentDataPath({});
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
+struct Folder : benchsupport::SaveFolder {
+    Folder() : SaveFolder("customers") {}
 };
 
 // Map 1 with every room of its three branches built, rented and the lines full.
 struct FullMap {
     FullMap() {
-        TesselEngine::Debug::SetConsoleEnabled(false);
-        TesselEngine::WorldComponents::RegisterAll();
-        TesselEngine::UIComponents::RegisterAll();
-        GameComponentTypes::RegisterAll();
-        AntComponents::RegisterAll();
+        benchsupport::RegisterGameTypes(true);
         CustomerRandom::Seed(11);
-        GameMain::Wire() = {};
         UserDataRoot::Instance().Clear();
         engine = std::make_unique<TesselEngine::Engine>();
-        TesselEngine::GameObject* app = TesselEngine::GameObject::Create("GameMain");
-        TesselEngine::Object::DontDestroyOnLoad(app);
-        main = app->AddComponent<GameMain>();
-        PlayerprefsMg::Set(PlayerprefsStr::LOAD_GAME_SCENE_INFO, PlayerprefsDic{{"MapId", 1}, {"BranchId", 1}});
-        TesselEngine::SceneManager::LoadScene("GameScene 1");
+        main = benchsupport::LoadGameScene();
         engine->Step(1.0f / 60.0f);
         auto* gm = TesselEngine::Object::FindObjectOfType<GameManager>();
         auto* build = TesselEngine::Object::FindObjectOfType<BuildManager>();

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchWindow.h"
+#include "BenchSupport.h"
 #include "engine/base/Debug.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
@@ -43,13 +45,8 @@ using namespace TesselEngine;
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
-// Measured time per iteration over the 60 fps frame.
-benchmark::Counter FrameShare(const benchmark::State& state) {
-    return benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds,
-                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
+using benchsupport::FrameShare;
+using benchsupport::kFrameSeconds;
 
 RectTransform* RT(GameObject* g) {
     return RectTransform::From(g->transform());
@@ -281,24 +278,9 @@ struct Scene {
 };
 
 void BM_FullMapFrameDrawn(benchmark::State& state) {
-    if (!SdlWindow::DisplayNamed()) {
-        state.SkipWithError("no display; run under xvfb-run");
-        for (auto _ : state) {
-        }
-        return;
-    }
     Debug::SetConsoleEnabled(false);
     SdlWindow window;
-    SdlWindow::Options o;
-    o.hidden = true;
-    o.vsync = false;
-    o.software = state.range(0) == 1;
-    if (!window.Open(o)) {
-        state.SkipWithError("window could not be opened");
-        for (auto _ : state) {
-        }
-        return;
-    }
+    if (!benchsupport::OpenBenchWindow(state, window, state.range(0) == 1)) return;
     SdlRenderer renderer(window);
     Scene scene(renderer.width(), renderer.height());
     RenderFrame frame;

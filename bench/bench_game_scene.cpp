@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchSupport.h"
 #include "core/app/GameGlobal.h"
 #include "core/app/GameMain.h"
 #include "data/persist/DataManager.h"
@@ -30,38 +31,18 @@ namespace {
 
 using Nq::Game::Data::UserDataRoot;
 
-struct Folder {
-    Folder() {
-        static std::atomic<int> n{0};
-        path = std::filesystem::temp_directory_path() /
-               ("tw-bench-scene-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        std::filesystem::create_directories(path);
-        Nq::Game::Data::DataManager::Instance().SetPersistentDataPath(path.string());
-    }
-    ~Folder() {
-        Nq::Game::Data::DataManager::Instance().SetPersistentDataPath({});
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
+struct Folder : benchsupport::SaveFolder {
+    Folder() : SaveFolder("scene") {}
 };
 
 void Prepare() {
-    TesselEngine::Debug::SetConsoleEnabled(false);
-    TesselEngine::WorldComponents::RegisterAll();
-    TesselEngine::UIComponents::RegisterAll();
-    GameComponentTypes::RegisterAll();
-    GameMain::Wire() = {};
+    benchsupport::RegisterGameTypes(false);
 }
 
 // One start of the game scene in a new engine, with the application object beside it.
 void StartGameScene() {
     TesselEngine::Engine engine;
-    TesselEngine::GameObject* app = TesselEngine::GameObject::Create("GameMain");
-    TesselEngine::Object::DontDestroyOnLoad(app);
-    app->AddComponent<GameMain>();
-    PlayerprefsMg::Set(PlayerprefsStr::LOAD_GAME_SCENE_INFO, PlayerprefsDic{{"MapId", 1}, {"BranchId", 1}});
-    TesselEngine::SceneManager::LoadScene("GameScene 1");
+    benchsupport::LoadGameScene();
     engine.Step(1.0f / 60.0f);
     benchmark::DoNotOptimize(engine.CountGameObjects());
 }
@@ -83,11 +64,7 @@ void BM_GameSceneStartAllBranchesOpen(benchmark::State& state) {
     {
         // The save: map 1 with its three branches opened, written to the folder.
         TesselEngine::Engine engine;
-        TesselEngine::GameObject* app = TesselEngine::GameObject::Create("GameMain");
-        TesselEngine::Object::DontDestroyOnLoad(app);
-        app->AddComponent<GameMain>();
-        PlayerprefsMg::Set(PlayerprefsStr::LOAD_GAME_SCENE_INFO, PlayerprefsDic{{"MapId", 1}, {"BranchId", 1}});
-        TesselEngine::SceneManager::LoadScene("GameScene 1");
+        benchsupport::LoadGameScene();
         engine.Step(1.0f / 60.0f);
         auto* gm = TesselEngine::Object::FindObjectOfType<Nq::Game::GameManager>();
         if (!gm) {

@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+#include "BenchSupport.h"
+#include "BenchWindow.h"
 #include "core/app/GameMain.h"
 #include "data/persist/DataManager.h"
 #include "data/persist/UserDataRoot.h"
@@ -41,22 +43,10 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
+using benchsupport::kFrameSeconds;
 
-struct Folder {
-    Folder() {
-        static std::atomic<int> n{0};
-        path = std::filesystem::temp_directory_path() /
-               ("tw-bench-main-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        std::filesystem::create_directories(path);
-        Nq::Game::Data::DataManager::Instance().SetPersistentDataPath(path.string());
-    }
-    ~Folder() {
-        Nq::Game::Data::DataManager::Instance().SetPersistentDataPath({});
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
+struct Folder : benchsupport::SaveFolder {
+    Folder() : SaveFolder("main") {}
 };
 
 void BM_MainScreenFrameOverTheFullMap(benchmark::State& state) {
@@ -64,30 +54,15 @@ void BM_MainScreenFrameOverTheFullMap(benchmark::State& state) {
         state.SkipWithError("no display; run under xvfb-run");
         return;
     }
-    TesselEngine::Debug::SetConsoleEnabled(false);
-    TesselEngine::WorldComponents::RegisterAll();
-    TesselEngine::UIComponents::RegisterAll();
-    GameComponentTypes::RegisterAll();
-    GameMain::Wire() = {};
+    benchsupport::RegisterGameTypes(false);
     Folder folder;
     Nq::Game::Data::UserDataRoot::Instance().Clear();
     {
         TesselEngine::SdlWindow window;
-        TesselEngine::SdlWindow::Options o;
-        o.hidden = true;
-        o.vsync = false;
-        o.software = state.range(0) == 1;
-        if (!window.Open(o)) {
-            state.SkipWithError("no window");
-            return;
-        }
+        if (!benchsupport::OpenBenchWindow(state, window, state.range(0) == 1)) return;
         TesselEngine::SdlRenderer renderer(window);
         TesselEngine::Engine engine;
-        TesselEngine::GameObject* app = TesselEngine::GameObject::Create("GameMain");
-        TesselEngine::Object::DontDestroyOnLoad(app);
-        app->AddComponent<GameMain>();
-        PlayerprefsMg::Set(PlayerprefsStr::LOAD_GAME_SCENE_INFO, PlayerprefsDic{{"MapId", 1}, {"BranchId", 1}});
-        TesselEngine::SceneManager::LoadScene("GameScene 1");
+        benchsupport::LoadGameScene();
         engine.Step(1.0f / 60.0f);
         auto* gm = TesselEngine::Object::FindObjectOfType<Nq::Game::GameManager>();
         auto* cam = TesselEngine::Object::FindObjectOfType<Nq::Game::MapCameraControl>();

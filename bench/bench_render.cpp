@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "BenchWindow.h"
 #include "engine/base/Debug.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/SdlRenderer.h"
@@ -75,24 +76,9 @@ RenderFrame BuildFrame(int w, int h) {
 }
 
 void BM_RenderFullFrame(benchmark::State& state) {
-    if (!SdlWindow::DisplayNamed()) {
-        state.SkipWithError("no display; run under xvfb-run");
-        for (auto _ : state) {
-        }
-        return;
-    }
     Debug::SetConsoleEnabled(false);
     SdlWindow window;
-    SdlWindow::Options o;
-    o.hidden = true;
-    o.vsync = false;
-    o.software = state.range(0) == 1;
-    if (!window.Open(o)) {
-        state.SkipWithError("window could not be opened");
-        for (auto _ : state) {
-        }
-        return;
-    }
+    if (!benchsupport::OpenBenchWindow(state, window, state.range(0) == 1)) return;
     SdlRenderer renderer(window);
     const RenderFrame frame = BuildFrame(renderer.width(), renderer.height());
     renderer.Render(frame);  // warm the texture and glyph caches

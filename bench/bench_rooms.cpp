@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchSupport.h"
 #include "core/app/GameMain.h"
 #include "data/persist/DataManager.h"
 #include "data/persist/ModelDataRoot.h"
@@ -39,35 +40,15 @@
 namespace {
 
 using namespace Nq::Game::Data;
-constexpr double kFrameSeconds = 1.0 / 60.0;
+using benchsupport::FrameShare;
+using benchsupport::kFrameSeconds;
 
-benchmark::Counter FrameShare(const benchmark::State& state) {
-    return benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds,
-                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-struct Folder {
-    Folder() {
-        static std::atomic<int> n{0};
-        path = std::filesystem::temp_directory_path() /
-               ("tw-bench-rooms-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        std::filesystem::create_directories(path);
-        DataManager::Instance().SetPersistentDataPath(path.string());
-    }
-    ~Folder() {
-        DataManager::Instance().SetPersistentDataPath({});
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
+struct Folder : benchsupport::SaveFolder {
+    Folder() : SaveFolder("rooms") {}
 };
 
 void LoadScene(TesselEngine::Engine& engine) {
-    TesselEngine::GameObject* app = TesselEngine::GameObject::Create("GameMain");
-    TesselEngine::Object::DontDestroyOnLoad(app);
-    app->AddComponent<GameMain>();
-    PlayerprefsMg::Set(PlayerprefsStr::LOAD_GAME_SCENE_INFO, PlayerprefsDic{{"MapId", 1}, {"BranchId", 1}});
-    TesselEngine::SceneManager::LoadScene("GameScene 1");
+    benchsupport::LoadGameScene();
     engine.Step(1.0f / 60.0f);
 }
 
@@ -109,11 +90,7 @@ bool WriteFullMap() {
 }
 
 void BM_FullMapRoomsFrame(benchmark::State& state) {
-    TesselEngine::Debug::SetConsoleEnabled(false);
-    TesselEngine::WorldComponents::RegisterAll();
-    TesselEngine::UIComponents::RegisterAll();
-    GameComponentTypes::RegisterAll();
-    GameMain::Wire() = {};
+    benchsupport::RegisterGameTypes(false);
     Folder folder;
     UserDataRoot::Instance().Clear();
     if (!WriteFullMap()) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchSupport.h"
 #include "ants/AntManager.h"
 #include "ants/AntComponents.h"
 #include "ants/special/ISpecialAntHost.h"
@@ -50,7 +51,7 @@ using namespace Nq::Game;
 using namespace Nq::Game::Data;
 using TesselEngine::GameObject;
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
+using benchsupport::kFrameSeconds;
 
 // The worker machine the visiting templates name, standing still.
 struct StillWorker : TesselEngine::Behaviour {};
@@ -76,20 +77,8 @@ public:
     int spawned = 0;
 };
 
-struct Folder {
-    Folder() {
-        static std::atomic<int> n{0};
-        path = std::filesystem::temp_directory_path() /
-               ("tw-bench-visitors-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        std::filesystem::create_directories(path);
-        DataManager::Instance().SetPersistentDataPath(path.string());
-    }
-    ~Folder() {
-        DataManager::Instance().SetPersistentDataPath({});
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
+struct Folder : benchsupport::SaveFolder {
+    Folder() : SaveFolder("visitors") {}
 };
 
 void Post(Message m) {
@@ -112,23 +101,14 @@ void SpawnWaiter(int branch, WaiterAntType kind) {
 }
 
 void BM_VisitorsFrameLogic(benchmark::State& state) {
-    TesselEngine::Debug::SetConsoleEnabled(false);
-    TesselEngine::WorldComponents::RegisterAll();
-    TesselEngine::UIComponents::RegisterAll();
-    GameComponentTypes::RegisterAll();
-    AntComponents::RegisterAll();
+    benchsupport::RegisterGameTypes(true);
     TesselEngine::ComponentRegistry::Register<StillWorker>("AntFsm");
-    GameMain::Wire() = {};
     Folder folder;
     UserDataRoot::Instance().Clear();
     StillHost host;
     {
         TesselEngine::Engine engine;
-        GameObject* app = GameObject::Create("GameMain");
-        TesselEngine::Object::DontDestroyOnLoad(app);
-        app->AddComponent<GameMain>();
-        PlayerprefsMg::Set(PlayerprefsStr::LOAD_GAME_SCENE_INFO, PlayerprefsDic{{"MapId", 1}, {"BranchId", 1}});
-        TesselEngine::SceneManager::LoadScene("GameScene 1");
+        benchsupport::LoadGameScene();
         engine.Step(1.0f / 60.0f);
         auto* gm = TesselEngine::Object::FindObjectOfType<GameManager>();
         AntManager* am = TesselEngine::Object::FindObjectOfType<AntManager>();

@@ -5,10 +5,12 @@
 // messages the world posts, and the analytics events it records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -40,6 +42,7 @@
 #include "engine/world/WorldComponents.h"
 #include "ui/board/PlayerprefsMg.h"
 #include "ui/board/PlayerprefsStr.h"
+#include "ui/popup/PopViewInfo.h"
 #include "world/GameComponentTypes.h"
 #include "world/GameManager.h"
 #include "world/MapCameraControl.h"
@@ -54,33 +57,63 @@ struct Posted {
     int arg1 = 0;
     int arg2 = 0;
     std::any obj;
+    bool bvalue = false;
 };
 
-// Takes the messages the world posts to its neighbours.
-class Recorder : public IBindable {
+// Takes the messages of the ids it is made with, in the order they come.
+class MessageRecorder : public IBindable {
 public:
-    bool isBindValid() override { return true; }
-    const MessageHandlerTable& GetMessageHandlers() const override {
-        using D = GameMessageDefine;
-        static const MessageHandlerTable table = [] {
-            MessageHandlerTable t("game_test+Recorder");
-            for (int id :
-                 {D::Add_Pop_View_To_Show_Msg, D::Collect_House_Rent_Gold_Num, D::Unlock_Map_Branch_Success_Msg,
-                  D::Swtich_Map_Branch_Success_Msg, D::AutoPublicityEndMsg, D::DoubleProfitsTimeEndMsg,
-                  D::AutoCleanTimeEndMsg, D::AutoCollectTimeEndMsg, D::Main_Menu_Change_Msg})
-                t.On(id, "Take", &Recorder::Take);
-            return t;
-        }();
-        return table;
+    MessageRecorder(std::string name, std::initializer_list<int> ids) : table_(std::move(name)) {
+        for (int id : ids) table_.On(id, "Take", &MessageRecorder::Take);
     }
-    void Take(Message& m) { seen.push_back({m.what, m.arg1, m.arg2, m.obj}); }
+    bool isBindValid() override { return true; }
+    const MessageHandlerTable& GetMessageHandlers() const override { return table_; }
+    void Take(Message& m) { seen.push_back({m.what, m.arg1, m.arg2, m.obj, m.bvalue}); }
     std::vector<Posted> Of(int what) const {
         std::vector<Posted> out;
         for (const Posted& p : seen)
             if (p.what == what) out.push_back(p);
         return out;
     }
+    size_t Count(int what) const { return Of(what).size(); }
+    // The ids in the order they came, of the ones listed.
+    std::vector<int> Sequence(std::initializer_list<int> ids) const {
+        std::vector<int> out;
+        for (const Posted& p : seen)
+            if (std::find(ids.begin(), ids.end(), p.what) != ids.end()) out.push_back(p.what);
+        return out;
+    }
+    // The bvalue of every message of that id, in order.
+    std::vector<bool> Flags(int what) const {
+        std::vector<bool> out;
+        for (const Posted& p : seen)
+            if (p.what == what) out.push_back(p.bvalue);
+        return out;
+    }
+    // The queued pop-ups of one view, in order.
+    std::vector<PopViewInfoPtr> Popups(const std::string& view) const {
+        std::vector<PopViewInfoPtr> out;
+        for (const Posted& p : Of(GameMessageDefine::Add_Pop_View_To_Show_Msg))
+            if (const auto* info = std::any_cast<PopViewInfoPtr>(&p.obj); info && (*info)->ViewName == view)
+                out.push_back(*info);
+        return out;
+    }
+    void Clear() { seen.clear(); }
     std::vector<Posted> seen;
+
+private:
+    MessageHandlerTable table_;
+};
+
+// Takes the messages the world posts to its neighbours.
+class Recorder : public MessageRecorder {
+public:
+    using D = GameMessageDefine;
+    Recorder()
+        : MessageRecorder("game_test+Recorder",
+                          {D::Add_Pop_View_To_Show_Msg, D::Collect_House_Rent_Gold_Num, D::Unlock_Map_Branch_Success_Msg,
+                           D::Swtich_Map_Branch_Success_Msg, D::AutoPublicityEndMsg, D::DoubleProfitsTimeEndMsg,
+                           D::AutoCleanTimeEndMsg, D::AutoCollectTimeEndMsg, D::Main_Menu_Change_Msg}) {}
 };
 
 class GameSceneTest : public ::testing::Test {

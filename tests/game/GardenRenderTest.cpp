@@ -15,6 +15,7 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/render/WorldFrameGatherer.h"
 #include "engine/world/Camera.h"
+#include "support/RenderWindow.h"
 
 namespace world_assets {
 namespace {
@@ -27,17 +28,10 @@ class GardenRender : public WorldAssetsTest {
 protected:
     void Open(int width, int height) {
         if (!SdlWindow::DisplayNamed()) GTEST_SKIP() << "no display; run under xvfb-run";
-        SdlWindow::Options o;
-        o.hidden = true;
-        o.vsync = false;
-        o.software = true;  // the same pixels on every machine
-        o.width = width;
-        o.height = height;
-        ASSERT_TRUE(window.Open(o)) << window.lastError();
-        renderer = std::make_unique<SdlRenderer>(window);
+        std::string error;
+        ASSERT_TRUE(window.Open(error, width, height)) << error;
     }
     void TearDown() override {
-        renderer.reset();
         window.Close();
         Screen::Reset();
         WorldAssetsTest::TearDown();
@@ -54,25 +48,24 @@ protected:
         RenderFrame frame;
         WorldFrameGatherer::Gather(frame);
         ASSERT_EQ(frame.views.size(), 1u);
-        renderer->Draw(frame);
-        cap = renderer->ReadPixels();
+        window.renderer().Draw(frame);
+        cap = window.renderer().ReadPixels();
     }
     Rgb At(const Camera& cam, const Vector3& world) {
         const Vector3 s = cam.WorldToScreenPoint(world);
-        const auto p = cap.At(static_cast<int>(s.x), renderer->height() - 1 - static_cast<int>(s.y));
+        const auto p = cap.At(static_cast<int>(s.x), window.renderer().height() - 1 - static_cast<int>(s.y));
         return {p.r, p.g, p.b};
     }
     void Keep(const char* variable, const std::string& fallbackName, std::uintmax_t minBytes) {
         const char* keep = std::getenv(variable);
         const auto path =
             keep && *keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path() / fallbackName;
-        ASSERT_TRUE(renderer->SavePng(path.string()));
+        ASSERT_TRUE(window.renderer().SavePng(path.string()));
         EXPECT_GT(std::filesystem::file_size(path), minBytes);
         if (!(keep && *keep)) std::filesystem::remove(path);
     }
 
-    SdlWindow window;
-    std::unique_ptr<SdlRenderer> renderer;
+    rendertest::RenderWindow window;
     SdlRenderer::Capture cap;
 };
 

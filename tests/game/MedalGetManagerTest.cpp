@@ -34,7 +34,7 @@ protected:
         tip = Nq::Game::UI::NewsTipManager::Instance();
         tip->shownCount = 0;
         tip->lastAddNum = 0;
-        heard->heard.clear();
+        heard->seen.clear();
     }
     std::shared_ptr<UserAntInfos> Ants() { return StoreOf<UserAllAntData>().GetInfo(1); }
     int& Medals() { return StoreOf<UserResData>().GetInfo(-1)->MedalNum; }
@@ -47,7 +47,7 @@ protected:
     }
     std::vector<AntSkillType> SkillsAnnounced() const {
         std::vector<AntSkillType> out;
-        for (const Heard& h : heard->Of(D::Unlock_One_Ant_Skill))
+        for (const Posted& h : heard->Of(D::Unlock_One_Ant_Skill))
             if (const auto* s = std::any_cast<AntSkillType>(&h.obj)) out.push_back(*s);
         return out;
     }
@@ -84,7 +84,7 @@ TEST_F(MedalGetManagerTest, EveryMilestoneAddsItsSourcesMedals) {
         SCOPED_TRACE(c.what);
         Medals() = 0;
         tip->shownCount = 0;
-        heard->heard.clear();
+        heard->seen.clear();
         Send(c.id, 1, c.arg2, c.obj);
         EXPECT_EQ(Medals(), c.added);
         EXPECT_EQ(heard->Of(D::Update_User_Res_Medal).size(), c.added > 0 ? 1u : 0u);
@@ -131,7 +131,7 @@ TEST_F(MedalGetManagerTest, AGainPastTwoSkillThresholdsUnlocksAndAnnouncesBoth) 
     EXPECT_TRUE(StoreOf<UserAllAntData>().IsChanged(1));
     // The skill is in the unlocked list: never announced again, even with the new list emptied.
     Ants()->NewSkill_List.clear();
-    heard->heard.clear();
+    heard->seen.clear();
     medals->AddMedal(Nq::Game::MedalGetWay::AddAntNum);
     EXPECT_TRUE(SkillsAnnounced().empty());
     EXPECT_TRUE(Ants()->NewSkill_List.empty());
@@ -166,7 +166,7 @@ TEST_F(MedalGetManagerTest, ANewBranchsWaiterAntsWaitUntilThePlayerSwitchesThere
     medals->AddMedal(Nq::Game::MedalGetWay::AddAntNum);  // 101: branch 1's three, branch 2's first
     EXPECT_TRUE(Waiter(1, WaiterAntType::AutoPublicity).IsUnLock) << "the shown branch is judged";
     EXPECT_FALSE(Waiter(2, WaiterAntType::CollectMoney).IsUnLock);
-    heard->heard.clear();
+    heard->seen.clear();
     Gm()->SwitchMapBranch(1, 2);
     EXPECT_TRUE(Waiter(2, WaiterAntType::CollectMoney).IsUnLock) << "judged on the switch";
     EXPECT_FALSE(Waiter(2, WaiterAntType::ClearDust).IsUnLock);

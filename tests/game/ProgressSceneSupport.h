@@ -19,48 +19,17 @@
 
 namespace game_test {
 
-struct Heard {
-    int what = 0;
-    int arg1 = 0;
-    int arg2 = 0;
-    bool bvalue = true;
-    std::any obj;
-};
-
-class ProgressRecorder : public IBindable {
+class ProgressRecorder : public MessageRecorder {
 public:
-    bool isBindValid() override { return true; }
-    const MessageHandlerTable& GetMessageHandlers() const override {
-        using D = GameMessageDefine;
-        static const MessageHandlerTable table = [] {
-            MessageHandlerTable t("game_test+ProgressRecorder");
-            for (int id :
-                 {D::Add_Pop_View_To_Show_Msg, D::Unlock_One_Ant_Skill, D::Update_User_Res_Medal,
-                  D::Update_User_Res_Gold, D::Update_User_Res_Diamond, D::Add_One_Ant, D::Update_User_All_Ant_Data_Msg,
-                  D::Appera_Special_Type_Ant_N, D::Active_Ant_Add_Speed_Msg, D::DoubleProfitsTimeMsg,
-                  D::AutoCleanTimeMsg, D::AutoCollectTimeMsg, D::Open_Garden_Item_Buy_View, D::Open_Garden_Scene,
-                  D::Close_Garden_Scene, D::Close_Random_Event_View_Msg, D::Close_Skill_View})
-                t.On(id, "Take", &ProgressRecorder::Take);
-            return t;
-        }();
-        return table;
-    }
-    void Take(Message& m) { heard.push_back({m.what, m.arg1, m.arg2, m.bvalue, m.obj}); }
-    std::vector<Heard> Of(int what) const {
-        std::vector<Heard> out;
-        for (const Heard& h : heard)
-            if (h.what == what) out.push_back(h);
-        return out;
-    }
-    // The queued pop-ups of one view, in order.
-    std::vector<PopViewInfoPtr> Popups(const std::string& view) const {
-        std::vector<PopViewInfoPtr> out;
-        for (const Heard& h : Of(GameMessageDefine::Add_Pop_View_To_Show_Msg))
-            if (const auto* info = std::any_cast<PopViewInfoPtr>(&h.obj); info && (*info)->ViewName == view)
-                out.push_back(*info);
-        return out;
-    }
-    std::vector<Heard> heard;
+    using D = GameMessageDefine;
+    ProgressRecorder()
+        : MessageRecorder(
+              "game_test+ProgressRecorder",
+              {D::Add_Pop_View_To_Show_Msg, D::Unlock_One_Ant_Skill, D::Update_User_Res_Medal, D::Update_User_Res_Gold,
+               D::Update_User_Res_Diamond, D::Add_One_Ant, D::Update_User_All_Ant_Data_Msg,
+               D::Appera_Special_Type_Ant_N, D::Active_Ant_Add_Speed_Msg, D::DoubleProfitsTimeMsg, D::AutoCleanTimeMsg,
+               D::AutoCollectTimeMsg, D::Open_Garden_Item_Buy_View, D::Open_Garden_Scene, D::Close_Garden_Scene,
+               D::Close_Random_Event_View_Msg, D::Close_Skill_View}) {}
 };
 
 class ProgressSceneTest : public GameSceneTest {

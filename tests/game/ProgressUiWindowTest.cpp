@@ -14,12 +14,9 @@
 #include "data/stores/UserAllAntData.h"
 #include "data/stores/UserData.h"
 #include "data/stores/UserResData.h"
-#include "engine/render/RenderFrame.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
-#include "engine/render/UiFrameGatherer.h"
-#include "engine/render/WorldFrameGatherer.h"
 #include "engine/world/Camera.h"
+#include "support/RenderWindow.h"
 #include "support/UiTestSupport.h"
 #include "ui/buffer/GameBufferView.h"
 #include "ui/lang/LanguageManager.h"
@@ -30,6 +27,7 @@
 namespace {
 
 using namespace uitest;
+using namespace rendertest;
 using namespace Nq::Game::Data;
 using TesselEngine::GameObject;
 
@@ -54,40 +52,25 @@ protected:
     void SetUp() override {
         if (!TesselEngine::SdlWindow::DisplayNamed()) GTEST_SKIP() << "no display; run under xvfb-run";
         UiTest::SetUp();
-        TesselEngine::SdlWindow::Options o;
-        o.hidden = true;
-        o.vsync = false;
-        o.software = true;
-        ASSERT_TRUE(window.Open(o)) << window.lastError();
-        renderer = std::make_unique<TesselEngine::SdlRenderer>(window);
+        std::string error;
+        ASSERT_TRUE(window.Open(error)) << error;
         Frame();
     }
     void TearDown() override {
-        renderer.reset();
         window.Close();
         UiTest::TearDown();
     }
-    TesselEngine::SdlRenderer::Capture Shoot(const std::string& name) {
-        TesselEngine::RenderFrame frame;
-        frame.background = {0.49f, 0.78f, 0.94f, 1.0f};
-        TesselEngine::WorldFrameGatherer::Gather(frame);
-        TesselEngine::UiFrameGatherer::Gather(frame);
-        renderer->Draw(frame);
-        if (const char* dir = std::getenv("TW_SCREENSHOT_DIR"))
-            renderer->SavePng(std::string(dir) + "/" + name + ".png");
-        return renderer->ReadPixels();
-    }
+    rendertest::Capture Shoot(const std::string& name) { return window.Shoot(name, {0.49f, 0.78f, 0.94f, 1.0f}); }
     // The window pixel of a UI object's centre (top-left origin).
     glm::ivec2 Pixel(const std::string& path) {
         GameObject* g = GameObject::Find(path);
         if (!g) return {-1, -1};
         const TesselEngine::Vector3 w = g->transform()->position();
         const TesselEngine::Vector3 s = Ui()->UICamera()->WorldToScreenPoint(w);
-        return {static_cast<int>(s.x), renderer->height() - 1 - static_cast<int>(s.y)};
+        return {static_cast<int>(s.x), window.height() - 1 - static_cast<int>(s.y)};
     }
 
-    TesselEngine::SdlWindow window;
-    std::unique_ptr<TesselEngine::SdlRenderer> renderer;
+    rendertest::RenderWindow window;
 };
 
 TEST_F(ProgressUiWindow, TheSkillCardsInBothLanguages) {

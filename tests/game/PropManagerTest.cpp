@@ -41,7 +41,7 @@ protected:
         PropManager::Instance()->Reset();
         StartScene();
         props = PropManager::Instance();
-        heard->heard.clear();
+        heard->seen.clear();
     }
     void TearDown() override {
         PropManager::Instance()->Reset();
@@ -141,7 +141,7 @@ TEST_F(PropManagerTest, CountsOfNoneOrLessAreRefusedByEveryKind) {
     EXPECT_EQ(*Res().Gold, IdleNum::zero);
     EXPECT_EQ(Res().Diamond, 0);
     EXPECT_TRUE(Pack().UserPropInfos.empty());
-    EXPECT_TRUE(heard->heard.empty());
+    EXPECT_TRUE(heard->seen.empty());
 }
 
 TEST_F(PropManagerTest, ResourcePacks) {
@@ -155,9 +155,9 @@ TEST_F(PropManagerTest, ResourcePacks) {
     EXPECT_EQ(*Res().Gold, IdleNum(300)) << "three times the map's rent of 100";
     EXPECT_TRUE(props->UseProp(14, 4));
     for (const auto& b : Ants().UserAntInfo_List) EXPECT_EQ(b->CurBookNum, 4) << "branch " << b->BranchId;
-    heard->heard.clear();
+    heard->seen.clear();
     EXPECT_TRUE(props->UseProp(13, 2)) << "succeeds without changing anything";
-    EXPECT_TRUE(heard->heard.empty());
+    EXPECT_TRUE(heard->seen.empty());
     Nq::Game::Prop::ResourcePropType other;
     EXPECT_FALSE(other.UseProp(16, 1));
     EXPECT_EQ(props->PropNum(11, 500), "500");
@@ -173,7 +173,7 @@ TEST_F(PropManagerTest, ExtraAntsComeAsAWholeOrNotAtAll) {
     EXPECT_FALSE(props->IsCanUseProp(31, 2));
     EXPECT_FALSE(props->UseProp(31, 2)) << "two ants, one place";
     EXPECT_EQ(Ants().CurTotalAntNum(), 2);
-    EXPECT_TRUE(heard->heard.empty());
+    EXPECT_TRUE(heard->seen.empty());
     Ants().CurBuyHaveAntNum = 1;
     ASSERT_TRUE(props->UseProp(31, 2));
     ASSERT_EQ(Ants().CurTotalAntNum(), 4);
@@ -183,7 +183,7 @@ TEST_F(PropManagerTest, ExtraAntsComeAsAWholeOrNotAtAll) {
     ASSERT_EQ(added.size(), 2u);
     EXPECT_EQ(added[0].arg1, 1);
     EXPECT_EQ(heard->Of(D::Update_User_All_Ant_Data_Msg).size(), 1u);
-    EXPECT_EQ(heard->heard.back().what, D::Update_User_All_Ant_Data_Msg) << "after the ants";
+    EXPECT_EQ(heard->seen.back().what, D::Update_User_All_Ant_Data_Msg) << "after the ants";
 }
 
 TEST_F(PropManagerTest, PermanentBoostsSetTheirShopFlags) {
@@ -197,12 +197,12 @@ TEST_F(PropManagerTest, PermanentBoostsSetTheirShopFlags) {
                  {44, &UserShopBuyInfo::IsAntAddSpeed, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        heard->heard.clear();
+        heard->seen.clear();
         EXPECT_TRUE(props->UseProp(c.id, 1));
         EXPECT_TRUE(StoreOf<UserShopBuyData>().GetInfo(-1).get()->*c.flag);
-        EXPECT_EQ(heard->heard.size(), c.message ? 1u : 0u);
+        EXPECT_EQ(heard->seen.size(), c.message ? 1u : 0u);
         if (c.message) {
-            EXPECT_EQ(heard->heard[0].what, c.message);
+            EXPECT_EQ(heard->seen[0].what, c.message);
         }
     }
 }
@@ -254,7 +254,7 @@ TEST_F(PropManagerTest, ASpecialAntCallBringsTheJobRoomsGroupOncePerType) {
     Job(BuildType::BT_DigPause);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.propId);
-        heard->heard.clear();
+        heard->seen.clear();
         ASSERT_TRUE(props->UseProp(c.propId, 1));
         const auto calls = heard->Of(D::Appera_Special_Type_Ant_N);
         ASSERT_EQ(calls.size(), 1u);
@@ -295,13 +295,13 @@ TEST_F(PropManagerTest, TimedBoostsStartOrExtendByTheirAmounts) {
         SCOPED_TRACE(c.propId);
         UserTimeInfo& boost = *(Boosts().*c.boost);
         boost.IsActive = false;
-        heard->heard.clear();
+        heard->seen.clear();
         ASSERT_TRUE(props->UseProp(c.propId, c.count));
         EXPECT_TRUE(boost.IsActive);
         EXPECT_EQ(boost.StartTime, Now());
         EXPECT_EQ(boost.EndTime, Now() + c.seconds);
-        ASSERT_EQ(heard->heard.size(), 1u);
-        EXPECT_EQ(heard->heard[0].what, c.message);
+        ASSERT_EQ(heard->seen.size(), 1u);
+        EXPECT_EQ(heard->seen[0].what, c.message);
     }
     // Extending a running boost: the start moves to now, the end grows from where it was.
     UserTimeInfo& clean = *Boosts().AutoClean;
@@ -339,7 +339,7 @@ TEST_F(PropManagerTest, InstantGoldAndTheSpeedUpPayInSeconds) {
     EXPECT_EQ(*Res().Gold, gold + *Nq::Game::EquationTools::CalInstantMoney(3600, IdleNum(100)));
     for (auto [id, count, seconds] : {std::tuple{240, 90, 90}, std::tuple{241, 2, 7200}}) {
         SCOPED_TRACE(id);
-        heard->heard.clear();
+        heard->seen.clear();
         ASSERT_TRUE(props->UseProp(id, count));
         const auto speed = heard->Of(D::Active_Ant_Add_Speed_Msg);
         ASSERT_EQ(speed.size(), 1u);

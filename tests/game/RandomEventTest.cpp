@@ -115,7 +115,7 @@ TEST_F(RandomEventTest, TheSameEventNeverComesTwiceInARowAlsoAfterARestart) {
     const int picked = LastId();
     EXPECT_NE(picked, last);
     SaveAndNewRun();
-    heard->heard.clear();
+    heard->seen.clear();
     StartScene();
     Run(4.1f);
     ASSERT_EQ(Shown().size(), 1u);
@@ -220,7 +220,7 @@ TEST_F(RandomEventTest, ClosingTheWindowPaysOrTakesAndAnAdMultipliesOrForgives) 
     Gold() = IdleNum(10);
     EXPECT_EQ(RandomEventOutcome::ApplyAdReward(Row(true, 1.0f), IdleNum(40), window), IdleNum(200));
     EXPECT_EQ(Gold(), IdleNum(210));
-    heard->heard.clear();
+    heard->seen.clear();
     EXPECT_EQ(RandomEventOutcome::ApplyAdReward(Row(false, 0.1f), IdleNum(40), window), IdleNum::zero);
     EXPECT_EQ(Gold(), IdleNum(210));
     EXPECT_TRUE(heard->Of(D::Update_User_Res_Gold).empty());

@@ -7,12 +7,9 @@
 #include <cstdlib>
 
 #include "TestViews.h"
-#include "engine/render/RenderFrame.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
-#include "engine/render/UiFrameGatherer.h"
-#include "engine/render/WorldFrameGatherer.h"
 #include "engine/scene/SceneManager.h"
+#include "support/RenderWindow.h"
 #include "support/UiTestSupport.h"
 #include "ui/load/LoadingView.h"
 #include "ui/load/SceneLoadManager.h"
@@ -21,6 +18,7 @@
 namespace {
 
 using namespace uitest;
+using namespace rendertest;
 using TesselEngine::GameObject;
 
 class UiWindow : public UiTest {
@@ -29,63 +27,27 @@ protected:
     void SetUp() override {
         if (!TesselEngine::SdlWindow::DisplayNamed()) GTEST_SKIP() << "no display; run under xvfb-run";
         UiTest::SetUp();
-        TesselEngine::SdlWindow::Options o;
-        o.hidden = true;
-        o.vsync = false;
-        o.software = true;
-        ASSERT_TRUE(window.Open(o)) << window.lastError();
-        renderer = std::make_unique<TesselEngine::SdlRenderer>(window);
+        std::string error;
+        ASSERT_TRUE(window.Open(error)) << error;
         Frame();  // the layout follows the window's size
     }
     void TearDown() override {
-        renderer.reset();
         window.Close();
         UiTest::TearDown();
     }
-    TesselEngine::SdlRenderer::Capture Shoot(const std::string& name) {
-        TesselEngine::RenderFrame frame;
-        frame.background = {0.1f, 0.06f, 0.03f, 1.0f};
-        TesselEngine::WorldFrameGatherer::Gather(frame);
-        TesselEngine::UiFrameGatherer::Gather(frame);
-        renderer->Draw(frame);
-        if (const char* dir = std::getenv("TW_SCREENSHOT_DIR"))
-            renderer->SavePng(std::string(dir) + "/" + name + ".png");
-        return renderer->ReadPixels();
-    }
-    // Pixels of the rectangle (top-left origin, window pixels) close to the colour.
-    static int Count(const TesselEngine::SdlRenderer::Capture& c, int x0, int y0, int x1, int y1, glm::ivec3 rgb,
-                     int tolerance = 40) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const auto p = c.At(x, y);
-                if (std::abs(p.r - rgb.r) + std::abs(p.g - rgb.g) + std::abs(p.b - rgb.b) <= tolerance) ++n;
-            }
-        return n;
-    }
-    static int Differences(const TesselEngine::SdlRenderer::Capture& a, const TesselEngine::SdlRenderer::Capture& b,
-                           int x0, int y0, int x1, int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const auto p = a.At(x, y), q = b.At(x, y);
-                if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++n;
-            }
-        return n;
-    }
+    rendertest::Capture Shoot(const std::string& name) { return window.Shoot(name, {0.1f, 0.06f, 0.03f, 1.0f}); }
     GameObject* Popup() {
         GameObject* v = nullptr;
         Ui()->GetView("Prefab/UI/MainScene", "TestPopupA", v, true);
         return v;
     }
-    TesselEngine::SdlWindow window;
-    std::unique_ptr<TesselEngine::SdlRenderer> renderer;
+    rendertest::RenderWindow window;
 };
 
 constexpr glm::ivec3 kCream{0xff, 0xf3, 0xdc};
 
 TEST_F(UiWindow, TheLoadingScreenAndAPopupRenderTheirTextsInBothLanguages) {
-    ASSERT_EQ(renderer->width(), 540);
+    ASSERT_EQ(window.width(), 540);
     // A real load without a login: the bar stands at 0.45 after 4.5 s.
     TesselEngine::SceneManager::RegisterSceneBuilder("ShotScene", [](TesselEngine::Scene&) {});
     SceneLoadManager::Instance()->AsyneLoadScene("ShotScene");
@@ -97,9 +59,9 @@ TEST_F(UiWindow, TheLoadingScreenAndAPopupRenderTheirTextsInBothLanguages) {
     Frame();
     const auto cnLoading = Shoot("loading_cn");
     // The title in the sky (top eighth) differs between the languages; the bar shows 45 %.
-    EXPECT_GT(Differences(enLoading, cnLoading, 40, 40, 500, 130), 200);
-    EXPECT_GT(Count(cnLoading, 100, 812, 240, 828, {0xf0, 0xb4, 0x29}, 90), 1000) << "the bar's filled part";
-    EXPECT_LT(Count(cnLoading, 300, 812, 440, 828, {0xf0, 0xb4, 0x29}, 90), 40) << "the bar's empty part";
+    EXPECT_GT(Differences(enLoading, cnLoading, {40, 40, 500, 130}), 200);
+    EXPECT_GT(Count(cnLoading, {0xf0, 0xb4, 0x29}, {100, 812, 240, 828}, 90), 1000) << "the bar's filled part";
+    EXPECT_LT(Count(cnLoading, {0xf0, 0xb4, 0x29}, {300, 812, 440, 828}, 90), 40) << "the bar's empty part";
     SceneLoadManager::Instance()->SetEnabled(false);
     TesselEngine::SceneManager::UnregisterSceneBuilder("ShotScene");
     Ui()->CloseView(loading);
@@ -114,26 +76,26 @@ TEST_F(UiWindow, TheLoadingScreenAndAPopupRenderTheirTextsInBothLanguages) {
     Frame();
     const auto enPopup = Shoot("popup_en");
     // The ribbon's title and the green button's label change with the language.
-    EXPECT_GT(Differences(cnPopup, enPopup, 170, 270, 370, 330), 150);
-    EXPECT_GT(Differences(cnPopup, enPopup, 190, 550, 350, 600), 100);
-    EXPECT_GT(Count(enPopup, 100, 350, 440, 560, kCream), 20000) << "the cream panel";
+    EXPECT_GT(Differences(cnPopup, enPopup, {170, 270, 370, 330}), 150);
+    EXPECT_GT(Differences(cnPopup, enPopup, {190, 550, 350, 600}), 100);
+    EXPECT_GT(Count(enPopup, kCream, {100, 350, 440, 560}), 20000) << "the cream panel";
 }
 
 TEST_F(UiWindow, APopupAndAToastEnterAndLeaveWithTheirAnimations) {
     GameObject* popup = Popup();
     Ui()->ShowView(popup);
     Run(0.1f);
-    const int early = Count(Shoot("enter_early"), 0, 0, 540, 960, kCream);
+    const int early = Count(Shoot("enter_early"), kCream, {0, 0, 540, 960});
     Run(0.9f);
-    const int shown = Count(Shoot("enter_done"), 0, 0, 540, 960, kCream);
+    const int shown = Count(Shoot("enter_done"), kCream, {0, 0, 540, 960});
     EXPECT_LT(early * 4, shown) << "the panel grows from nothing";
     Ui()->CloseView(popup);
     Run(0.25f);
-    const int leaving = Count(Shoot("leaving"), 0, 0, 540, 960, kCream);
+    const int leaving = Count(Shoot("leaving"), kCream, {0, 0, 540, 960});
     EXPECT_LT(leaving, shown);
     EXPECT_GT(leaving, 0);
     Run(0.35f);
-    EXPECT_EQ(Count(Shoot("left"), 0, 0, 540, 960, kCream), 0);
+    EXPECT_EQ(Count(Shoot("left"), kCream, {0, 0, 540, 960}), 0);
 
     // A toast rises from below the middle into it, and hides after 2 s.
     ToastManager::Instance()->ShowToast("Tunnelwork");
@@ -141,7 +103,7 @@ TEST_F(UiWindow, APopupAndAToastEnterAndLeaveWithTheirAnimations) {
     auto rows = [&](const TesselEngine::SdlRenderer::Capture& c) {
         int lowest = -1;
         for (int y = 0; y < 960; ++y)
-            if (Count(c, 100, y, 440, y + 1, outline, 50) > 50) lowest = y;
+            if (Count(c, outline, {100, y, 440, y + 1}, 50) > 50) lowest = y;
         return lowest;
     };
     Frame();

@@ -16,6 +16,7 @@
 #include "engine/render/WorldFrameGatherer.h"
 #include "engine/world/Camera.h"
 #include "engine/world/DigModel.h"
+#include "support/RenderWindow.h"
 
 namespace world_assets {
 namespace {
@@ -29,15 +30,10 @@ protected:
     void SetUp() override {
         WorldAssetsTest::SetUp();
         if (!SdlWindow::DisplayNamed()) GTEST_SKIP() << "no display; run under xvfb-run";
-        SdlWindow::Options o;
-        o.hidden = true;
-        o.vsync = false;
-        o.software = true;  // the same pixels on every machine
-        ASSERT_TRUE(window.Open(o)) << window.lastError();
-        renderer = std::make_unique<SdlRenderer>(window);
+        std::string error;
+        ASSERT_TRUE(window.Open(error)) << error;
     }
     void TearDown() override {
-        renderer.reset();
         window.Close();
         Screen::Reset();
         WorldAssetsTest::TearDown();
@@ -67,12 +63,11 @@ protected:
     }
     Rgb At(const Camera& cam, const Vector3& world) {
         const Vector3 s = cam.WorldToScreenPoint(world);
-        const auto p = cap.At(static_cast<int>(s.x), renderer->height() - 1 - static_cast<int>(s.y));
+        const auto p = cap.At(static_cast<int>(s.x), window.renderer().height() - 1 - static_cast<int>(s.y));
         return {p.r, p.g, p.b};
     }
 
-    SdlWindow window;
-    std::unique_ptr<SdlRenderer> renderer;
+    rendertest::RenderWindow window;
     SdlRenderer::Capture cap;
 };
 
@@ -108,8 +103,8 @@ TEST_F(WorldRender, FirstBranchReadsAsSkyGrassStrataStoneTunnelsAndRooms) {
     WorldFrameGatherer::Gather(frame);
     ASSERT_EQ(frame.views.size(), 1u);
     EXPECT_GT(frame.views[0].items.size(), 200u);
-    renderer->Draw(frame);
-    cap = renderer->ReadPixels();
+    window.renderer().Draw(frame);
+    cap = window.renderer().ReadPixels();
     ASSERT_EQ(cap.width, 540);
 
     const Rgb sky = At(*cam, Vector3(-6, 46, 0));
@@ -135,7 +130,7 @@ TEST_F(WorldRender, FirstBranchReadsAsSkyGrassStrataStoneTunnelsAndRooms) {
     const char* keep = std::getenv("TW_WORLD_SHOT");
     const auto path = keep && *keep ? std::filesystem::path(keep)
                                     : std::filesystem::temp_directory_path() / "tw_world_render_test.png";
-    ASSERT_TRUE(renderer->SavePng(path.string()));
+    ASSERT_TRUE(window.renderer().SavePng(path.string()));
     EXPECT_GT(std::filesystem::file_size(path), 20000u);
     if (!(keep && *keep)) std::filesystem::remove(path);
     EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});

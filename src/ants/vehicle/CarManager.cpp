@@ -1,7 +1,5 @@
 #include "ants/vehicle/CarManager.h"
 
-#include "ants/vehicle/VehicleFacing.h"
-
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
@@ -16,20 +14,9 @@ namespace Nq::Game {
 
 using namespace TesselEngine;
 
-namespace {
-constexpr const char* kBusyWarning = "正在播放动画中，请等待动画结束";
-
-BezierPath* PathOn(Transform* root, const char* child) {
-    Transform* t = root ? root->Find(child) : nullptr;
-    return t ? t->gameObject()->GetComponent<BezierPath>() : nullptr;
-}
-}  // namespace
-
 void CarManager::Awake() {
     Transform* root = transform();
-    if (!fromPathCreator) fromPathCreator = PathOn(root, "From");
-    if (!toPathCreator) toPathCreator = PathOn(root, "To");
-    endOfPathInstruction = EndOfPathInstruction::Stop;
+    FindPaths();
     tf_Start = root->Find("StartPoint");
     tf_End = root->Find("EndPoint");
     if (Transform* car = root->Find("Car")) {
@@ -37,20 +24,6 @@ void CarManager::Awake() {
         if (car->childCount() > 0) animator_Car = car->GetChild(0)->gameObject()->GetComponent<Animator>();
         go_Car->SetActive(false);
     }
-}
-
-bool CarManager::Refused() const {
-    if (!isPlaying) return false;
-    Debug::LogWarning(kBusyWarning);
-    return true;
-}
-
-void CarManager::Begin(Routine routine) {
-    if (enumerator_Play) StopCoroutine(enumerator_Play);
-    isPlaying = true;
-    enumerator_Play = StartCoroutine(std::move(routine));
-    // A car on an inactive model cannot play: it must not stay busy for ever.
-    if (!enumerator_Play) isPlaying = false;
 }
 
 void CarManager::PlayFromAnimation() {
@@ -73,13 +46,7 @@ void CarManager::ResetAnimator() {
 }
 
 Routine CarManager::MoveStep(BezierPath* path) {
-    const float dt = Time::deltaTime();
-    if (GameObject* car = go_Car.get(); car && path) {
-        Transform& t = *car->transform();
-        DOMove(t, path->GetPointAtDistance(distanceTravelled, endOfPathInstruction), dt).SetEase(Ease::Linear);
-        DORotate(t, VehicleFacing(path->GetDirectionAtDistance(distanceTravelled, endOfPathInstruction)), dt)
-            .SetEase(Ease::Linear);
-    }
+    StepAlong(go_Car.get(), path, Time::deltaTime());
     co_await NextFrame{};
 }
 

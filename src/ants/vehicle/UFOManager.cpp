@@ -1,7 +1,5 @@
 #include "ants/vehicle/UFOManager.h"
 
-#include "ants/vehicle/VehicleFacing.h"
-
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
@@ -16,20 +14,9 @@ namespace Nq::Game {
 
 using namespace TesselEngine;
 
-namespace {
-constexpr const char* kBusyWarning = "正在播放动画中，请等待动画结束";
-
-BezierPath* PathOn(Transform* root, const char* child) {
-    Transform* t = root ? root->Find(child) : nullptr;
-    return t ? t->gameObject()->GetComponent<BezierPath>() : nullptr;
-}
-}  // namespace
-
 void UFOManager::Awake() {
     Transform* root = transform();
-    if (!fromPathCreator) fromPathCreator = PathOn(root, "From");
-    if (!toPathCreator) toPathCreator = PathOn(root, "To");
-    endOfPathInstruction = EndOfPathInstruction::Stop;
+    FindPaths();
     if (Transform* ufo = root->Find("UFO")) {
         go_UFO = ufo->gameObject();
         if (Transform* light = ufo->Find("Light")) {
@@ -38,20 +25,6 @@ void UFOManager::Awake() {
         }
         go_UFO->SetActive(false);
     }
-}
-
-bool UFOManager::Refused() const {
-    if (!isPlaying) return false;
-    Debug::LogWarning(kBusyWarning);
-    return true;
-}
-
-void UFOManager::Begin(Routine routine) {
-    if (enumerator_Play) StopCoroutine(enumerator_Play);
-    isPlaying = true;
-    enumerator_Play = StartCoroutine(std::move(routine));
-    // A saucer on an inactive model cannot play: it must not stay busy for ever.
-    if (!enumerator_Play) isPlaying = false;
 }
 
 void UFOManager::PlayFromAnimation() {
@@ -89,12 +62,7 @@ Routine UFOManager::IE_Fly(bool flyIn) {
         if (!flyIn || distanceTravelled >= 0.2f * length)
             speed = std::clamp(speed + dt * static_cast<float>(addSpeed), 5.0f, 20.0f);
         distanceTravelled += speed * dt;
-        if (BezierPath* path = pathRef.get(); path && go_UFO) {
-            Transform& t = *go_UFO->transform();
-            DOMove(t, path->GetPointAtDistance(distanceTravelled, endOfPathInstruction), dt).SetEase(Ease::Linear);
-            DORotate(t, VehicleFacing(path->GetDirectionAtDistance(distanceTravelled, endOfPathInstruction)), dt)
-                .SetEase(Ease::Linear);
-        }
+        StepAlong(go_UFO.get(), pathRef.get(), dt);
         co_await NextFrame{};
     }
     if (flyIn) {

@@ -3,11 +3,9 @@
 // lets its light beam down and up (team ants are set down or picked up under it), and flies out
 // along the "To" path, after which it is hidden. One animation at a time: a request while one
 // plays is logged as a warning and ignored, so callers wait for IsPlaying to turn false.
-#include "engine/object/Behaviour.h"
+#include "ants/vehicle/VehicleMotion.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/routine/Routine.h"
-#include "engine/routine/RoutineHandle.h"
-#include "engine/world/BezierPath.h"
 
 namespace TesselEngine {
 class Animator;
@@ -16,12 +14,10 @@ class GameObject;
 
 namespace Nq::Game {
 
-class UFOManager : public TesselEngine::Behaviour {
+class UFOManager : public VehicleMotion {
 public:
     static constexpr float kLightDownTime = 1.633f;
     static constexpr float kLightUpTime = 1.0f;
-
-    bool IsPlaying() const { return isPlaying; }
 
     void PlayFromAnimation();
     void PlayLightDownAnimation();
@@ -29,36 +25,22 @@ public:
     void PlayToAnimation();
 
     // --- state, readable for the views and tests ---
-    float DistanceTravelled() const { return distanceTravelled; }
-    float Speed() const { return speed; }
     TesselEngine::GameObject* UFOGo() const { return go_UFO.get(); }
     TesselEngine::Animator* LightAnimator() const { return animator_Light.get(); }
     TesselEngine::GameObject* BeamGo() const { return go_Beam.get(); }
-    TesselEngine::BezierPath* FromPath() const { return fromPathCreator.get(); }
-    TesselEngine::BezierPath* ToPath() const { return toPathCreator.get(); }
 
 protected:
     void Awake() override;
 
 private:
-    bool Refused() const;
-    void Begin(TesselEngine::Routine routine);
     TesselEngine::Routine IE_Fly(bool flyIn);
     TesselEngine::Routine IE_Light(bool down);
     void ResetLight();
 
-    TesselEngine::ObjectRef<TesselEngine::BezierPath> fromPathCreator;
-    TesselEngine::ObjectRef<TesselEngine::BezierPath> toPathCreator;
-    TesselEngine::EndOfPathInstruction endOfPathInstruction = TesselEngine::EndOfPathInstruction::Stop;
-    float distanceTravelled = 0.0f;
-    float speed = 0.0f;
-    int addSpeed = 0;
     TesselEngine::ObjectRef<TesselEngine::GameObject> go_UFO;
     TesselEngine::ObjectRef<TesselEngine::Animator> animator_Light;
     // The beam sprite under the light.
     TesselEngine::ObjectRef<TesselEngine::GameObject> go_Beam;
-    TesselEngine::RoutineHandle enumerator_Play;
-    bool isPlaying = false;
 };
 
 }  // namespace Nq::Game

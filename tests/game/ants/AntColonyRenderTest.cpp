@@ -15,6 +15,7 @@
 #include "engine/render/WorldFrameGatherer.h"
 #include "engine/world/Camera.h"
 #include "game/build/BuildTestSupport.h"
+#include "support/RenderWindow.h"
 
 namespace build_test {
 namespace {
@@ -27,28 +28,23 @@ protected:
     void SetUp() override {
         BuildSceneTest::SetUp();
         if (!SdlWindow::DisplayNamed()) GTEST_SKIP() << "no display; run under xvfb-run";
-        SdlWindow::Options o;
-        o.hidden = true;
-        o.vsync = false;
-        o.software = true;
-        ASSERT_TRUE(window.Open(o)) << window.lastError();
-        renderer = std::make_unique<SdlRenderer>(window);
+        std::string error;
+        ASSERT_TRUE(window.Open(error)) << error;
     }
     void TearDown() override {
-        renderer.reset();
         window.Close();
         BuildSceneTest::TearDown();
     }
     SdlRenderer::Capture Draw() {
         RenderFrame frame;
         WorldFrameGatherer::Gather(frame);
-        renderer->Draw(frame);
-        return renderer->ReadPixels();
+        window.renderer().Draw(frame);
+        return window.renderer().ReadPixels();
     }
     // Pixels that differ between the two pictures within `r` pixels of the world point.
     int DiffAround(const SdlRenderer::Capture& a, const SdlRenderer::Capture& b, const Vector3& world, int r) {
         const Vector3 s = cam->WorldToScreenPoint(world);
-        const int cx = static_cast<int>(s.x), cy = renderer->height() - 1 - static_cast<int>(s.y);
+        const int cx = static_cast<int>(s.x), cy = window.renderer().height() - 1 - static_cast<int>(s.y);
         int n = 0;
         for (int y = cy - r; y <= cy + r; ++y)
             for (int x = cx - r; x <= cx + r; ++x) {
@@ -59,8 +55,7 @@ protected:
         return n;
     }
 
-    SdlWindow window;
-    std::unique_ptr<SdlRenderer> renderer;
+    rendertest::RenderWindow window;
     Camera* cam = nullptr;
 };
 
@@ -94,7 +89,7 @@ TEST_F(AntColonyRender, AntsAreSeenDiggingTheRoad) {
     const char* keep = std::getenv("TW_ANT_SHOT");
     const auto path = keep && *keep ? std::filesystem::path(keep)
                                     : std::filesystem::temp_directory_path() / "tw_ant_dig_render_test.png";
-    ASSERT_TRUE(renderer->SavePng(path.string()));
+    ASSERT_TRUE(window.renderer().SavePng(path.string()));
     EXPECT_GT(std::filesystem::file_size(path), 20000u);
     if (!(keep && *keep)) std::filesystem::remove(path);
 

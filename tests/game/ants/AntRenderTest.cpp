@@ -25,6 +25,7 @@
 #include "engine/render/WorldFrameGatherer.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
+#include "support/RenderWindow.h"
 
 namespace {
 
@@ -41,17 +42,10 @@ protected:
         Nq::Game::AntComponents::RegisterAll();
         AntTests::RegisterMachineStandIns();
         ResManager::Instance()->ClearCache();
-        SdlWindow::Options o;
-        o.width = 960;
-        o.height = 600;
-        o.hidden = true;
-        o.vsync = false;
-        o.software = true;  // the same pixels on every machine
-        ASSERT_TRUE(window.Open(o)) << window.lastError();
-        renderer = std::make_unique<SdlRenderer>(window);
+        std::string error;
+        ASSERT_TRUE(window.Open(error, 960, 600)) << error;
     }
     void TearDown() override {
-        renderer.reset();
         window.Close();
         Screen::Reset();
         Input::Reset();
@@ -83,11 +77,10 @@ protected:
     }
     Vector2 ScreenOf(const Vector3& world) {
         const Vector3 s = Camera::main()->WorldToScreenPoint(world);
-        return {s.x, static_cast<float>(renderer->height()) - 1.0f - s.y};
+        return {s.x, static_cast<float>(window.renderer().height()) - 1.0f - s.y};
     }
 
-    SdlWindow window;
-    std::unique_ptr<SdlRenderer> renderer;
+    rendertest::RenderWindow window;
 };
 
 int Distance(glm::u8vec4 a, const char* hex) {
@@ -164,8 +157,8 @@ TEST_F(AntRender, EveryAntLevelAndKindIsDrawnInItsOwnLook) {
     RenderFrame frame;
     frame.background = glm::vec4(0.1f, 0.06f, 0.03f, 1);
     WorldFrameGatherer::Gather(frame);
-    renderer->Draw(frame);
-    const auto cap = renderer->ReadPixels();
+    window.renderer().Draw(frame);
+    const auto cap = window.renderer().ReadPixels();
 
     std::set<std::uint32_t> colours;
     for (int y = 0; y < cap.height; y += 5)
@@ -189,10 +182,10 @@ TEST_F(AntRender, EveryAntLevelAndKindIsDrawnInItsOwnLook) {
     }
 
     if (const char* keep = std::getenv("TW_ANT_SHOT")) {
-        EXPECT_TRUE(renderer->SavePng(keep));
+        EXPECT_TRUE(window.renderer().SavePng(keep));
     } else {
         const auto path = std::filesystem::temp_directory_path() / "tw_ant_lineup.png";
-        ASSERT_TRUE(renderer->SavePng(path.string()));
+        ASSERT_TRUE(window.renderer().SavePng(path.string()));
         EXPECT_GT(std::filesystem::file_size(path), 20000u);
         std::filesystem::remove(path);
     }

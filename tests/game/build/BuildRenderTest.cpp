@@ -15,6 +15,7 @@
 #include "engine/world/Camera.h"
 #include "engine/world/FracturedChunk.h"
 #include "rooms/HouseCtrl.h"
+#include "support/RenderWindow.h"
 
 namespace build_test {
 namespace {
@@ -30,27 +31,22 @@ protected:
     void SetUp() override {
         BuildSceneTest::SetUp();
         if (!SdlWindow::DisplayNamed()) GTEST_SKIP() << "no display; run under xvfb-run";
-        SdlWindow::Options o;
-        o.hidden = true;
-        o.vsync = false;
-        o.software = true;  // the same pixels on every machine
-        ASSERT_TRUE(window.Open(o)) << window.lastError();
-        renderer = std::make_unique<SdlRenderer>(window);
+        std::string error;
+        ASSERT_TRUE(window.Open(error)) << error;
     }
     void TearDown() override {
-        renderer.reset();
         window.Close();
         BuildSceneTest::TearDown();
     }
     void Draw() {
         RenderFrame frame;
         WorldFrameGatherer::Gather(frame);
-        renderer->Draw(frame);
-        cap = renderer->ReadPixels();
+        window.renderer().Draw(frame);
+        cap = window.renderer().ReadPixels();
     }
     Rgb At(const Vector3& world) {
         const Vector3 s = cam->WorldToScreenPoint(world);
-        const auto p = cap.At(static_cast<int>(s.x), renderer->height() - 1 - static_cast<int>(s.y));
+        const auto p = cap.At(static_cast<int>(s.x), window.renderer().height() - 1 - static_cast<int>(s.y));
         return {p.r, p.g, p.b};
     }
     static bool Grey(const Rgb& c) { return std::abs(c.r - c.b) < 30 && c.r > 100; }
@@ -58,13 +54,12 @@ protected:
         const char* keep = std::getenv("TW_DIG_SHOT");
         const auto path = keep && *keep ? std::filesystem::path(std::string(keep) + suffix)
                                         : std::filesystem::temp_directory_path() / ("tw_dig_render_test" + suffix);
-        ASSERT_TRUE(renderer->SavePng(path.string()));
+        ASSERT_TRUE(window.renderer().SavePng(path.string()));
         EXPECT_GT(std::filesystem::file_size(path), 20000u);
         if (!(keep && *keep)) std::filesystem::remove(path);
     }
 
-    SdlWindow window;
-    std::unique_ptr<SdlRenderer> renderer;
+    rendertest::RenderWindow window;
     SdlRenderer::Capture cap;
     Camera* cam = nullptr;
 };

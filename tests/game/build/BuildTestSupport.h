@@ -35,43 +35,15 @@ using namespace Nq::Game::Data;
 using game_test::Posted;
 
 // Takes every message the dig and build manager posts or hears.
-class BuildRecorder : public IBindable {
+class BuildRecorder : public game_test::MessageRecorder {
 public:
-    bool isBindValid() override { return true; }
-    const MessageHandlerTable& GetMessageHandlers() const override {
-        using D = GameMessageDefine;
-        static const MessageHandlerTable table = [] {
-            MessageHandlerTable t("build_test+BuildRecorder");
-            for (int id : {D::Add_Pop_View_To_Show_Msg, D::Start_Build_House, D::End_Build_House, D::House_Status_Change,
-                           D::Dig_End_House, D::Dinging_Stone_Add_Book_Of_Branch, D::Open_One_Baoxiang,
-                           D::RightMenuViewSpeedShowMsg, D::RightMenuViewSuperShowMsg, D::Unlock_Main_Menu_Msg})
-                t.On(id, "Take", &BuildRecorder::Take);
-            return t;
-        }();
-        return table;
-    }
-    void Take(Message& m) { seen.push_back({m.what, m.arg1, m.arg2, m.obj}); }
-    std::vector<Posted> Of(int what) const {
-        std::vector<Posted> out;
-        for (const Posted& p : seen)
-            if (p.what == what) out.push_back(p);
-        return out;
-    }
-    // The ids in the order they came, of the ones listed.
-    std::vector<int> Sequence(std::initializer_list<int> ids) const {
-        std::vector<int> out;
-        for (const Posted& p : seen)
-            if (std::find(ids.begin(), ids.end(), p.what) != ids.end()) out.push_back(p.what);
-        return out;
-    }
-    std::vector<PopViewInfoPtr> Popups(const std::string& view) const {
-        std::vector<PopViewInfoPtr> out;
-        for (const Posted& p : Of(GameMessageDefine::Add_Pop_View_To_Show_Msg))
-            if (const auto* info = std::any_cast<PopViewInfoPtr>(&p.obj); info && (*info)->ViewName == view)
-                out.push_back(*info);
-        return out;
-    }
-    std::vector<Posted> seen;
+    using D = GameMessageDefine;
+    BuildRecorder()
+        : MessageRecorder(
+              "build_test+BuildRecorder",
+              {D::Add_Pop_View_To_Show_Msg, D::Start_Build_House, D::End_Build_House, D::House_Status_Change,
+               D::Dig_End_House, D::Dinging_Stone_Add_Book_Of_Branch, D::Open_One_Baoxiang,
+               D::RightMenuViewSpeedShowMsg, D::RightMenuViewSuperShowMsg, D::Unlock_Main_Menu_Msg}) {}
 };
 
 // An ad network whose rewarded ad is ready when the test says so.

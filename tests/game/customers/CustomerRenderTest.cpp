@@ -17,6 +17,7 @@
 #include "core/res/GameObjectPool.h"
 #include "rooms/AnimalsManager.h"
 #include "rooms/customers/CustomerRandom.h"
+#include "support/RenderWindow.h"
 
 namespace build_test {
 namespace {
@@ -31,22 +32,16 @@ protected:
         BuildSceneTest::SetUp();
         if (!SdlWindow::DisplayNamed()) GTEST_SKIP() << "no display; run under xvfb-run";
         Nq::Game::CustomerRandom::Seed(3);
-        SdlWindow::Options o;
-        o.hidden = true;
-        o.vsync = false;
-        o.software = true;
-        ASSERT_TRUE(window.Open(o)) << window.lastError();
-        renderer = std::make_unique<SdlRenderer>(window);
+        std::string error;
+        ASSERT_TRUE(window.Open(error)) << error;
     }
     void TearDown() override {
-        renderer.reset();
         window.Close();
         BuildSceneTest::TearDown();
     }
     static AnimalsManager* Am() { return TesselEngine::Object::FindObjectOfType<AnimalsManager>(); }
 
-    SdlWindow window;
-    std::unique_ptr<SdlRenderer> renderer;
+    rendertest::RenderWindow window;
 };
 
 TEST_F(CustomerRender, ARentingRoomShowsItsCustomerOnItsSeat) {
@@ -74,16 +69,16 @@ TEST_F(CustomerRender, ARentingRoomShowsItsCustomerOnItsSeat) {
     cam->SetOrthographicSize(3.0f);
     RenderFrame frame;
     WorldFrameGatherer::Gather(frame);
-    renderer->Draw(frame);
-    const auto cap = renderer->ReadPixels();
+    window.renderer().Draw(frame);
+    const auto cap = window.renderer().ReadPixels();
     // The customer's fur is drawn where it sits.
     const Vector3 s = cam->WorldToScreenPoint(seat + Vector3(0.0f, 0.45f, 0.0f));
-    const auto p = cap.At(static_cast<int>(s.x), renderer->height() - 1 - static_cast<int>(s.y));
+    const auto p = cap.At(static_cast<int>(s.x), window.renderer().height() - 1 - static_cast<int>(s.y));
     EXPECT_GT(p.r + p.g + p.b, 300) << p.r << "," << p.g << "," << p.b;
     const char* keep = std::getenv("TW_CUSTOMER_SHOT");
     const auto path = keep && *keep ? std::filesystem::path(keep)
                                     : std::filesystem::temp_directory_path() / "tw_customer_render_test.png";
-    ASSERT_TRUE(renderer->SavePng(path.string()));
+    ASSERT_TRUE(window.renderer().SavePng(path.string()));
     EXPECT_GT(std::filesystem::file_size(path), 20000u);
     if (!(keep && *keep)) std::filesystem::remove(path);
 }
@@ -110,18 +105,18 @@ TEST_F(CustomerRender, EveryKindIsDrawnInALookOfItsOwn) {
     cam->SetOrthographicSize(7.0f);
     RenderFrame frame;
     WorldFrameGatherer::Gather(frame);
-    renderer->Draw(frame);
-    const auto cap = renderer->ReadPixels();
+    window.renderer().Draw(frame);
+    const auto cap = window.renderer().ReadPixels();
     std::set<std::tuple<int, int, int>> furs;
     for (const Vector3& at : spots) {
         const Vector3 s = cam->WorldToScreenPoint(at + Vector3(0.0f, 0.42f, 0.0f));
-        const auto p = cap.At(static_cast<int>(s.x), renderer->height() - 1 - static_cast<int>(s.y));
+        const auto p = cap.At(static_cast<int>(s.x), window.renderer().height() - 1 - static_cast<int>(s.y));
         furs.insert({p.r / 16, p.g / 16, p.b / 16});
     }
     EXPECT_EQ(furs.size(), spots.size()) << "each kind in a colour of its own";
     const char* keep = std::getenv("TW_CUSTOMER_KINDS_SHOT");
     if (keep && *keep) {
-        ASSERT_TRUE(renderer->SavePng(keep));
+        ASSERT_TRUE(window.renderer().SavePng(keep));
     }
 }
 

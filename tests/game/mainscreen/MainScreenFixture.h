@@ -18,32 +18,16 @@ namespace mainscreen_test {
 using namespace Nq::Game::Data;
 using NQ::Core::Num::IdleNum;
 
-class MainScreenRecorder : public IBindable {
+class MainScreenRecorder : public game_test::MessageRecorder {
 public:
-    bool isBindValid() override { return true; }
-    const MessageHandlerTable& GetMessageHandlers() const override {
-        using D = GameMessageDefine;
-        static const MessageHandlerTable table = [] {
-            MessageHandlerTable t("mainscreen_test+MainScreenRecorder");
-            for (int id : {D::Add_One_Ant, D::Update_User_All_Ant_Data_Msg, D::Appera_Random_Animal,
+    using D = GameMessageDefine;
+    MainScreenRecorder()
+        : MessageRecorder("mainscreen_test+MainScreenRecorder",
+                          {D::Add_One_Ant, D::Update_User_All_Ant_Data_Msg, D::Appera_Random_Animal,
                            D::Normal_Publicity_Complete_Once_Msg, D::Swtich_Map_Branch_Success_Msg,
                            D::Unlock_Map_Branch_Success_Msg, D::Add_Pop_View_To_Show_Msg, D::Open_Garden_Scene,
                            D::Close_Garden_Scene, D::Unlock_Main_Menu_Msg, D::Change_Game_Res_View_Layer_Msg,
-                           D::Reset_Game_Res_View_Layer_Msg, D::Close_Map_Branch_View_Msg})
-                t.On(id, "Take", &MainScreenRecorder::Take);
-            return t;
-        }();
-        return table;
-    }
-    void Take(Message& m) { seen.push_back({m.what, m.arg1, m.arg2, m.obj}); }
-    std::vector<game_test::Posted> Of(int what) const {
-        std::vector<game_test::Posted> out;
-        for (const auto& p : seen)
-            if (p.what == what) out.push_back(p);
-        return out;
-    }
-    size_t Count(int what) const { return Of(what).size(); }
-    std::vector<game_test::Posted> seen;
+                           D::Reset_Game_Res_View_Layer_Msg, D::Close_Map_Branch_View_Msg}) {}
 };
 
 class MainScreenTest : public windows_test::WindowTest {

@@ -5,14 +5,13 @@
 #include <cstdlib>
 
 #include "MainScreenFixture.h"
-#include "engine/render/RenderFrame.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
-#include "engine/render/UiFrameGatherer.h"
-#include "engine/render/WorldFrameGatherer.h"
+#include "support/RenderWindow.h"
 
 namespace mainscreen_test {
 namespace {
+
+using namespace rendertest;
 
 std::string P(const char* base, const std::string& rest) { return std::string(base) + rest; }
 
@@ -23,47 +22,14 @@ protected:
         MainScreenTest::SetUp();
         // The packaged world, not the suite's small branch models.
         UseAssetRoot(TW_ASSETS_DIR);
-        TesselEngine::SdlWindow::Options o;
-        o.hidden = true;
-        o.vsync = false;
-        o.software = true;
-        ASSERT_TRUE(window.Open(o)) << window.lastError();
-        renderer = std::make_unique<TesselEngine::SdlRenderer>(window);
+        std::string error;
+        ASSERT_TRUE(window.Open(error)) << error;
     }
     void TearDown() override {
-        renderer.reset();
         window.Close();
         MainScreenTest::TearDown();
     }
-    TesselEngine::SdlRenderer::Capture Shoot(const std::string& name) {
-        TesselEngine::RenderFrame frame;
-        frame.background = {0.36f, 0.23f, 0.13f, 1.0f};
-        TesselEngine::WorldFrameGatherer::Gather(frame);
-        TesselEngine::UiFrameGatherer::Gather(frame);
-        renderer->Draw(frame);
-        if (const char* dir = std::getenv("TW_SCREENSHOT_DIR")) renderer->SavePng(std::string(dir) + "/" + name + ".png");
-        return renderer->ReadPixels();
-    }
-    // Pixels near a colour in a band of rows (0 the top).
-    static int Count(const TesselEngine::SdlRenderer::Capture& c, glm::ivec3 rgb, int y0, int y1, int tolerance = 40) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = 0; x < 540; ++x) {
-                const auto p = c.At(x, y);
-                if (std::abs(p.r - rgb.r) + std::abs(p.g - rgb.g) + std::abs(p.b - rgb.b) <= tolerance) ++n;
-            }
-        return n;
-    }
-    static int Differences(const TesselEngine::SdlRenderer::Capture& a, const TesselEngine::SdlRenderer::Capture& b,
-                           int y0, int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = 0; x < 540; ++x) {
-                const auto p = a.At(x, y), q = b.At(x, y);
-                if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++n;
-            }
-        return n;
-    }
+    rendertest::Capture Shoot(const std::string& name) { return window.Shoot(name); }
     // A player a few minutes in: the shop and the garden open, gold for the next ant.
     void Player(TesselEngine::SystemLanguage language) {
         User().Language = language;
@@ -75,8 +41,7 @@ protected:
         Res().Diamond = 120;
     }
 
-    TesselEngine::SdlWindow window;
-    std::unique_ptr<TesselEngine::SdlRenderer> renderer;
+    rendertest::RenderWindow window;
 };
 
 TEST_F(MainScreenRender, TheMainScreenReadsInChineseAndInEnglish) {
@@ -95,12 +60,12 @@ TEST_F(MainScreenRender, TheMainScreenReadsInChineseAndInEnglish) {
     EXPECT_EQ(TextAt(P(kMain, "Hire/Title")), "Hire an ant");
     EXPECT_EQ(TextAt(P(kBar, "GoldInfo/Txt_GoldNum")), "12500");
     // The bottom menu's brown bar along the foot and the gold counters' dark pills at the top.
-    EXPECT_GT(Count(shots[1], {0x7a, 0x4a, 0x2a}, 880, 960), 5000);
-    EXPECT_GT(Count(shots[1], {0x5e, 0x3b, 0x22}, 0, 60), 2000);
+    EXPECT_GT(Count(shots[1], {0x7a, 0x4a, 0x2a}, Rows(880, 960)), 5000);
+    EXPECT_GT(Count(shots[1], {0x5e, 0x3b, 0x22}, Rows(0, 60)), 2000);
     // The green hire button above the menu.
-    EXPECT_GT(Count(shots[1], {0x43, 0xb6, 0x49}, 700, 880), 3000);
+    EXPECT_GT(Count(shots[1], {0x43, 0xb6, 0x49}, Rows(700, 880)), 3000);
     // The labels differ between the languages; the map behind them does not.
-    EXPECT_GT(Differences(shots[0], shots[1], 700, 960), 200);
+    EXPECT_GT(Differences(shots[0], shots[1], Rows(700, 960)), 200);
 }
 
 TEST_F(MainScreenRender, TheBranchMapAndTheSettingsWindowDrawOverTheColony) {
@@ -112,8 +77,8 @@ TEST_F(MainScreenRender, TheBranchMapAndTheSettingsWindowDrawOverTheColony) {
     Run(1.5f);
     const auto map = Shoot("branch_map");
     // The cream panel of the window and the green face of the branch that can be unlocked.
-    EXPECT_GT(Count(map, {0xff, 0xf3, 0xdc}, 100, 860), 20000);
-    EXPECT_GT(Count(map, {0x43, 0xb6, 0x49}, 100, 860), 300);
+    EXPECT_GT(Count(map, {0xff, 0xf3, 0xdc}, Rows(100, 860)), 20000);
+    EXPECT_GT(Count(map, {0x43, 0xb6, 0x49}, Rows(100, 860)), 300);
     ASSERT_TRUE(Tap(P(kMenu, "Grid/Main")));
     Run(1.0f);
     ASSERT_TRUE(Tap(P(kTop, "Down")));
@@ -121,7 +86,7 @@ TEST_F(MainScreenRender, TheBranchMapAndTheSettingsWindowDrawOverTheColony) {
     ASSERT_TRUE(Tap(P(kTop, "Scroll/Grid/Setting")));
     Run(1.5f);
     const auto settings = Shoot("settings");
-    EXPECT_GT(Count(settings, {0x43, 0xb6, 0x49}, 300, 660), 1000) << "both switches on";
+    EXPECT_GT(Count(settings, {0x43, 0xb6, 0x49}, Rows(300, 660)), 1000) << "both switches on";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/render/WorldFrameGatherer.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/world/Camera.h"
+#include "support/RenderWindow.h"
 
 namespace world_assets {
 namespace {
@@ -25,12 +26,8 @@ protected:
     void SetUp() override {
         WorldAssetsTest::SetUp();
         if (!SdlWindow::DisplayNamed()) GTEST_SKIP() << "no display; run under xvfb-run";
-        SdlWindow::Options o;
-        o.hidden = true;
-        o.vsync = false;
-        o.software = true;  // the same pixels on every machine
-        ASSERT_TRUE(window.Open(o)) << window.lastError();
-        renderer = std::make_unique<SdlRenderer>(window);
+        std::string error;
+        ASSERT_TRUE(window.Open(error)) << error;
         GameObject* camObj = GameObject::Create("MapCamera");
         camObj->transform()->SetPosition(Vector3(0, 1, -71.2f));
         cam = camObj->AddComponent<Camera>();
@@ -42,7 +39,6 @@ protected:
         ctrl->FindChild("HouseInfo/TitleInfo")->SetActive(true);
     }
     void TearDown() override {
-        renderer.reset();
         window.Close();
         Screen::Reset();
         WorldAssetsTest::TearDown();
@@ -57,20 +53,19 @@ protected:
         for (int i = 0; i < 2; ++i) {
             frame.Clear();
             WorldFrameGatherer::Gather(frame);
-            renderer->Draw(frame);
+            window.renderer().Draw(frame);
         }
-        return renderer->ReadPixels();
+        return window.renderer().ReadPixels();
     }
     // A box of the world (centre, size) in SDL pixels: x0, y0, x1, y1.
     glm::ivec4 Box(Vector3 centre, Vector2 size) const {
         const Vector3 a = cam->WorldToScreenPoint(centre - Vector3(size * 0.5f, 0));
         const Vector3 b = cam->WorldToScreenPoint(centre + Vector3(size * 0.5f, 0));
-        const int h = renderer->height();
+        const int h = window.renderer().height();
         return {static_cast<int>(a.x), h - 1 - static_cast<int>(b.y), static_cast<int>(b.x), h - 1 - static_cast<int>(a.y)};
     }
 
-    SdlWindow window;
-    std::unique_ptr<SdlRenderer> renderer;
+    rendertest::RenderWindow window;
     Camera* cam = nullptr;
     GameObject* ctrl = nullptr;
     RenderFrame frame;
@@ -144,7 +139,7 @@ TEST_F(RoomPanelTextRender, EveryPanelTextShowsOnItsPlateInBothLanguages) {
     Label("HouseInfo/TitleInfo/DownInfo/Txt_HouseRentGold")->text = "120";
     Draw();
     if (const char* keep = std::getenv("TW_ROOM_TEXT_SHOT")) {
-        EXPECT_TRUE(renderer->SavePng(keep));
+        EXPECT_TRUE(window.renderer().SavePng(keep));
     }
 }
 

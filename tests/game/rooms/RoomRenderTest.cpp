@@ -17,6 +17,7 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/render/WorldFrameGatherer.h"
 #include "engine/world/Camera.h"
+#include "support/RenderWindow.h"
 
 namespace rooms_test {
 namespace {
@@ -28,32 +29,26 @@ protected:
     void SetUp() override {
         RoomsSceneTest::SetUp();
         if (!SdlWindow::DisplayNamed()) GTEST_SKIP() << "no display; run under xvfb-run";
-        SdlWindow::Options o;
-        o.hidden = true;
-        o.vsync = false;
-        o.software = true;  // the same pixels on every machine
-        ASSERT_TRUE(window.Open(o)) << window.lastError();
-        renderer = std::make_unique<SdlRenderer>(window);
+        std::string error;
+        ASSERT_TRUE(window.Open(error)) << error;
     }
     void TearDown() override {
-        renderer.reset();
         window.Close();
         RoomsSceneTest::TearDown();
     }
     void Draw() {
         RenderFrame frame;
         WorldFrameGatherer::Gather(frame);
-        renderer->Draw(frame);
-        cap = renderer->ReadPixels();
+        window.renderer().Draw(frame);
+        cap = window.renderer().ReadPixels();
     }
     glm::ivec3 At(const Vector3& world) {
         const Vector3 s = cam->WorldToScreenPoint(world);
-        const auto p = cap.At(static_cast<int>(s.x), renderer->height() - 1 - static_cast<int>(s.y));
+        const auto p = cap.At(static_cast<int>(s.x), window.renderer().height() - 1 - static_cast<int>(s.y));
         return {p.r, p.g, p.b};
     }
 
-    SdlWindow window;
-    std::unique_ptr<SdlRenderer> renderer;
+    rendertest::RenderWindow window;
     SdlRenderer::Capture cap;
     Camera* cam = nullptr;
 };
@@ -113,7 +108,7 @@ TEST_F(RoomRender, ARentingRoomShowsItsTitleCoinsDiamondAndRentBar) {
     const char* keep = std::getenv("TW_ROOM_SHOT");
     const auto path = keep && *keep ? std::filesystem::path(keep)
                                     : std::filesystem::temp_directory_path() / "tw_room_render_test.png";
-    ASSERT_TRUE(renderer->SavePng(path.string()));
+    ASSERT_TRUE(window.renderer().SavePng(path.string()));
     EXPECT_GT(std::filesystem::file_size(path), 20000u);
     if (!(keep && *keep)) std::filesystem::remove(path);
 }
@@ -136,7 +131,7 @@ TEST_F(RoomRender, ACookingSnackStandStandsOnTheSurfaceWithItsChef) {
     ASSERT_NE(stand->ChefAnt(), nullptr);
     const char* keep = std::getenv("TW_SNACK_SHOT");
     if (keep && *keep) {
-        ASSERT_TRUE(renderer->SavePng(keep));
+        ASSERT_TRUE(window.renderer().SavePng(keep));
     }
 }
 

@@ -35,43 +35,14 @@ using game_test::Posted;
 using NQ::Core::Num::IdleNum;
 
 // Takes what the rooms and the snack stands post and hear.
-class RoomRecorder : public IBindable {
+class RoomRecorder : public game_test::MessageRecorder {
 public:
-    bool isBindValid() override { return true; }
-    const MessageHandlerTable& GetMessageHandlers() const override {
-        static const MessageHandlerTable table = [] {
-            MessageHandlerTable t("rooms_test+RoomRecorder");
-            for (int id : {D::Update_User_Res_Gold, D::Update_User_Res_Diamond, D::Add_Onec_Dust_Of_MaxDust,
+    using D = GameMessageDefine;
+    RoomRecorder()
+        : MessageRecorder("rooms_test+RoomRecorder",
+                          {D::Update_User_Res_Gold, D::Update_User_Res_Diamond, D::Add_Onec_Dust_Of_MaxDust,
                            D::Clear_Once_Dust_Of_MaxDust, D::Skip_Build_House_Time, D::Unlock_Branch_Snackstand,
-                           D::Close_Pop_View_Msg, D::Unlock_One_House})
-                t.On(id, "Take", &RoomRecorder::Take);
-            return t;
-        }();
-        return table;
-    }
-    void Take(Message& m) {
-        seen.push_back({m.what, m.arg1, m.arg2, m.obj});
-        bvalues.push_back(m.bvalue);
-    }
-    std::vector<Posted> Of(int what) const {
-        std::vector<Posted> out;
-        for (const Posted& p : seen)
-            if (p.what == what) out.push_back(p);
-        return out;
-    }
-    // The bvalue of every message of that id, in order.
-    std::vector<bool> Flags(int what) const {
-        std::vector<bool> out;
-        for (size_t i = 0; i < seen.size(); ++i)
-            if (seen[i].what == what) out.push_back(bvalues[i]);
-        return out;
-    }
-    void Clear() {
-        seen.clear();
-        bvalues.clear();
-    }
-    std::vector<Posted> seen;
-    std::vector<bool> bvalues;
+                           D::Close_Pop_View_Msg, D::Unlock_One_House}) {}
 };
 
 // A rewarded-ad network whose ads are ready while `ready` is set and are always watched to the end.

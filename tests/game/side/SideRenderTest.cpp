@@ -14,13 +14,10 @@
 #include "data/stores/UserTimeData.h"
 #include "engine/object/Object.h"
 #include "engine/platform/SystemLanguage.h"
-#include "engine/render/RenderFrame.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
-#include "engine/render/UiFrameGatherer.h"
-#include "engine/render/WorldFrameGatherer.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/desktop/DesktopVideoAdService.h"
+#include "support/RenderWindow.h"
 #include "support/UiTestSupport.h"
 #include "ui/board/PlayerprefsStr.h"
 #include "ui/lang/LanguageManager.h"
@@ -30,6 +27,7 @@
 namespace {
 
 using namespace uitest;
+using namespace rendertest;
 using namespace Nq::Game::Data;
 using TesselEngine::GameObject;
 
@@ -39,12 +37,8 @@ protected:
     void SetUp() override {
         if (!TesselEngine::SdlWindow::DisplayNamed()) GTEST_SKIP() << "no display; run under xvfb-run";
         UiTest::SetUp();
-        TesselEngine::SdlWindow::Options o;
-        o.hidden = true;
-        o.vsync = false;
-        o.software = true;
-        ASSERT_TRUE(window.Open(o)) << window.lastError();
-        renderer = std::make_unique<TesselEngine::SdlRenderer>(window);
+        std::string error;
+        ASSERT_TRUE(window.Open(error)) << error;
         GameGlobal::MapId = 1;
         GameGlobal::IntoUISceneType = UISceneType::Main;
         PlayerprefsMg::Set(PlayerprefsStr::LOAD_GAME_SCENE_INFO, PlayerprefsDic{{"MapId", 1}, {"BranchId", 1}});
@@ -52,40 +46,11 @@ protected:
         Frame();
     }
     void TearDown() override {
-        renderer.reset();
         window.Close();
         PopRequest::Reset();
         UiTest::TearDown();
     }
-    TesselEngine::SdlRenderer::Capture Shoot(const std::string& name) {
-        TesselEngine::RenderFrame frame;
-        frame.background = {0.36f, 0.23f, 0.13f, 1.0f};
-        TesselEngine::WorldFrameGatherer::Gather(frame);
-        TesselEngine::UiFrameGatherer::Gather(frame);
-        renderer->Draw(frame);
-        if (const char* dir = std::getenv("TW_SCREENSHOT_DIR"))
-            renderer->SavePng(std::string(dir) + "/" + name + ".png");
-        return renderer->ReadPixels();
-    }
-    // Pixels near `rgb` in the rectangle of the 540 x 960 window.
-    static int Count(const TesselEngine::SdlRenderer::Capture& c, glm::ivec3 rgb, int x0, int x1, int tolerance = 40) {
-        int n = 0;
-        for (int y = 0; y < 960; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const auto p = c.At(x, y);
-                if (std::abs(p.r - rgb.r) + std::abs(p.g - rgb.g) + std::abs(p.b - rgb.b) <= tolerance) ++n;
-            }
-        return n;
-    }
-    static int Differences(const TesselEngine::SdlRenderer::Capture& a, const TesselEngine::SdlRenderer::Capture& b) {
-        int n = 0;
-        for (int y = 0; y < 960; ++y)
-            for (int x = 0; x < 540; ++x) {
-                const auto p = a.At(x, y), q = b.At(x, y);
-                if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++n;
-            }
-        return n;
-    }
+    rendertest::Capture Shoot(const std::string& name) { return window.Shoot(name); }
     GameObject* Show(const std::string& name) {
         GameObject* v = nullptr;
         Ui()->GetView("Prefab/UI/MainScene", name, v, true);
@@ -100,8 +65,7 @@ protected:
         return *doc->GetUserBranchTimeInfo(1, 1);
     }
 
-    TesselEngine::SdlWindow window;
-    std::unique_ptr<TesselEngine::SdlRenderer> renderer;
+    rendertest::RenderWindow window;
 };
 
 TEST_F(SideRender, TheLeftMenuShowsARunningBoostsCountdownInBothLanguages) {
@@ -135,9 +99,9 @@ TEST_F(SideRender, TheLeftMenuShowsARunningBoostsCountdownInBothLanguages) {
     Run(0.1f);
     const auto en = Shoot("left_menu_en");
     // The cream cards on the left edge, the green fill of the running boost, the texts that change.
-    EXPECT_GT(Count(en, {0xff, 0xf3, 0xdc}, 0, 140), 3000);
-    EXPECT_GT(Count(en, {0x5f, 0xbf, 0x5f}, 0, 140), 150);
-    EXPECT_LT(Count(en, {0xff, 0xf3, 0xdc}, 200, 540), 200);  // nothing of it beyond the left column
+    EXPECT_GT(Count(en, {0xff, 0xf3, 0xdc}, Columns(0, 140)), 3000);
+    EXPECT_GT(Count(en, {0x5f, 0xbf, 0x5f}, Columns(0, 140)), 150);
+    EXPECT_LT(Count(en, {0xff, 0xf3, 0xdc}, Columns(200, 540)), 200);  // nothing of it beyond the left column
     EXPECT_GT(Differences(cn, en), 100);
     // A second later the countdown has moved on.
     Run(1.0f);
@@ -152,7 +116,7 @@ TEST_F(SideRender, TheRightMenuShowsTheSpeedUpOfferAtTheRightEdge) {
     Run(1.0f);
     const auto shown = Shoot("right_menu_speed");
     EXPECT_GT(Differences(before, shown), 1000);
-    EXPECT_GT(Count(shown, {0x2e, 0x7d, 0x32}, 400, 540), 100);  // the green outline of the offer
+    EXPECT_GT(Count(shown, {0x2e, 0x7d, 0x32}, Columns(400, 540)), 100);  // the green outline of the offer
 }
 
 TEST_F(SideRender, TheDebugPanelOpensAboveTheGameInADebugRun) {
@@ -168,7 +132,7 @@ TEST_F(SideRender, TheDebugPanelOpensAboveTheGameInADebugRun) {
     Run(0.2f);
     const auto open = Shoot("debug_open");
     EXPECT_GT(Differences(closed, open), 50000);
-    EXPECT_GT(Count(open, {0xff, 0xf3, 0xdc}, 0, 540), 20000);  // the cream panel
+    EXPECT_GT(Count(open, {0xff, 0xf3, 0xdc}, Columns(0, 540)), 20000);  // the cream panel
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/render/WorldFrameGatherer.h"
 #include "engine/world/Camera.h"
+#include "support/RenderWindow.h"
 
 namespace visitors_test {
 namespace {
@@ -22,15 +23,10 @@ protected:
     void SetUp() override {
         VisitorsTest::SetUp();
         if (!SdlWindow::DisplayNamed()) GTEST_SKIP() << "no display; run under xvfb-run";
-        SdlWindow::Options o;
-        o.hidden = true;
-        o.vsync = false;
-        o.software = true;
-        ASSERT_TRUE(window.Open(o)) << window.lastError();
-        renderer = std::make_unique<SdlRenderer>(window);
+        std::string error;
+        ASSERT_TRUE(window.Open(error)) << error;
     }
     void TearDown() override {
-        renderer.reset();
         window.Close();
         VisitorsTest::TearDown();
     }
@@ -41,8 +37,8 @@ protected:
         cam->SetOrthographicSize(9.0f);
         RenderFrame frame;
         WorldFrameGatherer::Gather(frame);
-        renderer->Draw(frame);
-        return renderer->ReadPixels();
+        window.renderer().Draw(frame);
+        return window.renderer().ReadPixels();
     }
     static int Diff(const SdlRenderer::Capture& a, const SdlRenderer::Capture& b, const Vector3& world) {
         const Vector3 s = Cam()->MapCamera()->WorldToScreenPoint(world);
@@ -51,8 +47,7 @@ protected:
         return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
     }
 
-    SdlWindow window;
-    std::unique_ptr<SdlRenderer> renderer;
+    rendertest::RenderWindow window;
 };
 
 TEST_F(VisitorsRender, TheParkedCarWithItsSuperAntsAndTheSaucerLandingGoldAnts) {
@@ -82,7 +77,7 @@ TEST_F(VisitorsRender, TheParkedCarWithItsSuperAntsAndTheSaucerLandingGoldAnts) 
     const char* keep = std::getenv("TW_VISITORS_SHOT");
     const auto path = keep && *keep ? std::filesystem::path(keep)
                                     : std::filesystem::temp_directory_path() / "tw_visitors_render_test.png";
-    ASSERT_TRUE(renderer->SavePng(path.string()));
+    ASSERT_TRUE(window.renderer().SavePng(path.string()));
     EXPECT_GT(std::filesystem::file_size(path), 20000u);
     if (!(keep && *keep)) std::filesystem::remove(path);
     EXPECT_FALSE(team->IsLoadEnd);

@@ -39,31 +39,15 @@ using namespace Nq::Game::Data;
 using NQ::Core::Num::IdleNum;
 
 // Every message the windows post or hear.
-class WindowRecorder : public IBindable {
+class WindowRecorder : public game_test::MessageRecorder {
 public:
-    bool isBindValid() override { return true; }
-    const MessageHandlerTable& GetMessageHandlers() const override {
-        using D = GameMessageDefine;
-        static const MessageHandlerTable table = [] {
-            MessageHandlerTable t("windows_test+WindowRecorder");
-            for (int id : {D::Update_User_Res_Gold, D::Update_User_Res_Gold_By_Box, D::Update_User_Res_Diamond,
+    using D = GameMessageDefine;
+    WindowRecorder()
+        : MessageRecorder("windows_test+WindowRecorder",
+                          {D::Update_User_Res_Gold, D::Update_User_Res_Gold_By_Box, D::Update_User_Res_Diamond,
                            D::Close_Pop_View_Msg, D::Upgrade_One_House_Success, D::House_Research_Msg,
                            D::Close_Build_Select_View_Msg, D::Unlock_One_House, D::Main_Menu_Change_Msg,
-                           D::Close_Customer_View_Msg})
-                t.On(id, "Take", &WindowRecorder::Take);
-            return t;
-        }();
-        return table;
-    }
-    void Take(Message& m) { seen.push_back({m.what, m.arg1, m.arg2, m.obj}); }
-    std::vector<game_test::Posted> Of(int what) const {
-        std::vector<game_test::Posted> out;
-        for (const auto& p : seen)
-            if (p.what == what) out.push_back(p);
-        return out;
-    }
-    size_t Count(int what) const { return Of(what).size(); }
-    std::vector<game_test::Posted> seen;
+                           D::Close_Customer_View_Msg}) {}
 };
 
 class WindowTest : public game_test::GameSceneTest {

@@ -11,12 +11,9 @@
 #include "data/stores/UserAllHouseData.h"
 #include "data/stores/UserResData.h"
 #include "data/tables/HouseTypeData.h"
-#include "engine/render/RenderFrame.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
-#include "engine/render/UiFrameGatherer.h"
-#include "engine/render/WorldFrameGatherer.h"
 #include "engine/platform/SystemLanguage.h"
+#include "support/RenderWindow.h"
 #include "support/UiTestSupport.h"
 #include "ui/board/PlayerprefsStr.h"
 #include "ui/lang/LanguageManager.h"
@@ -26,6 +23,7 @@
 namespace {
 
 using namespace uitest;
+using namespace rendertest;
 using namespace Nq::Game::Data;
 using NQ::Core::Num::IdleNum;
 using TesselEngine::GameObject;
@@ -36,12 +34,8 @@ protected:
     void SetUp() override {
         if (!TesselEngine::SdlWindow::DisplayNamed()) GTEST_SKIP() << "no display; run under xvfb-run";
         UiTest::SetUp();
-        TesselEngine::SdlWindow::Options o;
-        o.hidden = true;
-        o.vsync = false;
-        o.software = true;
-        ASSERT_TRUE(window.Open(o)) << window.lastError();
-        renderer = std::make_unique<TesselEngine::SdlRenderer>(window);
+        std::string error;
+        ASSERT_TRUE(window.Open(error)) << error;
         GameGlobal::MapId = 1;
         GameGlobal::IntoUISceneType = UISceneType::Main;
         PlayerprefsMg::Set(PlayerprefsStr::LOAD_GAME_SCENE_INFO, PlayerprefsDic{{"MapId", 1}, {"BranchId", 1}});
@@ -49,38 +43,11 @@ protected:
         Frame();
     }
     void TearDown() override {
-        renderer.reset();
         window.Close();
         PopRequest::Reset();
         UiTest::TearDown();
     }
-    TesselEngine::SdlRenderer::Capture Shoot(const std::string& name) {
-        TesselEngine::RenderFrame frame;
-        frame.background = {0.36f, 0.23f, 0.13f, 1.0f};
-        TesselEngine::WorldFrameGatherer::Gather(frame);
-        TesselEngine::UiFrameGatherer::Gather(frame);
-        renderer->Draw(frame);
-        if (const char* dir = std::getenv("TW_SCREENSHOT_DIR")) renderer->SavePng(std::string(dir) + "/" + name + ".png");
-        return renderer->ReadPixels();
-    }
-    static int Count(const TesselEngine::SdlRenderer::Capture& c, glm::ivec3 rgb, int tolerance = 40) {
-        int n = 0;
-        for (int y = 0; y < 960; ++y)
-            for (int x = 0; x < 540; ++x) {
-                const auto p = c.At(x, y);
-                if (std::abs(p.r - rgb.r) + std::abs(p.g - rgb.g) + std::abs(p.b - rgb.b) <= tolerance) ++n;
-            }
-        return n;
-    }
-    static int Differences(const TesselEngine::SdlRenderer::Capture& a, const TesselEngine::SdlRenderer::Capture& b) {
-        int n = 0;
-        for (int y = 0; y < 960; ++y)
-            for (int x = 0; x < 540; ++x) {
-                const auto p = a.At(x, y), q = b.At(x, y);
-                if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++n;
-            }
-        return n;
-    }
+    rendertest::Capture Shoot(const std::string& name) { return window.Shoot(name); }
     GameObject* Show(const std::string& name) {
         GameObject* v = nullptr;
         Ui()->GetView("Prefab/UI/MainScene", name, v, true);
@@ -123,8 +90,7 @@ protected:
         houses->DevelopedHouseType_List = {HouseType::HouseType_CG};
     }
 
-    TesselEngine::SdlWindow window;
-    std::unique_ptr<TesselEngine::SdlRenderer> renderer;
+    rendertest::RenderWindow window;
 };
 
 TEST_F(WindowRender, TheRoomUpgradeWindowShowsItsTracksInBothLanguages) {
