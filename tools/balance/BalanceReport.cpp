@@ -146,8 +146,8 @@ std::string Svg(const BalanceResult& result, double hours) {
     };
     line([](const MinuteRow& r) { return r.gold; }, "#d99a0b");
     line([](const MinuteRow& r) { return r.earned; }, "#3f9b3f");
-    // Legend.
-    const double lx = left + 16, ly = top + 16;
+    // Legend, at the lower right where idle curves leave room.
+    const double lx = left + pw - 330, ly = top + ph - 62;
     s << "<rect x=\"" << lx - 8 << "\" y=\"" << ly - 12 << "\" width=\"330\" height=\"62\" fill=\"#fff3dc\" "
          "stroke=\"#3a1c0c\" stroke-width=\"1\" rx=\"6\"/>\n"
       << "<line x1=\"" << lx << "\" y1=\"" << ly << "\" x2=\"" << lx + 28 << "\" y2=\"" << ly

@@ -311,7 +311,10 @@ BalanceResult RunBalance(const BalanceOptions& options) {
         [&result](const std::string& text, const std::string&, TesselEngine::LogKind kind) {
             if (kind != TesselEngine::LogKind::Error) return;
             ++result.errorsLogged;
-            if (result.firstErrors.size() < 10) result.firstErrors.push_back(text);
+            // Distinct messages (a fresh save logs one "LoadData ... failled" per store it has not written yet).
+            for (const std::string& e : result.firstErrors)
+                if (e == text) return;
+            if (result.firstErrors.size() < 40) result.firstErrors.push_back(text);
         });
     {
         auto engine = std::make_unique<TesselEngine::Engine>();

@@ -56,7 +56,7 @@ struct BalanceResult {
     // Windows the player met and closed that it has no rule for (by name), and errors the game logged.
     std::vector<std::string> otherViews;
     int errorsLogged = 0;
-    std::vector<std::string> firstErrors;
+    std::vector<std::string> firstErrors;  // the first distinct ones
 };
 
 // Runs the game for options.hours of game time. Restores the process-wide state it changed
