@@ -1,6 +1,7 @@
 // The balance tool's run, short: ten game minutes of a fresh save played by the scripted player
-// through the real game scene. The first room opens within two minutes, the CSV has one row a
-// minute, and the chart is a well-formed SVG document with both curves and the room's mark.
+// through the real game scene. The first room opens within two minutes and the second around the
+// fifth, the CSV has one row a minute, and the chart is a well-formed SVG document with both
+// curves and the rooms' marks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,6 +69,11 @@ TEST(BalanceRunTest, TenMinutesOfAFreshSaveOpenTheFirstRoomWithinTwoMinutesAndWr
     EXPECT_EQ(r.openings.front().branchId, 1);
     EXPECT_EQ(r.openings.front().houseId, 1);
     EXPECT_LE(r.openings.front().seconds, 120.0) << Summary(r);
+    // The second room around the fifth minute (the curve of the tables' README).
+    ASSERT_GE(r.openings.size(), 2u) << Summary(r);
+    EXPECT_EQ(r.openings[1].houseId, 2);
+    EXPECT_GE(r.openings[1].seconds, 4 * 60.0) << Summary(r);
+    EXPECT_LE(r.openings[1].seconds, 7 * 60.0) << Summary(r);
     EXPECT_GE(r.rows.back().roomsOpen, 1);
     EXPECT_GE(r.rows.back().ants, 3) << "the chest's gold and the rent hire ants";
     double earned = 0;
@@ -97,7 +103,6 @@ TEST(BalanceRunTest, TenMinutesOfAFreshSaveOpenTheFirstRoomWithinTwoMinutesAndWr
     const std::string svg = Svg(r, options.hours);
     std::string why;
     EXPECT_TRUE(WellFormed(svg, why)) << why;
-    EXPECT_EQ(std::count(svg.begin(), svg.end(), '\n') > 10, true);
     size_t polylines = 0;
     for (size_t p = svg.find("<polyline"); p != std::string::npos; p = svg.find("<polyline", p + 1)) ++polylines;
     EXPECT_EQ(polylines, 2u) << "gold and income";

@@ -40,6 +40,7 @@ using namespace Nq::Game::Data;
 using NQ::Core::Num::IdleNum;
 
 constexpr int kMap = 1;
+constexpr const char* kCenterContainer = "UIRoot/UIManager/Container/Center";
 constexpr const char* kCenter = "UIRoot/UIManager/Container/Center/";
 constexpr const char* kMain = "UIRoot/UIManager/Container/Center/MainView(Clone)/";
 constexpr const char* kResearchView = "HouseResearchView(Clone)";
@@ -157,7 +158,7 @@ void ScriptedPlayer::ClosePopUps(PlayerHost& host) {
     static const std::vector<std::string> anyClose = {"Cancel", "Btn_Cancel", "Exit", "btn_Exit", "Btn_Exit",
                                                       "Close",  "Btn_Close",  "CloseBtn", "Btn_Ok", "OK"};
     for (int round = 0; round < 8; ++round) {
-        TesselEngine::GameObject* center = TesselEngine::GameObject::Find(std::string(kCenter).substr(0, std::string(kCenter).size() - 1));
+        TesselEngine::GameObject* center = TesselEngine::GameObject::Find(kCenterContainer);
         if (!center) return;
         std::optional<std::string> press;
         TesselEngine::Transform* t = center->transform();
