@@ -75,7 +75,7 @@ TEST(BalanceRunTest, TenMinutesOfAFreshSaveOpenTheFirstRoomWithinTwoMinutesAndWr
     EXPECT_GE(r.openings[1].seconds, 4 * 60.0) << Summary(r);
     EXPECT_LE(r.openings[1].seconds, 7 * 60.0) << Summary(r);
     EXPECT_GE(r.rows.back().roomsOpen, 1);
-    EXPECT_GE(r.rows.back().ants, 3) << "the chest's gold and the rent hire ants";
+    EXPECT_GE(r.rows.back().ants, 3) << "the free first hires";
     double earned = 0;
     for (const MinuteRow& row : r.rows) earned += row.earned;
     EXPECT_GT(earned, 0.0) << "collected coins count as income";
