@@ -54,6 +54,7 @@ TEST(BalanceRunTest, TenMinutesOfAFreshSaveOpenTheFirstRoomWithinTwoMinutesAndWr
     BalanceOptions options;
     options.hours = 10.0 / 60.0;
     options.seed = 7;
+    options.frameStep = 0.25f;  // the coarsest frame the program takes: the game's timings do not depend on it
     int printed = 0;
     options.onMinute = [&](const MinuteRow&) { ++printed; };
     const BalanceResult r = RunBalance(options);
