@@ -4,7 +4,11 @@
 // curves and the rooms' marks.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -124,6 +128,40 @@ TEST(BalanceRunTest, TheChartCheckerRefusesBrokenDocuments) {
         {"<g></g>", false},
     };
     for (const auto& c : cases) EXPECT_EQ(WellFormed(c.doc, why), c.ok) << c.doc;
+}
+
+TEST(BalanceRunTest, AGivenDataFolderIsEmptiedOnlyWhenItIsEmptyOrHoldsAnEarlierRun) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tw-balance-test-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    { std::ofstream(dir / "notes.txt") << "the player's own file\n"; }
+    BalanceOptions options;
+    options.hours = 1.0 / 60.0;
+    options.frameStep = 0.25f;
+    options.dataDir = dir.string();
+
+    // A folder of something else is left alone.
+    BalanceResult r = RunBalance(options);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("not empty"), std::string::npos) << r.error;
+    EXPECT_TRUE(fs::exists(dir / "notes.txt"));
+
+    // An empty one takes the run's save and keeps it.
+    fs::remove(dir / "notes.txt");
+    r = RunBalance(options);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.rows.size(), 1u);
+    EXPECT_TRUE(fs::exists(dir / ".tunnelwork-balance"));
+    EXPECT_TRUE(fs::exists(dir / "UserData")) << "the save of the run";
+
+    // The folder of an earlier run is emptied for a fresh save.
+    { std::ofstream(dir / "notes.txt") << "left by hand\n"; }
+    r = RunBalance(options);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_FALSE(fs::exists(dir / "notes.txt"));
+    EXPECT_EQ(r.rows.size(), 1u);
+    fs::remove_all(dir);
 }
 
 TEST(BalanceRunTest, ARunWithoutTimeRefusesToStart) {

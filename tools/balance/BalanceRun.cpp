@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -96,10 +97,26 @@ public:
         } else {
             dir_ = o.dataDir;
         }
+        // A fresh save every run: the folder is emptied, but only when it is empty already or holds
+        // an earlier run's save (its marker file), never a folder of anything else.
         std::error_code ec;
-        fs::remove_all(dir_, ec);  // a fresh save every run
+        const bool exists = fs::exists(dir_, ec);
+        const bool empty = exists && fs::is_directory(dir_, ec) && fs::is_empty(dir_, ec);
+        if (exists && !empty && !fs::is_regular_file(dir_ / kMarker, ec)) {
+            error = "the data folder " + dir_.string() + " is not empty and holds no earlier balance run";
+            remove_ = false;
+            return;
+        }
+        if (exists) fs::remove_all(dir_, ec);
+        ec.clear();
         fs::create_directories(dir_, ec);
-        ok = !ec;
+        if (!ec) std::ofstream(dir_ / kMarker) << "a save of tunnelwork-balance; the next run empties this folder\n";
+        if (ec || !fs::is_regular_file(dir_ / kMarker, ec)) {
+            error = "the data folder " + dir_.string() + " cannot be made";
+            remove_ = false;
+            return;
+        }
+        ok = true;
         oldAppPath_ = TesselEngine::Application::persistentDataPath();
         TesselEngine::Debug::SetConsoleEnabled(false);
         TesselEngine::Application::SetPersistentDataPath(dir_.string());
@@ -130,6 +147,7 @@ public:
         CommonTool::SetGameRecordSink([](const std::string&) {});
     }
     ~Scope() {
+        if (!ok) return;  // nothing was changed
         CommonTool::SetGameRecordSink(nullptr);
         TesselEngine::RealClock::SetSource({});
         TesselEngine::Input::Reset();
@@ -156,6 +174,8 @@ public:
         }
     }
     bool ok = false;
+    std::string error;
+    static constexpr const char* kMarker = ".tunnelwork-balance";
 
 private:
     static int& serial_() {
@@ -304,7 +324,7 @@ BalanceResult RunBalance(const BalanceOptions& options) {
     }
     Scope scope(options);
     if (!scope.ok) {
-        result.error = "the data folder cannot be made";
+        result.error = scope.error;
         return result;
     }
     const int logHandle = TesselEngine::Debug::AddLogListener(
@@ -346,6 +366,8 @@ BalanceResult RunBalance(const BalanceOptions& options) {
                 result.ok = true;
             }
         }
+        // The end of the run saves every changed store, as a quit does (a kept data folder holds the save).
+        if (result.ok) UserDataRoot::Instance().SaveDate();
         result.hires = player.hires;
         result.upgrades = player.upgrades;
         result.researches = player.researches;

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     app.add_option("--out-csv", csv, "Write the per-minute rows to this CSV file");
     app.add_option("--out-svg", svg, "Write the chart of gold and income to this SVG file");
     app.add_option("--data-dir", options.dataDir,
-                   "Save folder of the run (emptied first and kept; default a temporary folder that is removed)");
+                   "Save folder of the run: an empty folder or one of an earlier run, emptied first and kept "
+                   "(default a temporary folder that is removed)");
     app.add_flag("--quiet", quiet, "Print only the summary");
     bool trace = false;
     app.add_flag("--trace", trace, "Print what the player does and what happens, as it happens");
