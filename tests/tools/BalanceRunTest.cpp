@@ -3,7 +3,6 @@
 // fifth, the CSV has one row a minute, and the chart is a well-formed SVG document with both
 // curves and the rooms' marks.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,7 +48,8 @@ bool WellFormed(const std::string& doc, std::string& why) {
     if (roots != 1) return why = "not one root", false;
     // Text between tags has no bare ampersand.
     for (size_t a = doc.find('&'); a != std::string::npos; a = doc.find('&', a + 1))
-        if (doc.compare(a, 4, "&lt;") && doc.compare(a, 4, "&gt;") && doc.compare(a, 5, "&amp;") && doc.compare(a, 6, "&quot;"))
+        if (doc.compare(a, 4, "&lt;") && doc.compare(a, 4, "&gt;") && doc.compare(a, 5, "&amp;") &&
+            doc.compare(a, 6, "&quot;"))
             return why = "a bare '&'", false;
     return true;
 }

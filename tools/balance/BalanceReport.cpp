@@ -40,11 +40,16 @@ std::string Fixed(double v, int places = 1) {
 std::string Escape(const std::string& s) {
     std::string out;
     for (char c : s) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '"') out += "&quot;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
     }
     return out;
 }
@@ -76,7 +81,8 @@ std::string Csv(const std::vector<MinuteRow>& rows) {
 
 std::string ConsoleLine(const MinuteRow& r) {
     char buf[256];
-    std::snprintf(buf, sizeof buf, "min %4d  gold %10s  income %10s  spent %10s  rooms %2d  ants %2d/%-2d  medals %4d  levels %s",
+    std::snprintf(buf, sizeof buf,
+                  "min %4d  gold %10s  income %10s  spent %10s  rooms %2d  ants %2d/%-2d  medals %4d  levels %s",
                   r.minute, Short(r.gold).c_str(), Short(r.earned).c_str(), Short(r.spent).c_str(), r.roomsOpen, r.ants,
                   r.antPlaces, r.medals, r.roomLevels.c_str());
     return buf;
@@ -109,8 +115,8 @@ std::string Svg(const BalanceResult& result, double hours) {
         const double y = Y(std::pow(10.0, d));
         s << "<line x1=\"" << left << "\" y1=\"" << Fixed(y) << "\" x2=\"" << left + pw << "\" y2=\"" << Fixed(y)
           << "\" stroke=\"#e8d9bf\" stroke-width=\"1\"/>\n"
-          << "<text x=\"" << left - 8 << "\" y=\"" << Fixed(y + 4) << "\" text-anchor=\"end\" font-size=\"12\" fill=\"#3a1c0c\">"
-          << Short(std::pow(10.0, d)) << "</text>\n";
+          << "<text x=\"" << left - 8 << "\" y=\"" << Fixed(y + 4)
+          << "\" text-anchor=\"end\" font-size=\"12\" fill=\"#3a1c0c\">" << Short(std::pow(10.0, d)) << "</text>\n";
     }
     // X axis: a tick every 10 minutes up to two hours, else every hour.
     const int step = minutes <= 30 ? 5 : minutes <= 180 ? 10 : 60;
@@ -118,25 +124,29 @@ std::string Svg(const BalanceResult& result, double hours) {
         const double x = X(m);
         s << "<line x1=\"" << Fixed(x) << "\" y1=\"" << top + ph << "\" x2=\"" << Fixed(x) << "\" y2=\"" << top + ph + 5
           << "\" stroke=\"#3a1c0c\"/>\n"
-          << "<text x=\"" << Fixed(x) << "\" y=\"" << top + ph + 20 << "\" text-anchor=\"middle\" font-size=\"12\" fill=\"#3a1c0c\">"
-          << m << "</text>\n";
+          << "<text x=\"" << Fixed(x) << "\" y=\"" << top + ph + 20
+          << "\" text-anchor=\"middle\" font-size=\"12\" fill=\"#3a1c0c\">" << m << "</text>\n";
     }
-    s << "<text x=\"" << left + pw / 2 << "\" y=\"" << H - 18 << "\" text-anchor=\"middle\" font-size=\"14\" fill=\"#3a1c0c\">"
+    s << "<text x=\"" << left + pw / 2 << "\" y=\"" << H - 18
+      << "\" text-anchor=\"middle\" font-size=\"14\" fill=\"#3a1c0c\">"
       << "game minutes / 游戏分钟</text>\n"
-      << "<text transform=\"translate(22 " << top + ph / 2 << ") rotate(-90)\" text-anchor=\"middle\" font-size=\"14\" "
+      << "<text transform=\"translate(22 " << top + ph / 2
+      << ") rotate(-90)\" text-anchor=\"middle\" font-size=\"14\" "
          "fill=\"#3a1c0c\">gold, log scale / 金币（对数坐标）</text>\n";
     // Room openings.
     for (const RoomOpening& o : result.openings) {
         const double x = X(o.seconds / 60.0);
-        const std::string label = (o.branchId != 1 ? std::to_string(o.branchId) + "." : std::string()) + std::to_string(o.houseId);
+        const std::string label =
+            (o.branchId != 1 ? std::to_string(o.branchId) + "." : std::string()) + std::to_string(o.houseId);
         s << "<line x1=\"" << Fixed(x) << "\" y1=\"" << top << "\" x2=\"" << Fixed(x) << "\" y2=\"" << top + ph
           << "\" stroke=\"#8a8f98\" stroke-width=\"1\" stroke-dasharray=\"4 3\"/>\n"
-          << "<text x=\"" << Fixed(x) << "\" y=\"" << top - 6 << "\" text-anchor=\"middle\" font-size=\"11\" fill=\"#5e3b22\">R"
-          << Escape(label) << "</text>\n";
+          << "<text x=\"" << Fixed(x) << "\" y=\"" << top - 6
+          << "\" text-anchor=\"middle\" font-size=\"11\" fill=\"#5e3b22\">R" << Escape(label) << "</text>\n";
     }
     // The two curves.
     auto line = [&](auto value, const char* colour) {
-        s << "<polyline fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"2\" stroke-linejoin=\"round\" points=\"";
+        s << "<polyline fill=\"none\" stroke=\"" << colour
+          << "\" stroke-width=\"2\" stroke-linejoin=\"round\" points=\"";
         bool first = true;
         for (const MinuteRow& r : rows) {
             s << (first ? "" : " ") << Fixed(X(r.minute)) << ',' << Fixed(Y(value(r)));
@@ -148,17 +158,21 @@ std::string Svg(const BalanceResult& result, double hours) {
     line([](const MinuteRow& r) { return r.earned; }, "#3f9b3f");
     // Legend, at the lower right where idle curves leave room.
     const double lx = left + pw - 330, ly = top + ph - 62;
-    s << "<rect x=\"" << lx - 8 << "\" y=\"" << ly - 12 << "\" width=\"330\" height=\"62\" fill=\"#fff3dc\" "
+    s << "<rect x=\"" << lx - 8 << "\" y=\"" << ly - 12
+      << "\" width=\"330\" height=\"62\" fill=\"#fff3dc\" "
          "stroke=\"#3a1c0c\" stroke-width=\"1\" rx=\"6\"/>\n"
       << "<line x1=\"" << lx << "\" y1=\"" << ly << "\" x2=\"" << lx + 28 << "\" y2=\"" << ly
       << "\" stroke=\"#d99a0b\" stroke-width=\"3\"/>\n"
-      << "<text x=\"" << lx + 36 << "\" y=\"" << ly + 4 << "\" font-size=\"12\" fill=\"#3a1c0c\">gold held / 持有金币</text>\n"
+      << "<text x=\"" << lx + 36 << "\" y=\"" << ly + 4
+      << "\" font-size=\"12\" fill=\"#3a1c0c\">gold held / 持有金币</text>\n"
       << "<line x1=\"" << lx << "\" y1=\"" << ly + 18 << "\" x2=\"" << lx + 28 << "\" y2=\"" << ly + 18
       << "\" stroke=\"#3f9b3f\" stroke-width=\"3\"/>\n"
-      << "<text x=\"" << lx + 36 << "\" y=\"" << ly + 22 << "\" font-size=\"12\" fill=\"#3a1c0c\">income per minute / 每分钟收入</text>\n"
+      << "<text x=\"" << lx + 36 << "\" y=\"" << ly + 22
+      << "\" font-size=\"12\" fill=\"#3a1c0c\">income per minute / 每分钟收入</text>\n"
       << "<line x1=\"" << lx << "\" y1=\"" << ly + 36 << "\" x2=\"" << lx + 28 << "\" y2=\"" << ly + 36
       << "\" stroke=\"#8a8f98\" stroke-width=\"1\" stroke-dasharray=\"4 3\"/>\n"
-      << "<text x=\"" << lx + 36 << "\" y=\"" << ly + 40 << "\" font-size=\"12\" fill=\"#3a1c0c\">Rn: room n opens / 第n个房间开放</text>\n"
+      << "<text x=\"" << lx + 36 << "\" y=\"" << ly + 40
+      << "\" font-size=\"12\" fill=\"#3a1c0c\">Rn: room n opens / 第n个房间开放</text>\n"
       << "</svg>\n";
     return s.str();
 }

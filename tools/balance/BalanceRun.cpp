@@ -83,7 +83,9 @@ double GoldNow() {
     return res && res->Gold ? ToDouble(*res->Gold) : 0.0;
 }
 
-bool IsOpen(UserHouseStatus s) { return s == UserHouseStatus::UHS_Opened || s == UserHouseStatus::UHS_Renting; }
+bool IsOpen(UserHouseStatus s) {
+    return s == UserHouseStatus::UHS_Opened || s == UserHouseStatus::UHS_Renting;
+}
 
 // The throwaway data folder and the process-wide state the run changes, put back at the end.
 class Scope {
@@ -91,8 +93,8 @@ public:
     explicit Scope(const BalanceOptions& o) {
         namespace fs = std::filesystem;
         if (o.dataDir.empty()) {
-            dir_ = fs::temp_directory_path() / ("tunnelwork-balance-" + std::to_string(::getpid()) + "-" +
-                                                std::to_string(++serial_()));
+            dir_ = fs::temp_directory_path() /
+                   ("tunnelwork-balance-" + std::to_string(::getpid()) + "-" + std::to_string(++serial_()));
             remove_ = true;
         } else {
             dir_ = o.dataDir;
@@ -268,8 +270,9 @@ private:
             antCount_ = ants->CurTotalAntNum();
         }
         const double gold = GoldNow();
-        if (gold - lastGold_ >= 100) Note("gold " + std::to_string(static_cast<long long>(lastGold_)) + " -> " +
-                                          std::to_string(static_cast<long long>(gold)));
+        if (gold - lastGold_ >= 100)
+            Note("gold " + std::to_string(static_cast<long long>(lastGold_)) + " -> " +
+                 std::to_string(static_cast<long long>(gold)));
         lastGold_ = gold;
     }
     MinuteRow Row(int minute) {

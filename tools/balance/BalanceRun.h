@@ -13,13 +13,13 @@ namespace balance {
 // The figures of one game minute (counted from the moment the game scene starts).
 struct MinuteRow {
     int minute = 0;
-    double gold = 0;         // gold held at the end of the minute
-    double earned = 0;       // gold that came in during the minute (coins collected, chests)
-    double spent = 0;        // gold spent during the minute (hires, research, upgrades)
-    double rentSum = 0;      // one rent of every open room, as the rooms' titles show it
-    int roomsOpen = 0;       // rooms of the map that are opened or renting
-    int ants = 0;            // worker ants of the map
-    int antPlaces = 0;       // places for them
+    double gold = 0;     // gold held at the end of the minute
+    double earned = 0;   // gold that came in during the minute (coins collected, chests)
+    double spent = 0;    // gold spent during the minute (hires, research, upgrades)
+    double rentSum = 0;  // one rent of every open room, as the rooms' titles show it
+    int roomsOpen = 0;   // rooms of the map that are opened or renting
+    int ants = 0;        // worker ants of the map
+    int antPlaces = 0;   // places for them
     int medals = 0;
     int totalLevel = 0;      // room levels of the open rooms added up
     int roomTypes = 0;       // room types developed
@@ -36,9 +36,9 @@ struct RoomOpening {
 struct BalanceOptions {
     double hours = 2.0;
     std::uint64_t seed = 1;
-    float frameStep = 0.1f;      // seconds of game time per engine frame
-    float thinkEvery = 1.0f;     // seconds of game time between the scripted player's turns
-    std::string dataDir;         // empty: a temporary folder, removed at the end
+    float frameStep = 0.1f;   // seconds of game time per engine frame
+    float thinkEvery = 1.0f;  // seconds of game time between the scripted player's turns
+    std::string dataDir;      // empty: a temporary folder, removed at the end
     // Called with each row as it is taken (the program prints it).
     std::function<void(const MinuteRow&)> onMinute;
     // Called with what happened, when (game seconds since the game scene started): the player's

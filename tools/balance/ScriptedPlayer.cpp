@@ -54,7 +54,9 @@ constexpr float kWindowOut = 1.0f;
 // Upgrades bought in one visit of the upgrade window at most (the game runs on meanwhile).
 constexpr int kUpgradesPerTurn = 40;
 
-UserDataRoot& Root() { return UserDataRoot::Instance(); }
+UserDataRoot& Root() {
+    return UserDataRoot::Instance();
+}
 IdleNum Gold() {
     auto res = Root().GetData<UserResData>().GetInfo(-1);
     return res && res->Gold ? *res->Gold : IdleNum::zero;
@@ -63,14 +65,22 @@ int Medals() {
     auto res = Root().GetData<UserResData>().GetInfo(-1);
     return res ? res->MedalNum : 0;
 }
-std::shared_ptr<UserHouseInfos> Houses() { return Root().GetData<UserAllHouseData>().GetInfo(kMap); }
-MapManager* Map() { return TesselEngine::Object::FindObjectOfType<MapManager>(); }
+std::shared_ptr<UserHouseInfos> Houses() {
+    return Root().GetData<UserAllHouseData>().GetInfo(kMap);
+}
+MapManager* Map() {
+    return TesselEngine::Object::FindObjectOfType<MapManager>();
+}
 int Branch() {
     MapManager* m = Map();
     return m && m->curBranchId() > 0 ? m->curBranchId() : 1;
 }
-bool Shown(const std::string& path) { return TesselEngine::GameObject::Find(path) != nullptr; }
-bool IsOpen(UserHouseStatus s) { return s == UserHouseStatus::UHS_Opened || s == UserHouseStatus::UHS_Renting; }
+bool Shown(const std::string& path) {
+    return TesselEngine::GameObject::Find(path) != nullptr;
+}
+bool IsOpen(UserHouseStatus s) {
+    return s == UserHouseStatus::UHS_Opened || s == UserHouseStatus::UHS_Renting;
+}
 
 // The full scene path of an object.
 std::string PathOf(TesselEngine::GameObject* g) {
@@ -155,8 +165,8 @@ void ScriptedPlayer::ClosePopUps(PlayerHost& host) {
         {"UpgradeRewardView(Clone)", {"Cancel", "Exit"}},
         {"OutLineRewardView(Clone)", {"Cancel", "Exit"}},
     };
-    static const std::vector<std::string> anyClose = {"Cancel", "Btn_Cancel", "Exit", "btn_Exit", "Btn_Exit",
-                                                      "Close",  "Btn_Close",  "CloseBtn", "Btn_Ok", "OK"};
+    static const std::vector<std::string> anyClose = {"Cancel", "Btn_Cancel", "Exit",     "btn_Exit", "Btn_Exit",
+                                                      "Close",  "Btn_Close",  "CloseBtn", "Btn_Ok",   "OK"};
     for (int round = 0; round < 8; ++round) {
         TesselEngine::GameObject* center = TesselEngine::GameObject::Find(kCenterContainer);
         if (!center) return;
@@ -274,7 +284,8 @@ void ScriptedPlayer::StartNextRoom(PlayerHost& host) {
         int last = -1;
         while (Shown(std::string(kSelect) + "ContentView/Content/HouseTypeItem_" + std::to_string(last + 1))) ++last;
         bool started = false;
-        if (last >= 0 && Press(host, std::string(kSelect) + "ContentView/Content/HouseTypeItem_" + std::to_string(last)))
+        if (last >= 0 &&
+            Press(host, std::string(kSelect) + "ContentView/Content/HouseTypeItem_" + std::to_string(last)))
             started = host.Click(std::string(kSelect) + "Btn_Confirm");
         if (!started) host.Click(std::string(kSelect) + "Btn_Close");
         if (started) ++roomsStarted;

@@ -40,9 +40,7 @@ int main(int argc, char** argv) {
         };
     }
     if (trace)
-        options.onEvent = [](double t, const std::string& what) {
-            std::printf("  %7.1f s  %s\n", t, what.c_str());
-        };
+        options.onEvent = [](double t, const std::string& what) { std::printf("  %7.1f s  %s\n", t, what.c_str()); };
     const balance::BalanceResult result = balance::RunBalance(options);
     if (!result.ok) {
         std::fprintf(stderr, "tunnelwork-balance: %s\n", result.error.c_str());
