@@ -452,11 +452,16 @@ TEST_F(GameDataTest, CostsOutgrowIncomeAlongTheWholeLevelRange) {
     }
     EXPECT_GT(static_cast<float>(price->Value()) / rent->Value(), 10 * firstRatio)
         << "the last upgrade should take far more rents than the first";
+    // The first crew (as many ants as a fresh map has places) is free, so a fresh save digs its
+    // first room with three ants; from there every hire costs more than the one before.
     IdleNum ant = IdleNum::zero;
     for (int n = 1; n <= 600; ++n) {
         auto next = EquationTools::GetNextAntUpdGold(n, ant);
         ASSERT_TRUE(next) << n;
-        EXPECT_TRUE(*next > ant) << "ant price does not grow at hire " << n;
+        if (n < 4)
+            EXPECT_TRUE(*next >= ant) << "ant price falls at hire " << n;
+        else
+            EXPECT_TRUE(*next > ant) << "ant price does not grow at hire " << n;
         ant = *next;
     }
 }

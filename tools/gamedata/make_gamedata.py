@@ -85,7 +85,7 @@ for tid, cn, en in [(2690, "房子", "Houses"), (2691, "地形", "Terrain"), (26
 
 # ---------------------------------------------------------------- economy formulas
 ANT_STEPS = [
-    ("AntBaseGold", 50), ("AntUpdGold_Num<=3", 50), ("AntUpdGold_Num=4", 150), ("AntUpdGold_Num<10", 120),
+    ("AntBaseGold", 0), ("AntUpdGold_Num<=3", 0), ("AntUpdGold_Num=4", 300), ("AntUpdGold_Num<10", 120),
     ("AntUpdGold_Num=10", 600), ("AntUpdGold_Num<20", 300), ("AntUpdGold_Num=20", 1500),
     ("AntUpdGold_Num<30", 800), ("AntUpdGold_Num=30", 4000), ("AntUpdGold_Num<40", 2000),
     ("AntUpdGold_Num=40", 10000), ("AntUpdGold_Num<50", 5000), ("AntUpdGold_Num=50", 25000),

@@ -1,0 +1,66 @@
+#pragma once
+// A headless run of the real game for balancing: a fresh save in a throwaway data folder, the
+// start scene and the game scene with the packaged world, main screen and windows, on a stepped
+// engine clock (the real clock follows the game clock), played by the scripted player of
+// ScriptedPlayer.h. Every game minute it takes one row of figures.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace balance {
+
+// The figures of one game minute (counted from the moment the game scene starts).
+struct MinuteRow {
+    int minute = 0;
+    double gold = 0;     // gold held at the end of the minute
+    double earned = 0;   // gold that came in during the minute (coins collected, chests)
+    double spent = 0;    // gold spent during the minute (hires, research, upgrades)
+    double rentSum = 0;  // one rent of every open room, as the rooms' titles show it
+    int roomsOpen = 0;   // rooms of the map that are opened or renting
+    int ants = 0;        // worker ants of the map
+    int antPlaces = 0;   // places for them
+    int medals = 0;
+    int totalLevel = 0;      // room levels of the open rooms added up
+    int roomTypes = 0;       // room types developed
+    std::string roomLevels;  // "1:12 2:7 ..." room number and level of each open room
+};
+
+// When a room first counted as open.
+struct RoomOpening {
+    int branchId = 0;
+    int houseId = 0;
+    double seconds = 0;  // game seconds since the game scene started
+};
+
+struct BalanceOptions {
+    double hours = 2.0;
+    std::uint64_t seed = 1;
+    float frameStep = 0.1f;   // seconds of game time per engine frame
+    float thinkEvery = 1.0f;  // seconds of game time between the scripted player's turns
+    std::string dataDir;      // empty: a temporary folder, removed at the end
+    // Called with each row as it is taken (the program prints it).
+    std::function<void(const MinuteRow&)> onMinute;
+    // Called with what happened, when (game seconds since the game scene started): the player's
+    // actions, windows shown, rooms changing state, ants hired.
+    std::function<void(double, const std::string&)> onEvent;
+};
+
+struct BalanceResult {
+    bool ok = false;
+    std::string error;
+    std::vector<MinuteRow> rows;
+    std::vector<RoomOpening> openings;
+    // What the player did, in counts.
+    int hires = 0, upgrades = 0, researches = 0, roomsStarted = 0, coinTaps = 0, dustTaps = 0, popUpsClosed = 0;
+    // Windows the player met and closed that it has no rule for (by name), and errors the game logged.
+    std::vector<std::string> otherViews;
+    int errorsLogged = 0;
+    std::vector<std::string> firstErrors;  // the first distinct ones
+};
+
+// Runs the game for options.hours of game time. Restores the process-wide state it changed
+// (clocks, stores, asset root, log console) before it returns.
+BalanceResult RunBalance(const BalanceOptions& options);
+
+}  // namespace balance
