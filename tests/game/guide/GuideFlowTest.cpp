@@ -148,6 +148,11 @@ TEST_F(GuideFlow, ChainsFollowNextGuideIdAndTheChapterMovesByEndGuideIdUpToTheEn
     EXPECT_EQ(gr->Steps(D::Open_Game_Guide_Msg), (std::vector<int>{202, 203, 401}));
     EXPECT_EQ(User().GuideValue, 1000);
     EXPECT_TRUE(User().isEndGuide);
+    // The progress is in the player's record on disk.
+    SaveAndNewRun();
+    EXPECT_EQ(User().GuideValue, 1000);
+    EXPECT_TRUE(User().isEndGuide);
+    EXPECT_EQ(User().GuideList, (std::vector<int>{GuideDefine::Hire, 202, 203, 401}));
     Guide()->StartGuide(1000, nullptr);
     EXPECT_FALSE(Guide()->isGuiding) << "the main line is over";
     EXPECT_TRUE(Guide()->StartDiscreteGuide(-7, nullptr)) << "discrete steps still run";
@@ -199,6 +204,7 @@ TEST_P(GuideResume, TheSavedChapterRestartsFromItsFirstStep) {
     User().GuideList = c.done;
     User().isPubblicityActive = c.publicity;
     auto& houses = *StoreOf<UserAllHouseData>().GetInfo(1);
+    houses.MapId = 1;
     for (int id = 1; id <= 3; ++id) {
         auto h = std::make_shared<UserHouseInfo>();
         h->MapId = 1;

@@ -185,6 +185,8 @@ TEST_F(GuideStep, MissingHighlightsAndLiftedObjectsGoneBeforeTheEndAreSkipped) {
     ASSERT_TRUE(WaitOpen(206));
     EXPECT_EQ(Guide()->highLightList.size(), 3u);
     EXPECT_EQ(target->layer(), 17);
+    ASSERT_NE(CanvasOf(Hire()), nullptr);
+    EXPECT_EQ(CanvasOf(Hire())->sortingOrder(), 1000) << "a lifted element that is not pressed";
     TesselEngine::Object::DestroyImmediate(other);
     TesselEngine::Object::DestroyImmediate(TesselEngine::GameObject::Find(Hire())->GetComponent<TesselEngine::Canvas>());
     Guide()->SkipGuide(206);
@@ -192,6 +194,39 @@ TEST_F(GuideStep, MissingHighlightsAndLiftedObjectsGoneBeforeTheEndAreSkipped) {
     EXPECT_EQ(target->layer(), 0);
     EXPECT_TRUE(Guide()->highLightList.empty());
     EXPECT_TRUE(Guide()->tempLayerDic.empty());
+}
+
+TEST_F(GuideStep, AnElementWithACanvasOfItsOwnKeepsItAndGetsItsSortingBack) {
+    Begin(210);
+    auto* panel = TesselEngine::GameObject::Create("OwnCanvas", TesselEngine::GameObject::Find(kMain)->transform(),
+                                                   std::make_unique<TesselEngine::RectTransform>());
+    auto* own = panel->AddComponent<TesselEngine::Canvas>();
+    own->SetSortingOrder(7);
+    panel->AddComponent<TesselEngine::Image>();
+    const std::string path = std::string(kMain) + "OwnCanvas";
+    GuideBaseInfo lift = Row(210, 210, K::GGT_Null);
+    lift.IsHighLight = true;
+    lift.HighLightPathList = {path};
+    GuideBaseInfo press = HireRow(211, 210);
+    press.ClickPath = path;
+    press.HighLightPathList.clear();
+    press.IsHighLight = false;
+    Table({lift, press});
+    Guide()->StartGuide(210, nullptr);
+    ASSERT_TRUE(WaitOpen(210));
+    EXPECT_EQ(own->sortingOrder(), 1000);
+    EXPECT_TRUE(own->overrideSorting());
+    Guide()->SkipGuide(210);
+    ASSERT_EQ(panel->GetComponent<TesselEngine::Canvas>(), own);
+    EXPECT_EQ(own->sortingOrder(), 7);
+    EXPECT_FALSE(own->overrideSorting());
+    EXPECT_EQ(panel->GetComponent<TesselEngine::GraphicRaycaster>(), nullptr) << "the raycaster the lift added goes";
+    // Pressed without a lift: raised to 1001 for the step, then back.
+    Guide()->StartGuide(211, nullptr);
+    ASSERT_TRUE(WaitOpen(211));
+    EXPECT_EQ(own->sortingOrder(), 1001);
+    Guide()->SkipGuide(211);
+    EXPECT_EQ(own->sortingOrder(), 7);
 }
 
 TEST_F(GuideStep, AClickTargetThatWasNotLiftedGetsACanvasOfItsOwnForTheStep) {
