@@ -5,14 +5,11 @@
 #include <cstdlib>
 
 #include "GuideFixture.h"
-#include "engine/render/RenderFrame.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
-#include "engine/render/UiFrameGatherer.h"
-#include "engine/render/WorldFrameGatherer.h"
 #include "engine/ui/UITestDriver.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
+#include "support/RenderWindow.h"
 
 namespace guide_test {
 namespace {
@@ -25,29 +22,16 @@ protected:
         if (!TesselEngine::SdlWindow::DisplayNamed()) GTEST_SKIP() << "no display; run under xvfb-run";
         GuideTest::SetUp();
         UseAssetRoot(TW_ASSETS_DIR);
-        TesselEngine::SdlWindow::Options o;
-        o.hidden = true;
-        o.vsync = false;
-        o.software = true;
-        ASSERT_TRUE(window.Open(o)) << window.lastError();
-        renderer = std::make_unique<TesselEngine::SdlRenderer>(window);
+        std::string error;
+        ASSERT_TRUE(window.Open(error)) << error;
     }
     void TearDown() override {
-        renderer.reset();
         window.Close();
         GuideTest::TearDown();
     }
-    TesselEngine::SdlRenderer::Capture Shoot(const std::string& name) {
-        TesselEngine::RenderFrame frame;
-        frame.background = {0.36f, 0.23f, 0.13f, 1.0f};
-        TesselEngine::WorldFrameGatherer::Gather(frame);
-        TesselEngine::UiFrameGatherer::Gather(frame);
-        renderer->Draw(frame);
-        if (const char* dir = std::getenv("TW_SCREENSHOT_DIR")) renderer->SavePng(std::string(dir) + "/" + name + ".png");
-        return renderer->ReadPixels();
-    }
+    rendertest::Capture Shoot(const std::string& name) { return window.Shoot(name); }
     // Mean brightness (0..765) of a box given in screen pixels from the bottom-left.
-    static double Brightness(const TesselEngine::SdlRenderer::Capture& c, int x0, int y0, int x1, int y1) {
+    static double Brightness(const rendertest::Capture& c, int x0, int y0, int x1, int y1) {
         double sum = 0.0;
         int n = 0;
         for (int y = std::max(0, y0); y < std::min(H, y1); ++y)
@@ -59,19 +43,11 @@ protected:
         return n ? sum / n : 0.0;
     }
     // Pixels that differ clearly between two shots in a box (screen pixels from the bottom-left).
-    static int Differences(const TesselEngine::SdlRenderer::Capture& a, const TesselEngine::SdlRenderer::Capture& b,
-                           int x0, int y0, int x1, int y1) {
-        int n = 0;
-        for (int y = std::max(0, y0); y < std::min(H, y1); ++y)
-            for (int x = std::max(0, x0); x < std::min(W, x1); ++x) {
-                const auto p = a.At(x, H - 1 - y), q = b.At(x, H - 1 - y);
-                if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++n;
-            }
-        return n;
+    static int Differences(const rendertest::Capture& a, const rendertest::Capture& b, int x0, int y0, int x1, int y1) {
+        return rendertest::Differences(a, b, {x0, H - y1, x1, H - y0});
     }
 
-    TesselEngine::SdlWindow window;
-    std::unique_ptr<TesselEngine::SdlRenderer> renderer;
+    rendertest::RenderWindow window;
 };
 
 TEST_F(GuideRender, AStepDimsTheScreenAndShowsItsLiftedButtonTipAndFingerAboveTheMask) {
