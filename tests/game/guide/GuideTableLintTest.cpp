@@ -21,11 +21,11 @@ using GGT = Nq::Game::Data::GameGuideType;
 constexpr const char* kUi = "UIRoot/UIManager/Container/";
 constexpr int kMainLineEnd = 1000;
 
-// The steps the game asks for by id: its hooks, the restart of a chapter, the steps whose end or
-// look the system gives a meaning to, and the steps that open over a window.
-const std::set<int> kRequested = {
-    1,  11, 12, 13, 21, 22, 23, 31, 41, 43, 45, 46, 51,  52,   53,   54,   61,   71,   73,   74,   75,
-    76, 77, 81, 82, 83, 91, -1, -51, -52, -53, -101, -151, -152, -153, -154, -155, -156, -157, -202};
+// The steps the game asks for by id: its hooks, the restart of a chapter, the steps whose end the
+// system gives a meaning to, and the steps that open over a window.
+const std::set<int> kRequested = {1,  11, 12, 13, 21, 22, 31,  41,  43,  45,   46,   51,   52,   54,   61,   71,  73,
+                                  74, 75, 76, 77, 81, 82, 83,  91,  -1,  -51,  -52,  -53,  -101, -151, -152,
+                                  -153, -154, -155, -156, -157, -202};
 // Steps that point into windows not built yet (the merge, waiter-ant and customer windows, the
 // garden menu): they have no row, so their hooks start nothing.
 const std::set<int> kWithoutRow = {74, 75, 76, 77, 81, 82, 83, -151, -152, -153, -154, -155, -156, -157, -202};
@@ -34,7 +34,7 @@ const std::map<int, std::vector<int>> kResumeSteps = {{1, {}}, {61, {}}, {41, {4
                                                        {71, {73}}, {81, {82}}};
 // Steps that belong to a given chapter because the system names them there.
 const std::map<int, int> kChapterOf = {{12, 11}, {13, 11}, {22, 21}, {23, 21}, {43, 41}, {45, 41},
-                                       {46, 41}, {52, 51}, {53, 51}, {54, 51}, {73, 71}};
+                                       {46, 41}, {52, 51}, {54, 51}, {73, 71}};
 
 bool IsUiKind(GGT k) { return k == GGT::GGT_UIClick || k == GGT::GGT_UIClickAndObjectHighLight; }
 
@@ -212,9 +212,9 @@ const std::vector<Moment>& Moments() {
         {"Digging", {21, 22, 23}},
         {"FirstRoomOpen", {31, 41, 43, 61}},
         {"RoomUpgradeWindow", {45, 46}},
-        {"Publicity", {51, 52, 53, 54}},
+        {"Publicity", {51, 52, 54}},
         {"SnackStandWindow", {71}},
-        {"GardenOpen", {72, 73}},
+        {"GardenOpen", {73}},
         {"MapTab", {91}},
         {"BranchMap", {92, 93}},
         {"ResearchWindow", {-51, -52, -53}},
