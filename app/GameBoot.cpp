@@ -21,6 +21,7 @@
 #include "engine/world/WorldComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "ui/load/UIStartup.h"
+#include "ui/main/GuideManager.h"
 #include "world/GameComponentTypes.h"
 #include "world/RandomEventManager.h"
 #include "windows/WindowComponents.h"
@@ -68,6 +69,15 @@ bool GameBoot::Start(TesselEngine::Engine& engine, OnlineSetup& online) {
     // object finds it when it wakes.
     UIStartup::WireGameMain(online.Online());
     WindowComponents::WireGameMain();
+    // The tutorial: its object (with the guide camera and the 3-D finger) lives beside the
+    // application object for the whole run; the manager is added once the game scene loads.
+    GameMain::Wire().addGuideManager = [](GameObject& holder) {
+        if (!holder.GetComponent<GuideManager>()) holder.AddComponent<GuideManager>();
+    };
+    GameObject* guide = Object::Instantiate(std::string_view(kGuideManagerTemplate));
+    if (guide) guide->SetName("GuideManager");
+    else guide = GameObject::Create("GuideManager");
+    Object::DontDestroyOnLoad(guide);
     GameObject* app = GameObject::Create("GameMain");
     Object::DontDestroyOnLoad(app);
     online.Attach(engine, *app);

@@ -36,6 +36,8 @@ public:
     void Quit(TesselEngine::Engine& engine);
 
     static constexpr const char* kStartScene = "00.LoginScene";
+    // The tutorial's object: the guide camera "Camera" and the 3-D finger "Finger".
+    static constexpr const char* kGuideManagerTemplate = "Guide/GuideManager";
 
 private:
     std::unique_ptr<NqLog::NQDebug> log_;

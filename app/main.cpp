@@ -9,6 +9,7 @@
 #include "OnlineSetup.h"
 #include "ServicesSetup.h"
 #include "core/app/GameConfig.h"
+#include "ui/main/GuideManager.h"
 #include "engine/loop/AppEvents.h"
 #include "engine/base/Debug.h"
 #include "engine/loop/Engine.h"
@@ -146,8 +147,11 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"ready", "never", "fail", "skip"}));
     bool debug = false;
     app.add_flag("--debug", debug, "Developer tools in the game scene: the debug panel and the frame rate");
+    bool noTutorial = false;
+    app.add_flag("--no-tutorial", noTutorial, "Development: run without the tutorial (no guided steps start)");
     CLI11_PARSE(app, argc, argv);
     GameConfig::IsDebug = debug;
+    GuideManager::SetTutorialOn(!noTutorial);
     ServicesSetup::SetAdMode(ParseDesktopAdMode(ads).value_or(DesktopAdMode::Ready));
 
     // From here on SIGINT and SIGTERM ask the run to quit (saving on the way) instead of

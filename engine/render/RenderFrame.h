@@ -77,6 +77,8 @@ struct RenderFrame {
         float orthographicSize = 5.0f;  // half the visible height, world units
         float fieldOfView = 60.0f;      // vertical, degrees (perspective)
         float depth = 0.0f;             // higher draws over lower
+        // Drawn after the UI layers sorted at or below this order (INT_MIN: before every layer).
+        int aboveUiOrder = -2147483647 - 1;
         bool clear = false;             // fill the viewport with `background` first
         glm::vec4 background{0.0f, 0.0f, 0.0f, 1.0f};
         glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, w, h as screen fractions

@@ -194,14 +194,28 @@ void SdlRenderer::Draw(const RenderFrame& frame) {
 
     views_.clear();
     for (const auto& v : frame.views) views_.push_back(&v);
-    std::stable_sort(views_.begin(), views_.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
-    for (const auto* v : views_) DrawView(*v);
+    // Views in their UI slot (below every canvas first), each slot by depth.
+    std::stable_sort(views_.begin(), views_.end(), [](auto* a, auto* b) {
+        if (a->aboveUiOrder != b->aboveUiOrder) return a->aboveUiOrder < b->aboveUiOrder;
+        return a->depth < b->depth;
+    });
+    size_t nextView = 0;
+    while (nextView < views_.size() && views_[nextView]->aboveUiOrder == RenderFrame::View{}.aboveUiOrder)
+        DrawView(*views_[nextView++]);
 
     layers_.clear();
     for (const auto& l : frame.layers) layers_.push_back(&l);
     std::stable_sort(layers_.begin(), layers_.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
-    for (const auto* l : layers_)
+    for (const auto* l : layers_) {
+        if (nextView < views_.size() && views_[nextView]->aboveUiOrder < l->sortingOrder) {
+            Flush();
+            while (nextView < views_.size() && views_[nextView]->aboveUiOrder < l->sortingOrder)
+                DrawView(*views_[nextView++]);
+        }
         for (const auto& item : l->items) DrawUiItem(item);
+    }
+    if (nextView < views_.size()) Flush();
+    while (nextView < views_.size()) DrawView(*views_[nextView++]);
     Flush();
     SetClip(nullptr);
 }

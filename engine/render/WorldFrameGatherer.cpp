@@ -11,6 +11,8 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/world/Camera.h"
+#include "engine/world/CameraUiSlot.h"
+#include "engine/object/GameObject.h"
 #include "engine/world/WorldRegistry.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/SpriteRenderer.h"
@@ -90,6 +92,8 @@ void WorldFrameGatherer::Gather(RenderFrame& frame) {
         v.orthographicSize = cam->orthographicSize();
         v.fieldOfView = cam->fieldOfView();
         v.depth = cam->depth();
+        if (const auto* slot = cam->gameObject()->GetComponent<CameraUiSlot>(); slot && slot->isActiveAndEnabled())
+            v.aboveUiOrder = slot->aboveUiOrder;
         v.viewport = cam->rect();
         cam->GatherDrawItems(drawn);
         for (const DrawItem& d : drawn) {

@@ -5,6 +5,7 @@
 #include "engine/world/BezierPath.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Camera.h"
+#include "engine/world/CameraUiSlot.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/world/DigModel.h"
 #include "engine/world/FracturedChunk.h"
@@ -17,6 +18,7 @@ namespace TesselEngine {
 
 void WorldComponents::RegisterAll() {
     ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<CameraUiSlot>("CameraUiSlot");
     ComponentRegistry::Register<BezierPath>("BezierPath");
     ComponentRegistry::Register<Animator>("Animator");
     ComponentRegistry::Register<Animation>("Animation");

@@ -13,6 +13,7 @@
 #include "rooms/RoomComponents.h"
 #include "rooms/SnackManager.h"
 #include "rooms/customers/CustomerComponents.h"
+#include "ui/guide/GuideComponents.h"
 #include "ui/buffer/GameBufferItemView.h"
 #include "ui/buffer/GameBufferView.h"
 #include "ui/load/UIStartup.h"
@@ -80,6 +81,8 @@ void GameComponentTypes::RegisterAll() {
     RoomComponents::RegisterAll();
     // The main screen's side menus and the debug panel.
     SideComponents::RegisterAll();
+    // The tutorial's view, its tap catcher and its motion.
+    GuideComponents::RegisterAll();
     NameLayers();
 }
 

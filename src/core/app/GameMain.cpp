@@ -48,10 +48,13 @@ void GameMain::Awake() {
 
 void GameMain::AddGuideManaegr(const std::string& sceneName) {
     if (sceneName != "GameScene 1") return;
-    if (TesselEngine::Transform* parent = transform()->parent()) {
-        if (GameObject* guide = parent->gameObject()->FindChild("GuideManager"); guide && Wire().addGuideManager)
-            Wire().addGuideManager(*guide);
-    }
+    // Beside the application object: a sibling under its parent, or a root object when it is a root.
+    GameObject* guide = nullptr;
+    if (TesselEngine::Transform* parent = transform()->parent())
+        guide = parent->gameObject()->FindChild("GuideManager");
+    else
+        guide = GameObject::Find("/GuideManager");
+    if (guide && Wire().addGuideManager) Wire().addGuideManager(*guide);
     if (m_hooked && Wire().removeLoadSceneHandler) Wire().removeLoadSceneHandler(m_loadSceneHandler);
     m_hooked = false;
 }
