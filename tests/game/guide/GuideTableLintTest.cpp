@@ -10,7 +10,10 @@
 
 #include "data/tables/LanguageTextData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
 #include "engine/world/Collider.h"
+#include "engine/world/Physics.h"
+#include "engine/world/RaycastHit.h"
 #include "game/guide/GuidePlayFixture.h"
 
 namespace guide_test {
@@ -306,6 +309,22 @@ protected:
         out << ")";
         return out.str();
     }
+    // What a tap on the object's middle hits first, the camera brought over it as the tutorial
+    // brings it.
+    std::string FirstHit(TesselEngine::GameObject& target) {
+        const TesselEngine::Vector3 at = target.transform()->position();
+        if (MapCameraControl* map = MapCameraControl::Instance())
+            map->MovePositionAndDistance(at + TesselEngine::Vector3(0.0f, 5.0f, 0.0f), 13.0f, 0.5f, 0.5f, nullptr);
+        Run(1.0f);
+        TesselEngine::Camera* cam = TesselEngine::Camera::main();
+        if (!cam) return "<no camera>";
+        const TesselEngine::Vector3 s = cam->WorldToScreenPoint(at);
+        TesselEngine::RaycastHit hit;
+        if (!TesselEngine::Physics::RaycastFromScreen(*cam, TesselEngine::Vector2(s.x, s.y), hit,
+                                                      TesselEngine::Physics::AllLayers()))
+            return "<nothing>";
+        return hit.collider() ? hit.collider()->gameObject()->name() : "<nothing>";
+    }
     static void ExpectLive(const std::string& path, const std::string& what) {
         EXPECT_NE(TesselEngine::GameObject::Find(path), nullptr) << what << " \"" << path << "\" is not live"
                                                                  << Nearby(path);
@@ -330,6 +349,7 @@ TEST_P(GuideTableLiveTest, EveryPathOfTheStepsNamesALiveObjectWhenTheyOpen) {
                 if (r->GameGuideType == GGT::GGT_ObjectHighLight) {
                     EXPECT_FALSE(ui) << "a scene step taps a scene object";
                     EXPECT_NE(g->GetComponent<TesselEngine::Collider>(), nullptr) << "the tap catcher needs a collider";
+                    EXPECT_EQ(FirstHit(*g), g->name()) << "a tap on the object reaches it first";
                 }
             }
         }
