@@ -124,5 +124,23 @@ TEST_F(TutorialPlayTest, TheFingerLeadsAFreshSaveFromTheFirstTapToARentedRoom) {
     for (int id : firstSteps) EXPECT_TRUE(Done(id)) << id;
 }
 
+TEST_F(TutorialPlayTest, TheFingerGoesOnToTheRoomUpgradeAndPublicityAndAFreeBoost) {
+    ASSERT_NE(AddManager(), nullptr);
+    StartMain();
+    std::vector<int> followed = PlayAlong([&] { return User().GuideValue >= 61; }, 7200.0f);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(User().GuideValue, 61) << "the chapter after publicity waits for dust";
+    std::vector<int> mainLine;
+    for (int id : followed)
+        if (id >= 41) mainLine.push_back(id);
+    // The upgrade button on the room, the window's price and its close, then publicity.
+    EXPECT_EQ(mainLine, (std::vector<int>{41, 43, 45, 46, 51, 52, 54}));
+    EXPECT_TRUE(User().isPubblicityActive);
+    EXPECT_TRUE(Shown(std::string(kMain) + "Publicity"));
+    // The end of step 54 gives the double-profits boost its button.
+    EXPECT_TRUE(Shown("UIRoot/UIManager/Container/Left/LeftMenuView(Clone)/BG/Grid/DoubleProfits"));
+    EXPECT_FALSE(Shown("UIRoot/UIManager/Container/Center/HouseUpgradeView(Clone)")) << "closed at the finger";
+}
+
 }  // namespace
 }  // namespace guide_test
