@@ -165,6 +165,24 @@ TEST_F(GameMainTest, TutorialManagerIsAddedOnceWhenTheGameSceneLoads) {
     EXPECT_TRUE(handlers.empty());
 }
 
+TEST_F(GameMainTest, AnApplicationObjectAtTheRootFindsTheTutorialObjectAtTheRootBesideIt) {
+    withGuide = false;
+    SceneManager::RegisterSceneBuilder("00.LoginScene", [this](Scene&) {
+        GameObject* app = GameObject::Create("GameMain");
+        Object::DontDestroyOnLoad(app);
+        network = app->AddComponent<FakeNetwork>();
+        app->AddComponent<GameMain>();
+        Object::DontDestroyOnLoad(GameObject::Create("GuideManager"));
+    });
+    // The managers made beside a root application object have no parent to name.
+    GameMain::Wire().addLanguageManager = nullptr;
+    GameMain::Wire().addSceneLoadManager = nullptr;
+    start();
+    Journal().clear();
+    fire("GameScene 1");
+    EXPECT_EQ(Journal(), (J{"guide on GuideManager", "unhooked"}));
+}
+
 TEST_F(GameMainTest, WithoutGuideObjectNothingIsAddedButTheHandlerUnhooks) {
     withGuide = false;
     start();

@@ -114,7 +114,7 @@ def controller(params, states, loop=True):
 
 
 def ui_finger():
-    hand = ui("Hand", rt((150, 158), (34, -80), pivot=(0.28, 1)), comps=[image("Textures/UI/guide_finger")])
+    hand = ui("Hand", rt((150, 158), (0, 6), pivot=(0.5, 1)), comps=[image("Textures/UI/guide_finger")])
     ring = ui("Ring", rt((120, 120)), comps=[image("Textures/UI/guide_ring")])
     return ui("Finger", rt((160, 160)), active=False,
               comps=[{"type": "Animator", "controller": controller([], ["Tap"])},
@@ -152,7 +152,7 @@ def guide_manager():
     ring = {"name": "Ring", "layer": GUIDE_LAYER, "transform": {"position": [0, 0, 0.1]},
             "components": [{"type": "SpriteRenderer", "sprite": "UI/guide_ring", "size": [2.4, 2.4],
                             "sortingOrder": 500}]}
-    hand = {"name": "Hand", "layer": GUIDE_LAYER, "transform": {"position": [0.7, -1.6, 0]},
+    hand = {"name": "Hand", "layer": GUIDE_LAYER, "transform": {"position": [0, -1.4, 0]},
             "components": [{"type": "SpriteRenderer", "sprite": "UI/guide_finger", "size": [2.8, 2.95],
                             "sortingOrder": 501}]}
     finger = {"name": "Finger", "layer": GUIDE_LAYER,
