@@ -340,7 +340,9 @@ TEST_F(GameDataTest, ShopEventsTutorialAndTexts) {
 
     const char* fg = "GuideBaseInfos";
     auto& guides = Table<GuideData>();
-    for (int id : {-153, -154})
+    // The first steps of the chapters the game starts (the merge steps wait for their window;
+    // tests/game/guide checks the table in full).
+    for (int id : {1, 11, 21, 31, 41, 51, 61, 71, 91})
         if (!guides.GetGuideBaseInfo(id)) ADD_FAILURE() << fg << ": no step " << id;
     for (const auto& g : guides.GetAllGuideBaseInfo()) {
         if (g.NextGuideId != 0 && !guides.GetGuideBaseInfo(g.NextGuideId)) ADD_FAILURE() << fg << ": next of " << g.GuideId;

@@ -435,19 +435,127 @@ write("RandomEventBaseInfos_1", {"RandomEventBaseInfoList": event_rows,
                                  "BuffRandomEventList": [[MAP, 1], [MAP, 2], [MAP, 3]],
                                  "DebuffRandomEventList": [[MAP, 4], [MAP, 5]]})
 
-# ---------------------------------------------------------------- tutorial: the main chapter ends at once;
-# the two merge steps exist so the merge tutorial can point them at the ants of the grid.
+# ---------------------------------------------------------------- tutorial: the steps that lead a new player
+# through the colony. Positive ids are the main line, grouped in chapters (the GuideValue the player has
+# reached); negative ids are one-off steps started by their own moment in the game. Every chapter's first
+# step is requested by the game (the main screen, the build manager, the rent, the dust, the snack-stand
+# window, ...); the rest follow by NextGuideId, and a chapter's last step names the next chapter in
+# EndGuideId, the last one 1000, which ends the main line. Click paths are full paths of the live tree: UI
+# under "UIRoot/UIManager/Container/", the world from "GameManager/". tests/game/guide checks every row
+# against the running game.
+# Steps left without a row (their hooks log "空引导信息" and start nothing): the merge steps -151..-157 and
+# the waiter-ant step -202 point into windows not built yet, as do the customer chapter 81..83; the garden
+# menu of 74..77 does not exist yet. Chapter 71 therefore hands over to 91.
+GUIDE_UI = "UIRoot/UIManager/Container/"
+GUIDE_MAIN = GUIDE_UI + "Center/MainView(Clone)/"
+GUIDE_RESEARCH = GUIDE_UI + "Center/HouseResearchView(Clone)/BG/Info/BG/"
+GUIDE_UPGRADE = GUIDE_UI + "Center/HouseUpgradeView(Clone)/BG/"
+GUIDE_BRANCHES = GUIDE_UI + "Center/MapBranchView(Clone)/BG/"
+GUIDE_ROOM_1 = "GameManager/MapManager/HouseCtrls/HouseCtrl_1_1"
+GUIDE_MAP_1 = "GameManager/MapManager/Maps/Map_1_1(Clone)/"
+# GameGuideType
+G_CLICK, G_OBJECT, G_DELAY = 1, 2, 4
+# GuideDialogViewType: the tip panel above or below the middle of the screen
+TIP_UP, TIP_DOWN = 13, 14
+MAIN_TAB = 3
+DIM, LIGHT = "00000099", "00000066"
+
+
+def guide(gid, chapter, kind, tip, path="", lift=(), nxt=0, end=0, dialog=TIP_UP, delay=0.5, clicks=1, tab=-1):
+    """One step. tip is (text id, Chinese, English); a delay step's ShowTip is also its length in seconds,
+    so the tips of delay steps take the small ids 2..29, the id being the seconds the tip stays."""
+    tid, cn, en = tip
+    if kind == G_DELAY and not 2 <= tid <= 29:
+        raise SystemExit("delay step %d: its tip id is its length in seconds (2..29)" % gid)
+    lift = list(lift)
+    return {"MapId": MAP, "GuideId": gid, "GuideValue": chapter, "EndGuideId": end, "BeforeGuideId": 0,
+            "NextGuideId": nxt, "Delay": delay, "GuideDialogViewType": dialog, "ShowTip": str(text(tid, cn, en)),
+            "GameGuideType": kind, "ClickPath": path, "HighLightPathList": lift, "IsHighLight": bool(lift),
+            "ClickNum": clicks, "AnimationSpeed": 1.0, "MaskColor": LIGHT if kind == G_OBJECT else DIM,
+            "TipType": tab}
+
+
 GUIDES = [
-    (1, 1, 1000, 0, 4, "", 800, "欢迎来到蚁丘！", "Welcome to the anthill!"),
-    (-153, 0, 0, -154, 1, "Canvas/MergeView/Grid/Slot_0", 801, "拖动蚂蚁", "Drag this ant"),
-    (-154, 0, 0, 0, 3, "Canvas/MergeView/Grid/Slot_1", 802, "放到相同的蚂蚁上合成", "Drop it on a twin to merge"),
+    # 1 Playing: the main screen asks for it on a fresh save.
+    guide(1, 1, G_DELAY, (3, "欢迎来到蚂蚁地下城！你的蚁巢就在地下。", "Welcome to Tunnelwork! Your colony lives underground."),
+          nxt=2, tab=MAIN_TAB),
+    guide(2, 1, G_CLICK, (19800, "先雇一只蚂蚁来干活吧！", "First, hire an ant to do the work!"),
+          GUIDE_MAIN + "Hire", [GUIDE_MAIN + "Hire"], nxt=11, end=11, dialog=TIP_DOWN, tab=MAIN_TAB),
+    # 11 HouseDig: the first room's lock in the world, then the research window it opens (which asks for 12
+    # itself each time it has shown).
+    guide(11, 11, G_OBJECT, (19801, "点击这里，挖开第一个房间。", "Tap here to dig out your first room."),
+          GUIDE_ROOM_1, [GUIDE_ROOM_1], nxt=12, delay=1.0, tab=MAIN_TAB),
+    guide(12, 11, G_CLICK, (19802, "选一种房间：唱歌房已经可以建了。", "Pick a room type: the Karaoke Room is ready to build."),
+          GUIDE_RESEARCH + "go_HousePanel/House/Grid/1#0", [GUIDE_RESEARCH + "go_HousePanel/House/Grid/1#0"], nxt=13,
+          dialog=TIP_DOWN),
+    guide(13, 11, G_CLICK, (19803, "点击确定，蚂蚁就开始挖了。", "Confirm, and the ants start digging."),
+          GUIDE_RESEARCH + "go_HousePanel/btn_HouseConfirm", [GUIDE_RESEARCH + "go_HousePanel/btn_HouseConfirm"],
+          end=21),
+    # 21 SpeedUp: the fourth stone of the road to room 1. Step 22 brings an ant team for 80 s.
+    guide(21, 21, G_DELAY, (4, "蚂蚁正在挖通往房间的隧道。", "Your ants are digging the tunnel to the room."), nxt=22,
+          tab=MAIN_TAB),
+    # (a stone of the room, the one farthest from the road, dug last: the room's control lies behind the
+    # stones while they stand; nothing is lifted, the step's mask is all but invisible)
+    guide(22, 21, G_OBJECT, (19804, "点一点屏幕，蚂蚁会挖得更快！", "Tap the screen and your ants dig faster!"),
+          "GameManager/BuildManager/HouseComps/House_1(Clone)/Chunk_5", nxt=23, tab=MAIN_TAB),
+    guide(23, 21, G_DELAY, (6, "一队帮手蚂蚁来了，它们会帮你挖80秒！", "A team of helper ants digs with you for 80 seconds!"),
+          end=31),
+    # 31 HouseEngage: room 1 has been built.
+    guide(31, 31, G_DELAY, (5, "房间建好了！顾客会来租房间，付给你租金。", "The room is open! Guests come to rent it and pay you."),
+          end=41, tab=MAIN_TAB),
+    # 41 HouseUpgrade: the first rent has been paid. A restart of the chapter begins at 43.
+    guide(41, 41, G_DELAY, (2, "顾客付了租金！", "A guest paid the rent!"), nxt=43, tab=MAIN_TAB),
+    guide(43, 41, G_OBJECT, (19805, "升级房间能收到更多租金，点击升级按钮。", "Upgraded rooms earn more: tap the upgrade button."),
+          GUIDE_ROOM_1 + "/HouseInfo/TitleInfo/UpgradeBtn", [GUIDE_ROOM_1 + "/HouseInfo/TitleInfo"], nxt=45,
+          tab=MAIN_TAB),
+    # (the first rents do not pay for an upgrade yet: the step shows the button rather than press it)
+    guide(45, 41, G_DELAY, (7, "升级要花金币，金币够了就点这里，租金就涨了。", "Upgrades cost gold: once you have enough, tap here and the rent goes up."),
+          lift=[GUIDE_UPGRADE + "Scroll/Grid/0/btn_Price"], nxt=46, dialog=TIP_DOWN),
+    guide(46, 41, G_CLICK, (19807, "关掉窗口，回到蚁巢。", "Close the window and go back to the colony."),
+          GUIDE_UPGRADE + "btn_Exit", [GUIDE_UPGRADE + "btn_Exit"], nxt=51, end=51, dialog=TIP_DOWN),
+    # 51 Publicity: the publicity button is revealed as the chapter opens; a restart begins at 52. The
+    # end of 54 gives a free double-profits boost (the left menu).
+    guide(51, 51, G_CLICK, (19808, "点击宣传，招揽更多顾客。", "Tap Publicity to call in more guests."),
+          GUIDE_MAIN + "Publicity", [GUIDE_MAIN + "Publicity"], nxt=52, dialog=TIP_DOWN, tab=MAIN_TAB),
+    guide(52, 51, G_CLICK, (19809, "多点几次，顾客来得更快！", "Tap it a few more times: guests come faster!"),
+          GUIDE_MAIN + "Publicity", [GUIDE_MAIN + "Publicity"], nxt=54, dialog=TIP_DOWN, clicks=3, tab=MAIN_TAB),
+    guide(54, 51, G_DELAY, (8, "顾客们来了！再送你一次免费的双倍收益。", "Here come the guests! And here is a free double-profits boost."),
+          end=61, tab=MAIN_TAB),
+    # 61 Cleaning: a room gathers dust.
+    guide(61, 61, G_OBJECT, (19810, "灰尘会让租金变少，点击房间打扫干净。", "Dust lowers the rent: tap the room to sweep it."),
+          GUIDE_ROOM_1, [GUIDE_ROOM_1], end=71, tab=MAIN_TAB),
+    # 71 Garden: the snack-stand window has shown (with three rooms, when the garden opens too). A restart
+    # begins at 73, once the garden's letterbox stands in the world.
+    guide(71, 71, G_CLICK, (19811, "小吃摊开张了，它也会给你赚金币！", "A snack stand opens: it earns gold for you too!"),
+          GUIDE_UI + "Center/SnackView(Clone)/BG/OK", [GUIDE_UI + "Center/SnackView(Clone)/BG/OK"], nxt=73,
+          dialog=TIP_DOWN),
+    guide(73, 71, G_OBJECT, (19812, "花园开放了！点击信箱去花园看看，花园的装饰能增加收入。", "The garden is open! Tap the letterbox to visit it: its decorations raise your income."),
+          GUIDE_MAP_1 + "MapModel/Letterbox", [GUIDE_MAP_1 + "MapModel/Letterbox"], end=91, tab=MAIN_TAB),
+    # 91 MapBranch: room 4 has been built and the Map tab unlocked. Its end ends the main line.
+    guide(91, 91, G_CLICK, (19813, "地图开放了！点击看看你的分店。", "The map is open! Tap to see your branches."),
+          GUIDE_UI + "Bottom/MainMenuView(Clone)/Grid/Map", [GUIDE_UI + "Bottom/MainMenuView(Clone)/Grid/Map"],
+          nxt=92, dialog=TIP_DOWN),
+    guide(92, 91, G_CLICK, (19819, "收集勋章就能开下一家分店，点击看看要多少。", "Medals open the next branch: tap it to see how many."),
+          GUIDE_BRANCHES + "Scroll/Grid/1-2", [GUIDE_BRANCHES + "Scroll/Grid/1-2"], nxt=93),
+    guide(93, 91, G_CLICK, (19814, "回到蚁巢，继续经营吧！", "Back to the colony: keep it growing!"),
+          GUIDE_BRANCHES + "Exit", [GUIDE_BRANCHES + "Exit"], end=1000),
+    # -1 Hire: enough gold for another ant while the colony has at most one.
+    guide(-1, 0, G_CLICK, (19815, "蚂蚁越多挖得越快，再雇一只吧！", "More ants dig faster: hire another one!"),
+          GUIDE_MAIN + "Hire", [GUIDE_MAIN + "Hire"], dialog=TIP_DOWN, tab=MAIN_TAB),
+    # -51 HouserResearch: room 2 has been built.
+    guide(-51, 0, G_CLICK, (19816, "在这里研究新的房间类型。", "Develop new room types here."),
+          GUIDE_MAIN + "HouseResearch", [GUIDE_MAIN + "HouseResearch"], nxt=-52, dialog=TIP_DOWN, tab=MAIN_TAB),
+    guide(-52, 0, G_CLICK, (19820, "研究要花金币和勋章，研究过的房间类型才能建造。", "Developing costs gold and medals; only developed types can be built."),
+          GUIDE_RESEARCH + "go_HousePanel/House/Grid/1#1", [GUIDE_RESEARCH + "go_HousePanel/House/Grid/1#1"],
+          nxt=-53, dialog=TIP_DOWN),
+    guide(-53, 0, G_CLICK, (19817, "关掉窗口，继续挖吧。", "Close the window and dig on."),
+          GUIDE_RESEARCH + "Exit", [GUIDE_RESEARCH + "Exit"]),
+    # -101 SuperAnt: the right menu offers an ant team.
+    guide(-101, 0, G_CLICK, (19818, "蚂蚁小队愿意来帮忙，点击请它们来！", "An ant team offers to help: tap to call it in!"),
+          GUIDE_UI + "Right/RightMenuView(Clone)/BG/AntTeam", [GUIDE_UI + "Right/RightMenuView(Clone)/BG/AntTeam"],
+          dialog=TIP_DOWN, tab=MAIN_TAB),
 ]
-write("GuideBaseInfos", {"GuideBaseInfoList": [{
-    "MapId": MAP, "GuideId": gid, "GuideValue": value, "EndGuideId": end, "BeforeGuideId": 0, "NextGuideId": nxt,
-    "Delay": 0.5, "GuideDialogViewType": 13, "ShowTip": str(text(tip, cn, en)), "GameGuideType": kind,
-    "ClickPath": path, "HighLightPathList": [path] if path else [], "IsHighLight": bool(path), "ClickNum": 1,
-    "AnimationSpeed": 1.0, "MaskColor": "00000099", "TipType": -1} for gid, value, end, nxt, kind, path, tip, cn, en in
-    GUIDES]})
+write("GuideBaseInfos", {"GuideBaseInfoList": GUIDES})
 
 # ---------------------------------------------------------------- map 2: one small branch of three rooms
 # A second map so that the map-to-map road (scene reload, a fresh map's records) runs for real. Its

@@ -77,6 +77,12 @@ TEST_F(MainScreenTest, TheNewsTipShowsTheLatestNumberAndHidesTwoSecondsAfterIt) 
 }
 
 TEST_F(MainScreenTest, TheThirdAntOfALevelRevealsTheMergeButtonAndStartsItsTutorial) {
+    // The merge tutorial's steps, as a table that has them holds them (the packaged one leaves
+    // them out until the merge window is built).
+    nlohmann::json steps = nlohmann::json::array();
+    for (int id : {-153, -154, -155})
+        steps.push_back({{"MapId", 1}, {"GuideId", id}, {"GameGuideType", 1}, {"ClickPath", "placeholder"}});
+    WriteTable("GuideBaseInfos", {{"GuideBaseInfoList", steps}});
     StartMain();
     EXPECT_FALSE(Shown(P(kMain, "Merge")));
     PriceAnts(IdleNum(10));

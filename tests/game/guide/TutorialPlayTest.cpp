@@ -1,0 +1,146 @@
+// A fresh save with the tutorial on, played only where the finger points: at each open step the
+// player presses its UI element through the real UI, taps its scene object in the world, or waits
+// out its tip, from the welcome to the first rented room and its upgrade. Each step completes,
+// is recorded in the save, and the chapters follow one another as the game reaches them.
+#include <algorithm>
+
+#include "data/persist/UserDataRoot.h"
+#include "game/guide/GuidePlayFixture.h"
+#include "ui/main/GuideManager.h"
+
+namespace guide_test {
+namespace {
+
+using GGT = Nq::Game::Data::GameGuideType;
+
+class TutorialPlayTest : public GuidePlayTest {
+protected:
+    void SetUp() override {
+        GuidePlayTest::SetUp();
+        GuideManager::SetTutorialOn(true);
+    }
+    // The tutorial's object as the program makes it, beside the application object, added as the
+    // game scene loads.
+    static GuideManager* AddManager() {
+        TesselEngine::GameObject* go = TesselEngine::Object::Instantiate(std::string_view("Guide/GuideManager"));
+        if (!go) go = TesselEngine::GameObject::Create("GuideManager");
+        go->SetName("GuideManager");
+        TesselEngine::Object::DontDestroyOnLoad(go);
+        return go->AddComponent<GuideManager>();
+    }
+    void TearDown() override {
+        GuideManager::SetTutorialOn(false);
+        GuidePlayTest::TearDown();
+    }
+
+    static GuideManager* Guide() { return TesselEngine::Object::FindObjectOfType<GuideManager>(); }
+    // The open step's row, or none while no step is open.
+    static std::shared_ptr<GuideBaseInfo> Open() {
+        GuideManager* g = Guide();
+        return g && g->isGuiding ? g->curGuideBaseInfo : nullptr;
+    }
+    static bool Done(int id) {
+        const auto& list = User().GuideList;
+        return std::find(list.begin(), list.end(), id) != list.end();
+    }
+
+    // What the finger asks of the player, done as a player does it.
+    void Follow(const GuideBaseInfo& step) {
+        switch (step.GameGuideType) {
+            case GGT::GGT_UIClick:
+            case GGT::GGT_UIClickAndObjectHighLight:
+                for (int i = 0; i < step.ClickNum; ++i) {
+                    ASSERT_TRUE(Click(step.ClickPath)) << "step " << step.GuideId << " press " << i + 1;
+                    Run(0.2f);
+                }
+                break;
+            case GGT::GGT_ObjectHighLight: {
+                TesselEngine::GameObject* g = TesselEngine::GameObject::Find(step.ClickPath);
+                ASSERT_NE(g, nullptr) << step.ClickPath;
+                TapWorld(g->transform()->position());
+                break;
+            }
+            default:
+                // A timed step: its tip stays the seconds it names.
+                break;
+        }
+    }
+
+    // Plays until `goal` holds: follows every step that opens, checks it completes and is saved.
+    // Returns the steps followed, in order.
+    std::vector<int> PlayAlong(const std::function<bool()>& goal, float seconds) {
+        std::vector<int> followed;
+        for (float t = 0.0f; t < seconds && !goal(); t += 0.1f) {
+            const std::shared_ptr<GuideBaseInfo> open = Open();
+            if (!open) {
+                // Between steps the player closes what pops up (a step waits for the windows).
+                if (!Play([] { return Open() != nullptr; }, 1.0f)) DismissPopUps();
+                t += 0.9f;
+                continue;
+            }
+            const GuideBaseInfo step = *open;
+            // The view's opening animation, then the finger.
+            Run(1.0f);
+            Follow(step);
+            if (HasFatalFailure()) return followed;
+            // The step completes: the next one (if any) is a new copy of another row.
+            EXPECT_TRUE(driver->StepUntil(
+                [&] {
+                    const auto now = Open();
+                    return !now || now.get() != open.get();
+                },
+                step.GameGuideType == GGT::GGT_Delay ? std::stof(step.ShowTip) + 3.0f : 3.0f))
+                << "step " << step.GuideId << " did not complete";
+            EXPECT_TRUE(Done(step.GuideId)) << "step " << step.GuideId << " is not recorded";
+            if (step.EndGuideId != 0) {
+                EXPECT_EQ(User().GuideValue, step.EndGuideId) << "after step " << step.GuideId;
+            }
+            followed.push_back(step.GuideId);
+            DismissPopUps();
+        }
+        return followed;
+    }
+};
+
+TEST_F(TutorialPlayTest, TheFingerLeadsAFreshSaveFromTheFirstTapToARentedRoom) {
+    ASSERT_EQ(User().GuideValue, 1);
+    ASSERT_NE(AddManager(), nullptr);
+    StartMain();
+    const auto rented = [&] { return Status(1, 1) == UserHouseStatus::UHS_Renting; };
+    std::vector<int> followed = PlayAlong([&] { return rented() && User().GuideValue >= 41; }, 3600.0f);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(rented()) << "room 1: " << static_cast<int>(Status(1, 1));
+    // The welcome, the hire, the first room's dig, the speed-up and the open room, in order.
+    const std::vector<int> firstSteps = {1, 2, 11, 12, 13, 21, 22, 23, 31};
+    std::vector<int> mainLine;
+    for (int id : followed)
+        if (id > 0) mainLine.push_back(id);
+    EXPECT_EQ(mainLine, firstSteps);
+    EXPECT_EQ(User().GuideValue, 41);
+    EXPECT_GE(Ants().CurTotalAntNum(), 1) << "the ant hired at the finger";
+    // The progress reaches the save files: a new run reads the chapter and the steps done.
+    SaveAndNewRun();
+    EXPECT_EQ(User().GuideValue, 41);
+    for (int id : firstSteps) EXPECT_TRUE(Done(id)) << id;
+}
+
+TEST_F(TutorialPlayTest, TheFingerGoesOnToTheRoomUpgradeAndPublicityAndAFreeBoost) {
+    ASSERT_NE(AddManager(), nullptr);
+    StartMain();
+    std::vector<int> followed = PlayAlong([&] { return User().GuideValue >= 61; }, 7200.0f);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(User().GuideValue, 61) << "the chapter after publicity waits for dust";
+    std::vector<int> mainLine;
+    for (int id : followed)
+        if (id >= 41) mainLine.push_back(id);
+    // The upgrade button on the room, the window's price and its close, then publicity.
+    EXPECT_EQ(mainLine, (std::vector<int>{41, 43, 45, 46, 51, 52, 54}));
+    EXPECT_TRUE(User().isPubblicityActive);
+    EXPECT_TRUE(Shown(std::string(kMain) + "Publicity"));
+    // The end of step 54 gives the double-profits boost its button.
+    EXPECT_TRUE(Shown("UIRoot/UIManager/Container/Left/LeftMenuView(Clone)/BG/Grid/DoubleProfits"));
+    EXPECT_FALSE(Shown("UIRoot/UIManager/Container/Center/HouseUpgradeView(Clone)")) << "closed at the finger";
+}
+
+}  // namespace
+}  // namespace guide_test
