@@ -7,13 +7,12 @@
 // earnings.
 #include "game/mainscreen/MainScreenFixture.h"
 
-#include <cmath>
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "ants/AntComponents.h"
 #include "ants/AntManager.h"
@@ -43,7 +42,8 @@ using NQ::Core::Num::IdleNum;
 constexpr const char* kCenter = "UIRoot/UIManager/Container/Center/";
 constexpr const char* kMain = "UIRoot/UIManager/Container/Center/MainView(Clone)/";
 constexpr const char* kOffline = "UIRoot/UIManager/Container/Center/OutLineRewardView(Clone)/BG/";
-constexpr const char* kResearch = "UIRoot/UIManager/Container/Center/HouseResearchView(Clone)/BG/Info/BG/go_HousePanel/";
+constexpr const char* kResearch =
+    "UIRoot/UIManager/Container/Center/HouseResearchView(Clone)/BG/Info/BG/go_HousePanel/";
 constexpr const char* kUpgrade = "UIRoot/UIManager/Container/Center/HouseUpgradeView(Clone)/BG/";
 
 constexpr std::uint64_t kSeed = 20261229;
@@ -56,8 +56,8 @@ public:
 
     // The game from the loading screen to three rooms open and renting, by taps only.
     void PlayToThreeRentingRooms(Trace& trace) {
-        StartFromLoadingScreen();
-        OpenFirstRoomByTaps();
+        ASSERT_NO_FATAL_FAILURE(StartFromLoadingScreen());
+        ASSERT_NO_FATAL_FAILURE(OpenFirstRoomByTaps());
         Note(trace, "first room open");
 
         // Customers come, rent the room and leave coins; a tap on the coins collects them.
@@ -111,7 +111,8 @@ public:
         while (Houses().GetOpenHouseTotalLevel(1) < need) {
             ASSERT_TRUE(EarnAtLeast(UpgradePrice(1, 1), 1800.0f));
             ASSERT_TRUE(TapRoomPart(1, 3, "HouseInfo/LockInfo/LockBg"));
-            ASSERT_TRUE(driver->WaitForView("HouseUpgradeView(Clone)", 3.0f)) << "the lock of a room short of levels; windows open:" << OpenWindows();
+            ASSERT_TRUE(driver->WaitForView("HouseUpgradeView(Clone)", 3.0f))
+                << "the lock of a room short of levels; windows open:" << OpenWindows();
             Run(1.0f);
             EXPECT_FALSE(Shown("HouseResearchView(Clone)"));
             ASSERT_NO_FATAL_FAILURE(PressUpgrade(1, 1));
@@ -133,7 +134,8 @@ public:
         EXPECT_EQ(Houses().GetOpenHouseNum(1), 3);
         Note(trace, "three rooms renting");
         const IdleNum last = Gold();
-        for (int room = 1; room <= 3; ++room) EXPECT_TRUE(CollectCoins(1, room)) << room << ", windows open:" << OpenWindows();
+        for (int room = 1; room <= 3; ++room)
+            EXPECT_TRUE(CollectCoins(1, room)) << room << ", windows open:" << OpenWindows();
         EXPECT_GT(Gold(), last);
         Note(trace, "end");
     }
@@ -179,7 +181,8 @@ protected:
         return HouseUpgradeRules::Price(*RoomOf(branch, room), HouseUpgradeType::Price, &Houses());
     }
     static int NeedTotalLevel(int numId) {
-        const auto* row = Nq::Game::Data::ModelDataRoot::Instance().GetData<HouseData>().GetHouseBaseNumInfo(1, 1, numId);
+        const auto* row =
+            Nq::Game::Data::ModelDataRoot::Instance().GetData<HouseData>().GetHouseBaseNumInfo(1, 1, numId);
         return row && row->HouseUnlockType == HouseUnlockType::HouseLevel ? row->NeedTotalLevel : 0;
     }
 
@@ -222,9 +225,7 @@ protected:
         return true;
     }
     // Steps in frames of a tenth of a second (the game's one-second checks still run every second).
-    bool Play(const std::function<bool()>& done, float seconds) {
-        return StepUntil(done, seconds, 0.1f);
-    }
+    bool Play(const std::function<bool()>& done, float seconds) { return StepUntil(done, seconds, 0.1f); }
 
     // From the scene's start: the first ant hired and the first room chosen, dug, built and opened.
     void OpenFirstRoomByTaps() {
@@ -239,6 +240,11 @@ protected:
     // window has no opener in play); the choice starts the dig, the ants dig the road and the
     // room, and it builds and opens.
     void OpenRoomByTaps(int branch, int room) {
+        ASSERT_NO_FATAL_FAILURE(ChooseRoomByTaps(branch, room));
+        ASSERT_TRUE(Play([&] { return Earning(branch, room); }, 3600.0f)) << static_cast<int>(Status(branch, room));
+        EXPECT_EQ(Job(branch), nullptr);
+    }
+    void ChooseRoomByTaps(int branch, int room) {
         ASSERT_EQ(Status(branch, room), UserHouseStatus::UHS_UnLock);
         ASSERT_EQ(Job(branch), nullptr);
         ASSERT_TRUE(TapRoomPart(branch, room, "HouseInfo/LockInfo/LockBg"));
@@ -251,8 +257,6 @@ protected:
         Run(1.0f);
         ASSERT_NE(Job(branch), nullptr);
         EXPECT_EQ(Job(branch)->HouseId, room);
-        ASSERT_TRUE(Play([&] { return Earning(branch, room); }, 3600.0f)) << static_cast<int>(Status(branch, room));
-        EXPECT_EQ(Job(branch), nullptr);
     }
 
     // Steps until `done` holds; the publicity button calls customers when it does not come by
@@ -286,7 +290,8 @@ protected:
         for (float t = 0.0f; Gold() < target && t < seconds; t += 10.0f) {
             bool any = false;
             for (int room = 1; room <= 3; ++room)
-                if (Earning(1, room) && Ctrl(1, room) && Ctrl(1, room)->RentGoldCount() > 0) any = CollectCoins(1, room) || any;
+                if (Earning(1, room) && Ctrl(1, room) && Ctrl(1, room)->RentGoldCount() > 0)
+                    any = CollectCoins(1, room) || any;
             if (Gold() >= target) break;
             if (!any && Shown(std::string(kMain) + "Publicity")) Tap(std::string(kMain) + "Publicity");
             Play([] { return false; }, 10.0f);
@@ -356,6 +361,24 @@ protected:
             if (!any) return;
         }
     }
+    // The errors logged on the way, but for a fresh save's missing files and the pop-ups of
+    // windows whose templates the package does not hold yet (the queue skips them).
+    std::string UnexpectedErrors() const {
+        static const char* const kNotMadeYet[] = {"RandomEventView", "ShopView", "UnlockAnimalView", "UnlockSkillView",
+                                                  "UnlockWaiterAntView"};
+        std::string out;
+        for (const std::string& e : errors) {
+            bool known = e.rfind("DataManager LoadData filePath:UserData", 0) == 0 && e.ends_with(" failled");
+            for (const char* view : kNotMadeYet)
+                known =
+                    known ||
+                    e == fmt::format("<Resource> loadResource Fiald. ResPath=Prefab/UI/MainScene  ResName={0}", view) ||
+                    e == fmt::format("WindowManager: pop-up Prefab/UI/MainScene/{0} cannot be shown; the queue goes on",
+                                     view);
+            if (!known) out += e + "\n";
+        }
+        return out;
+    }
     // The windows open over the main view, for messages.
     static std::string OpenWindows() {
         std::string names;
@@ -366,12 +389,13 @@ protected:
             }
         return names.empty() ? " none" : names;
     }
-    // Quit: everything saved, `seconds` pass on both clocks, and a new run opens the scene again.
+    // Quit: everything saved, `seconds` pass on both clocks, and a new run comes through the
+    // start scene and its loading screen again.
     void QuitAndComeBack(int seconds) {
         SaveAndNewRun();
         now += std::chrono::seconds(seconds);
         GameClock::StartAt(GameClock::StartTime() + std::chrono::seconds(seconds));
-        LoadScene();
+        ASSERT_NO_FATAL_FAILURE(StartFromLoadingScreen());
     }
 
     void Note(Trace& trace, const std::string& milestone) const {
@@ -397,13 +421,26 @@ TEST_F(FirstPlayTest, AFreshSaveIsPlayedByTapsFromTheLoadingScreenToThreeRenting
     PlayToThreeRentingRooms(trace);
     ASSERT_FALSE(trace.empty());
     EXPECT_EQ(trace.back().rfind("end:", 0), 0u) << trace.back();
+    EXPECT_EQ(UnexpectedErrors(), "");
 }
 
-TEST_F(FirstPlayTest, APlayerWhoLeavesMidGameComesBackToTheOfflineEarnings) {
-    StartMain();
-    OpenFirstRoomByTaps();
-    QuitAndComeBack(3600);
-    ASSERT_TRUE(driver->WaitForView("OutLineRewardView(Clone)", 10.0f));
+TEST_F(FirstPlayTest, APlayerWhoQuitsMidDigComesBackThroughTheLoadingScreenToTheOfflineEarnings) {
+    ASSERT_NO_FATAL_FAILURE(StartFromLoadingScreen());
+    ASSERT_NO_FATAL_FAILURE(OpenFirstRoomByTaps());
+    ASSERT_TRUE(WaitForCoins(1, 1, 600.0f));
+    ASSERT_TRUE(CollectCoins(1, 1)) << "windows open:" << OpenWindows();
+    ASSERT_TRUE(EarnAtLeast(*Ants().RealNextUpdGold, 900.0f));
+    ASSERT_NO_FATAL_FAILURE(HireByTap());
+    // The second room chosen and its dig under way, then the player quits.
+    ASSERT_NO_FATAL_FAILURE(ChooseRoomByTaps(1, 2));
+    Play([] { return false; }, 20.0f);
+    ASSERT_FALSE(Earning(1, 2)) << static_cast<int>(Status(1, 2));
+    ASSERT_NE(Job(1), nullptr);
+    const UserHouseStatus quitAt = Status(1, 2);
+    const int ants = Ants().CurTotalAntNum();
+    ASSERT_NO_FATAL_FAILURE(QuitAndComeBack(3600));
+
+    ASSERT_TRUE(driver->WaitForView("OutLineRewardView(Clone)", 5.0f)) << "windows open:" << OpenWindows();
     Run(1.5f);
     // Its cancel takes the plain sum it shows.
     const auto payload = PlayerprefsMg::Get<PlayerprefsDic>(PlayerprefsStr::OUT_LINE_REWADR_INFO);
@@ -416,6 +453,16 @@ TEST_F(FirstPlayTest, APlayerWhoLeavesMidGameComesBackToTheOfflineEarnings) {
     Run(2.0f);
     EXPECT_EQ(Gold(), before + sum);
     EXPECT_FALSE(Shown("OutLineRewardView(Clone)"));
+    // The game goes on where it was: the ants back at work, the dig resumed, the room opening.
+    EXPECT_EQ(Ants().CurTotalAntNum(), ants);
+    EXPECT_EQ(Am()->Workers(1).size(), static_cast<size_t>(ants));
+    EXPECT_TRUE(Earning(1, 1));
+    ASSERT_NE(Job(1), nullptr);
+    EXPECT_EQ(Job(1)->HouseId, 2);
+    EXPECT_EQ(Status(1, 2), quitAt);
+    ASSERT_TRUE(Play([] { return Earning(1, 2); }, 3600.0f)) << static_cast<int>(Status(1, 2));
+    EXPECT_TRUE(WaitForCoins(1, 2, 600.0f));
+    EXPECT_EQ(UnexpectedErrors(), "");
 }
 
 // One fresh game of the script, set up and torn down as a test is.
