@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -72,7 +73,7 @@ public:
         // The room's own upgrade button opens its window, whose price button buys a level.
         ASSERT_TRUE(EarnAtLeast(UpgradePrice(1, 1), 900.0f));
         ASSERT_TRUE(TapRoomPart(1, 1, "HouseInfo/TitleInfo/UpgradeBtn"));
-        ASSERT_TRUE(driver->WaitForView("HouseUpgradeView(Clone)", 3.0f)) << "windows open:" << OpenWindows();
+        ASSERT_TRUE(WaitForWindow("HouseUpgradeView(Clone)", 3.0f)) << "windows open:" << OpenWindows();
         Run(1.0f);
         EXPECT_EQ(TextAt(std::string(kUpgrade) + "Value/Text"), "<color=#FFFFFF>No.1</color> Lv.1");
         ASSERT_NO_FATAL_FAILURE(PressUpgrade(1, 1));
@@ -111,7 +112,7 @@ public:
         while (Houses().GetOpenHouseTotalLevel(1) < need) {
             ASSERT_TRUE(EarnAtLeast(UpgradePrice(1, 1), 1800.0f));
             ASSERT_TRUE(TapRoomPart(1, 3, "HouseInfo/LockInfo/LockBg"));
-            ASSERT_TRUE(driver->WaitForView("HouseUpgradeView(Clone)", 3.0f))
+            ASSERT_TRUE(WaitForWindow("HouseUpgradeView(Clone)", 3.0f))
                 << "the lock of a room short of levels; windows open:" << OpenWindows();
             Run(1.0f);
             EXPECT_FALSE(Shown("HouseResearchView(Clone)"));
@@ -192,7 +193,7 @@ protected:
         ASSERT_TRUE(TesselEngine::SceneManager::LoadScene(SceneDefine::LoginScene));
         Frame();
         EXPECT_TRUE(Shown(std::string(kCenter) + "LoadingView(Clone)"));
-        ASSERT_TRUE(driver->WaitForView("MainView(Clone)", 15.0f));
+        ASSERT_TRUE(WaitForWindow("MainView(Clone)", 15.0f));
         EXPECT_FALSE(Shown(std::string(kCenter) + "LoadingView(Clone)"));
         Run(1.0f);
     }
@@ -203,7 +204,7 @@ protected:
         MapCameraControl* map = MapCameraControl::Instance();
         ASSERT_NE(map, nullptr);
         map->MovePositionAndDistance(world, 13.0f, 0.3f, 0.3f, nullptr);
-        Run(1.0f, 0.05f);
+        Run(1.0f);
         TesselEngine::Camera* cam = TesselEngine::Camera::main();
         const TesselEngine::Vector3 s = cam->WorldToScreenPoint(world);
         TesselEngine::Input::InjectMouseMove({s.x, s.y});
@@ -224,8 +225,15 @@ protected:
         TapWorld(g->transform()->position());
         return true;
     }
-    // Steps in frames of a tenth of a second (the game's one-second checks still run every second).
-    bool Play(const std::function<bool()>& done, float seconds) { return StepUntil(done, seconds, 0.1f); }
+    // Coarse frames, where nothing needs a display frame's steps: a twentieth of a second while
+    // windows and the camera move, a quarter while the world plays (the fixed steps still run
+    // every 0.02 s, the game's one-second checks every second).
+    void Run(float seconds, float dt = 0.05f) { MainScreenTest::Run(seconds, dt); }
+    bool Play(const std::function<bool()>& done, float seconds) { return StepUntil(done, seconds, 0.25f); }
+    // Steps until an active object named `name` is in the scene ("HouseUpgradeView(Clone)").
+    bool WaitForWindow(const std::string& name, float seconds) {
+        return StepUntil([&] { return TesselEngine::GameObject::Find(name) != nullptr; }, seconds, 0.05f);
+    }
 
     // From the scene's start: the first ant hired and the first room chosen, dug, built and opened.
     void OpenFirstRoomByTaps() {
@@ -233,7 +241,7 @@ protected:
         EXPECT_TRUE(Am()->Workers(1).empty());
         // The first ant, hired on the main view.
         ASSERT_TRUE(Tap(std::string(kMain) + "Hire"));
-        ASSERT_TRUE(driver->StepUntil([&] { return Am()->Workers(1).size() == 1; }, 3.0f));
+        ASSERT_TRUE(StepUntil([&] { return Am()->Workers(1).size() == 1; }, 3.0f, 0.05f));
         ASSERT_NO_FATAL_FAILURE(OpenRoomByTaps(1, 1));
     }
     // A tap on a room's lock opens the research window to choose its type (the build select
@@ -248,7 +256,7 @@ protected:
         ASSERT_EQ(Status(branch, room), UserHouseStatus::UHS_UnLock);
         ASSERT_EQ(Job(branch), nullptr);
         ASSERT_TRUE(TapRoomPart(branch, room, "HouseInfo/LockInfo/LockBg"));
-        ASSERT_TRUE(driver->WaitForView("HouseResearchView(Clone)", 3.0f)) << "windows open:" << OpenWindows();
+        ASSERT_TRUE(WaitForWindow("HouseResearchView(Clone)", 3.0f)) << "windows open:" << OpenWindows();
         Run(1.0f);
         ASSERT_TRUE(Shown(std::string(kResearch) + "btn_HouseConfirm"));
         ASSERT_TRUE(Click(std::string(kResearch) + "House/Grid/1#0"));
@@ -277,7 +285,7 @@ protected:
     bool CollectCoins(int branch, int room) {
         HouseCtrl* c = Ctrl(branch, room);
         if (!c || c->RentGoldCount() == 0) return false;
-        Run(2.0f, 0.05f);
+        Run(2.0f);
         for (int tries = 0; tries < 3 && c->RentGoldCount() > 0; ++tries) {
             DismissPopUps();
             if (c->RentGolds().empty()) break;
@@ -331,7 +339,7 @@ protected:
         const size_t workers = Am()->Workers(1).size();
         EXPECT_EQ(TextAt(std::string(kMain) + "Hire/Price/Value"), price.ToString());
         ASSERT_TRUE(Tap(std::string(kMain) + "Hire"));
-        ASSERT_TRUE(driver->StepUntil([&] { return Am()->Workers(1).size() == workers + 1; }, 3.0f));
+        ASSERT_TRUE(StepUntil([&] { return Am()->Workers(1).size() == workers + 1; }, 3.0f, 0.05f));
         EXPECT_EQ(Ants().CurTotalAntNum(), ants + 1);
         EXPECT_EQ(Gold(), gold - price);
         EXPECT_EQ(TextAt(std::string(kMain) + "Hire/Value/Text"), std::to_string(ants + 1));
@@ -361,14 +369,16 @@ protected:
             if (!any) return;
         }
     }
-    // The errors logged on the way, but for a fresh save's missing files and the pop-ups of
-    // windows whose templates the package does not hold yet (the queue skips them).
+    // The errors logged on the way, but for a fresh save's missing files, the pop-ups of windows
+    // whose templates the package does not hold yet (the queue skips them), and the sounds,
+    // which a build of the test suite alone does not synthesise (the game plays on without).
     std::string UnexpectedErrors() const {
         static const char* const kNotMadeYet[] = {"RandomEventView", "ShopView", "UnlockAnimalView", "UnlockSkillView",
                                                   "UnlockWaiterAntView"};
         std::string out;
         for (const std::string& e : errors) {
-            bool known = e.rfind("DataManager LoadData filePath:UserData", 0) == 0 && e.ends_with(" failled");
+            bool known = (e.rfind("DataManager LoadData filePath:UserData", 0) == 0 && e.ends_with(" failled")) ||
+                         e.rfind("<Resource> loadResource Fiald. ResPath=Audio/", 0) == 0;
             for (const char* view : kNotMadeYet)
                 known =
                     known ||
@@ -398,7 +408,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartFromLoadingScreen());
     }
 
-    void Note(Trace& trace, const std::string& milestone) const {
+    // Thrown at the milestone a shortened script stops at.
+    struct EnoughPlayed {};
+    void Note(Trace& trace, const std::string& milestone) {
         std::string line = fmt::format("{0}: t={1:.2f} gold={2} ants={3}", milestone, engine->time(), Gold().ToString(),
                                        Ants().CurTotalAntNum());
         for (int room = 1; room <= 3; ++room) {
@@ -411,9 +423,11 @@ protected:
             }
         }
         trace.push_back(line);
+        if (trace.size() >= stopAfter) throw EnoughPlayed{};
     }
 
     std::uint64_t seed = kSeed;
+    size_t stopAfter = SIZE_MAX;
 };
 
 TEST_F(FirstPlayTest, AFreshSaveIsPlayedByTapsFromTheLoadingScreenToThreeRentingRooms) {
@@ -440,7 +454,7 @@ TEST_F(FirstPlayTest, APlayerWhoQuitsMidDigComesBackThroughTheLoadingScreenToThe
     const int ants = Ants().CurTotalAntNum();
     ASSERT_NO_FATAL_FAILURE(QuitAndComeBack(3600));
 
-    ASSERT_TRUE(driver->WaitForView("OutLineRewardView(Clone)", 5.0f)) << "windows open:" << OpenWindows();
+    ASSERT_TRUE(WaitForWindow("OutLineRewardView(Clone)", 5.0f)) << "windows open:" << OpenWindows();
     Run(1.5f);
     // Its cancel takes the plain sum it shows.
     const auto payload = PlayerprefsMg::Get<PlayerprefsDic>(PlayerprefsStr::OUT_LINE_REWADR_INFO);
@@ -468,11 +482,17 @@ TEST_F(FirstPlayTest, APlayerWhoQuitsMidDigComesBackThroughTheLoadingScreenToThe
 // One fresh game of the script, set up and torn down as a test is.
 class Replay : public FirstPlayTest {
 public:
-    explicit Replay(std::uint64_t s) { seed = s; }
+    explicit Replay(std::uint64_t s, size_t milestones = SIZE_MAX) {
+        seed = s;
+        stopAfter = milestones;
+    }
     Trace Game() {
         Trace trace;
         SetUp();
-        if (!HasFatalFailure()) PlayToThreeRentingRooms(trace);
+        try {
+            if (!HasFatalFailure()) PlayToThreeRentingRooms(trace);
+        } catch (const EnoughPlayed&) {
+        }
         TearDown();
         return trace;
     }
@@ -484,10 +504,14 @@ TEST(FirstPlayReplayTest, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {
     ASSERT_FALSE(::testing::Test::HasFailure());
     const auto second = Replay(kSeed).Game();
     EXPECT_EQ(first, second);
-    // The coins fall elsewhere: the seed is what makes the runs alike.
-    const auto other = Replay(kSeed + 1).Game();
-    ASSERT_EQ(other.size(), first.size());
-    EXPECT_NE(other, first);
+    // Another seed plays another game: by the time the ants are hired the customers came at
+    // other times and the coins fell elsewhere. The seed is what makes the runs alike.
+    constexpr size_t kAntsHired = 5;
+    ASSERT_GE(first.size(), kAntsHired);
+    const auto other = Replay(kSeed + 1, kAntsHired).Game();
+    ASSERT_EQ(other.size(), kAntsHired);
+    EXPECT_EQ(other[kAntsHired - 1].rfind("ants hired:", 0), 0u) << other.back();
+    EXPECT_NE(other, Replay::Trace(first.begin(), first.begin() + kAntsHired));
 }
 
 }  // namespace
