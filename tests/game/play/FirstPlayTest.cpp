@@ -24,6 +24,7 @@
 #include "data/tables/HouseData.h"
 #include "engine/base/Random.h"
 #include "engine/loop/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Material.h"
 #include "rooms/HouseCtrl.h"
@@ -86,7 +87,8 @@ public:
             ASSERT_TRUE(EarnAtLeast(*Ants().RealNextUpdGold, 900.0f));
             ASSERT_NO_FATAL_FAILURE(HireByTap());
         }
-        EXPECT_GE(Am()->Workers(1).size(), 3u);
+        EXPECT_GT(Ants().CurTotalAntNum(), 1);
+        EXPECT_EQ(Am()->Workers(1).size(), static_cast<size_t>(Ants().CurTotalAntNum()));
         Note(trace, "ants hired");
         // At the limit a press hires nobody and takes no gold.
         {
@@ -207,6 +209,8 @@ protected:
         Run(1.0f);
         TesselEngine::Camera* cam = TesselEngine::Camera::main();
         const TesselEngine::Vector3 s = cam->WorldToScreenPoint(world);
+        EXPECT_TRUE(s.x >= 0 && s.x < TesselEngine::Screen::width() && s.y >= 0 && s.y < TesselEngine::Screen::height())
+            << "the point in view: " << s.x << ", " << s.y;
         TesselEngine::Input::InjectMouseMove({s.x, s.y});
         TesselEngine::Input::InjectMouseButton(0, true);
         Frame();
