@@ -3,8 +3,8 @@
 // a seed. From the loading screen: hire an ant, choose the first room in the research window,
 // let the ants dig and build, watch the customers rent and drop coins, collect them from the
 // room, upgrade it in its window, hire more, and go on to three renting rooms; the same seed
-// plays the same game twice; and a player who leaves mid-game comes back to the offline
-// earnings.
+// plays the same game twice; and a player who quits in the middle of a dig comes back through
+// the loading screen to the offline earnings and the game where it was.
 #include "game/mainscreen/MainScreenFixture.h"
 
 #include <fmt/format.h>
