@@ -494,10 +494,11 @@ GUIDES = [
     # 21 SpeedUp: the fourth stone of the road to room 1. Step 22 brings an ant team for 80 s.
     guide(21, 21, G_DELAY, (4, "蚂蚁正在挖通往房间的隧道。", "Your ants are digging the tunnel to the room."), nxt=22,
           tab=MAIN_TAB),
-    # (a stone of the room, the one farthest from the road, dug last: the room's control lies behind the
-    # stones while they stand; nothing is lifted, the step's mask is all but invisible)
+    # (the stone heap at the colony's mouth, where the ants bring what they dig: it stands for good, where a
+    # stone of the room may be dug away while the step waits; nothing is lifted, the step's mask is all but
+    # invisible)
     guide(22, 21, G_OBJECT, (19804, "点一点屏幕，蚂蚁会挖得更快！", "Tap the screen and your ants dig faster!"),
-          "GameManager/BuildManager/HouseComps/House_1(Clone)/Chunk_5", nxt=23, tab=MAIN_TAB),
+          GUIDE_MAP_1 + "MapModel/StoneHeap", nxt=23, tab=MAIN_TAB),
     guide(23, 21, G_DELAY, (6, "一队帮手蚂蚁来了，它们会帮你挖80秒！", "A team of helper ants digs with you for 80 seconds!"),
           end=31),
     # 31 HouseEngage: room 1 has been built.

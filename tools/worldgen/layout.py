@@ -347,7 +347,9 @@ def branch_model(plan):
     mapmodel = surface(plan) + grass()
     mapmodel.append(node("Soil", None, None, soil()))
     mapmodel.append(node("Tunnels", None, None, tunnels(plan)))
-    mapmodel.append(node("StoneHeap", (-2.6, WALK + 0.05, -1.0), [sprite("World/stone_heap")]))
+    # A collider of its own, so that the tutorial can point at the heap and catch a tap on it.
+    mapmodel.append(node("StoneHeap", (-2.6, WALK + 0.05, -1.0), [
+        sprite("World/stone_heap"), {"type": "BoxCollider", "size": [2.4, 1.2, 1]}]))
     mapmodel.append(node("CaodiStone", (0, SURFACE + 0.35, -4.5), [sprite("World/mouth_stone")]))
     mapmodel.append(node("CaodiFull", (0, SURFACE + 0.6, 8.95), [sprite("World/mouth_open")], active=False))
     # The sign flips about a pivot low enough that the face turned down sits wholly in the soil.

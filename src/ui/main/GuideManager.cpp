@@ -165,6 +165,9 @@ void GuideManager::OnDisable() {
 }
 
 void GuideManager::LateUpdate() {
+    // An open step whose target has gone (a stone dug away, a window closed under it) can never be
+    // pressed: it is dropped as one whose target was not found, so the tutorial does not hang on it.
+    if (curGuideBaseInfo && m_targetHooked && !m_target.get()) DropOpenStep();
     // The guide camera stands where the main camera stands, so lifted objects are drawn in place.
     TesselEngine::Camera* guide = camera_Guide.get();
     if (!guide || !guide->gameObject()->activeInHierarchy()) return;
@@ -267,8 +270,21 @@ TesselEngine::Routine GuideManager::StartGuideDelay_IE(GuideBaseInfo row, std::f
 
 // --- opening a step ---
 
+void GuideManager::DropOpenStep() {
+    const int guideId = curGuideBaseInfo ? curGuideBaseInfo->GuideId : 0;
+    if (GuideClick* click = guideClick.get()) TesselEngine::Object::DestroyImmediate(click);
+    guideClick.reset();
+    m_trigger.reset();
+    m_triggerEntry = -1;
+    RestoreHighlights();
+    GameObject* view = nullptr;
+    if (UIManager* ui = UIManager::Instance()) ui->GetView(kGuideViewPath, kGuideViewName, view, true);
+    FailOpen(view, "空引导点击物中断", guideId);
+}
+
 void GuideManager::FailOpen(GameObject* view, const std::string& warning, int guideId) {
     isGuiding = false;
+    m_targetHooked = false;
     curGuideBaseInfo.reset();
     m_target.reset();
     if (view)
@@ -314,6 +330,7 @@ void GuideManager::OpenGuide(const GuideBaseInfo& row) {
         }
     }
     m_target = target;
+    m_targetHooked = target != nullptr;
     HookTarget(target);
     if (row.IsHighLight) LiftHighlights();
     if (target && !target->GetComponent<TesselEngine::RectTransform>()) {
@@ -441,6 +458,7 @@ void GuideManager::GuideComplete() {
     // 3. The view closes and the lifted objects come back (the receivers run now).
     curGuideBaseInfo.reset();
     m_target.reset();
+    m_targetHooked = false;
     Post(GameMessageDefine::Guide_Message_Show_Over_Msg, 0, std::any(*step));
     // 4. Step 22 brings the ant team to branch 1.
     if (step->GuideId == kAntTeamStep) {

@@ -132,6 +132,8 @@ private:
     void OpenGuide(const GuideBaseInfo& row);
     void FailOpen(TesselEngine::GameObject* view, const std::string& warning, int guideId);
     void HookTarget(TesselEngine::GameObject* target);
+    // Closes an open step whose target no longer exists, without recording it.
+    void DropOpenStep();
     void LiftHighlights();
     void RestoreHighlights();
     void Resume();
@@ -150,6 +152,7 @@ private:
     std::shared_ptr<BindProcesser> m_BindProcesser;
     int m_BindID = 0;
     TesselEngine::ObjectRef<TesselEngine::GameObject> m_target;       // the open step's ClickPath object
+    bool m_targetHooked = false;                                       // the open step has one
     TesselEngine::ObjectRef<TesselEngine::EventTrigger> m_trigger;    // its pointer-event component
     int m_triggerEntry = 0;                                            // the entry the step appended
     // What a lift did to a UI element: the canvas and raycaster it added, or the sorting of the

@@ -11,12 +11,18 @@
 #include "ui/board/PlayerprefsMg.h"
 #include "ui/board/PlayerprefsStr.h"
 #include "ui/lang/LanguageDefine.h"
+#include "ui/main/GuideManager.h"
 #include "windows/common/ResSpend.h"
 #include "windows/common/WindowTools.h"
 #include "windows/research/HouseResearchRules.h"
 #include "windows/research/RoomBuildStart.h"
 
 using namespace Nq::Game::Data;
+
+namespace {
+// The tutorial's step that points at a room type here.
+constexpr int kRoomChoiceGuide = 12;
+}  // namespace
 
 void BuildSelectControl::onViewControlAwake() {
     GetInterface()->SetConfirmOnClick(WindowTools::Text(LanguageDefine::BuildSelectViewBtnConfirm),
@@ -49,6 +55,10 @@ void BuildSelectControl::onViewControlEnable() {
         }
     }
     GetInterface()->SetViewShow(WindowTools::Text(LanguageDefine::BuildSelectViewTitleName), houseNames, houseTypes);
+}
+
+void BuildSelectControl::onViewShowComplete() {
+    if (GuideManager* guide = GuideManager::Instance()) guide->StartGuide(kRoomChoiceGuide, nullptr);
 }
 
 void BuildSelectControl::ConfirmClick() {

@@ -13,6 +13,8 @@ public:
 
     void onViewControlAwake() override;
     void onViewControlEnable() override;
+    // The tutorial's room-choice step (12) is asked for each time the window has shown.
+    void onViewShowComplete() override;
     void ConfirmClick();
     void CloseClick();
 

@@ -25,6 +25,7 @@
 #include "ui/board/PlayerprefsMg.h"
 #include "ui/board/PlayerprefsStr.h"
 #include "ui/lang/LanguageDefine.h"
+#include "ui/main/GuideManager.h"
 #include "windows/common/ResSpend.h"
 #include "windows/common/WindowTools.h"
 #include "windows/research/HouseResearchRules.h"
@@ -33,6 +34,10 @@
 using namespace Nq::Game::Data;
 
 namespace {
+
+// The tutorial's step that points at a room type here.
+constexpr int kRoomChoiceGuide = 12;
+
 std::string Format0(int id) {
     const std::string t = WindowTools::Text(id);
     try {
@@ -101,7 +106,8 @@ void HouseResearchControl::onViewControlEnable() {
 }
 
 void HouseResearchControl::onViewShowComplete() {
-    // The tutorial's step here is offered by the tutorial once it runs on this scene.
+    // The tutorial's room-choice step, each time the window has shown.
+    if (GuideManager* guide = GuideManager::Instance()) guide->StartGuide(kRoomChoiceGuide, nullptr);
 }
 
 void HouseResearchControl::onViewControlDisable() {

@@ -145,6 +145,39 @@ TEST_F(GuideStep, AHighlightedSceneObjectIsLiftedAndATapThroughTheMaskCompletesT
     EXPECT_EQ(target->GetComponent<GuideClick>(), nullptr);
 }
 
+TEST_F(GuideStep, AnOpenStepWhoseTargetIsDestroyedIsDroppedAndCanBeAskedForAgain) {
+    Table({});
+    Begin(207);
+    WatchLogs();
+    TesselEngine::GameObject* target = SceneTarget();
+    GuideBaseInfo r = Row(207, 207, K::GGT_ObjectHighLight, "GuideTarget");
+    r.IsHighLight = true;
+    r.HighLightPathList = {"GuideTarget"};
+    Table({r});
+    Guide()->StartGuide(207, nullptr);
+    ASSERT_TRUE(WaitOpen(207));
+    ASSERT_TRUE(Guide()->isGuiding);
+    // The stone it points at is dug away while the player looks elsewhere.
+    TesselEngine::Object::DestroyImmediate(target);
+    Run(0.6f);
+    EXPECT_FALSE(Guide()->isGuiding) << "the tutorial is free for the next step";
+    EXPECT_FALSE(ViewShown());
+    EXPECT_FALSE(Done(207)) << "a dropped step is not done";
+    EXPECT_EQ(Logs("空引导点击物中断207"), 1u);
+    EXPECT_TRUE(Guide()->highLightList.empty());
+    EXPECT_FALSE(Guide()->go_Finger->activeSelf());
+    EXPECT_FALSE(Guide()->camera_Guide->gameObject()->activeSelf());
+    // Asked for again once there is something to tap, it opens and completes as usual.
+    target = SceneTarget();
+    Guide()->StartGuide(207, nullptr);
+    ASSERT_TRUE(WaitOpen(207));
+    Run(1.0f);
+    TesselEngine::Vector3 at = TesselEngine::Camera::main()->WorldToScreenPoint(target->transform()->position());
+    TesselEngine::UITestDriver::Tap(*engine, TesselEngine::Vector2(at.x, at.y));
+    Run(0.1f);
+    EXPECT_TRUE(Done(207));
+}
+
 TEST_F(GuideStep, ATimedStepEndsAfterTheSecondsOfItsTipAndANullStepOnlyWhenSkipped) {
     GuideBaseInfo timed = Row(204, 204, K::GGT_Delay);
     timed.ShowTip = "1.5";
