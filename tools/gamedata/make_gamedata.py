@@ -475,12 +475,14 @@ def guide(gid, chapter, kind, tip, path="", lift=(), nxt=0, end=0, dialog=TIP_UP
             "TipType": tab}
 
 
+# The tip stands at the top of the screen (TIP_UP) unless its target lies in the upper half, where it moves
+# to the bottom (TIP_DOWN): a lifted target is drawn above the tip and would hide its text.
 GUIDES = [
     # 1 Playing: the main screen asks for it on a fresh save.
     guide(1, 1, G_DELAY, (3, "欢迎来到蚂蚁地下城！你的蚁巢就在地下。", "Welcome to Tunnelwork! Your colony lives underground."),
           nxt=2, tab=MAIN_TAB),
     guide(2, 1, G_CLICK, (19800, "先雇一只蚂蚁来干活吧！", "First, hire an ant to do the work!"),
-          GUIDE_MAIN + "Hire", [GUIDE_MAIN + "Hire"], nxt=11, end=11, dialog=TIP_DOWN, tab=MAIN_TAB),
+          GUIDE_MAIN + "Hire", [GUIDE_MAIN + "Hire"], nxt=11, end=11, tab=MAIN_TAB),
     # 11 HouseDig: the first room's lock in the world, then the research window it opens (which asks for 12
     # itself each time it has shown).
     guide(11, 11, G_OBJECT, (19801, "点击这里，挖开第一个房间。", "Tap here to dig out your first room."),
@@ -517,9 +519,9 @@ GUIDES = [
     # 51 Publicity: the publicity button is revealed as the chapter opens; a restart begins at 52. The
     # end of 54 gives a free double-profits boost (the left menu).
     guide(51, 51, G_CLICK, (19808, "点击宣传，招揽更多顾客。", "Tap Publicity to call in more guests."),
-          GUIDE_MAIN + "Publicity", [GUIDE_MAIN + "Publicity"], nxt=52, dialog=TIP_DOWN, tab=MAIN_TAB),
+          GUIDE_MAIN + "Publicity", [GUIDE_MAIN + "Publicity"], nxt=52, tab=MAIN_TAB),
     guide(52, 51, G_CLICK, (19809, "多点几次，顾客来得更快！", "Tap it a few more times: guests come faster!"),
-          GUIDE_MAIN + "Publicity", [GUIDE_MAIN + "Publicity"], nxt=54, dialog=TIP_DOWN, clicks=3, tab=MAIN_TAB),
+          GUIDE_MAIN + "Publicity", [GUIDE_MAIN + "Publicity"], nxt=54, clicks=3, tab=MAIN_TAB),
     guide(54, 51, G_DELAY, (8, "顾客们来了！再送你一次免费的双倍收益。", "Here come the guests! And here is a free double-profits boost."),
           end=61, tab=MAIN_TAB),
     # 61 Cleaning: a room gathers dust.
@@ -535,17 +537,17 @@ GUIDES = [
     # 91 MapBranch: room 4 has been built and the Map tab unlocked. Its end ends the main line.
     guide(91, 91, G_CLICK, (19813, "地图开放了！点击看看你的分店。", "The map is open! Tap to see your branches."),
           GUIDE_UI + "Bottom/MainMenuView(Clone)/Grid/Map", [GUIDE_UI + "Bottom/MainMenuView(Clone)/Grid/Map"],
-          nxt=92, dialog=TIP_DOWN),
+          nxt=92),
     guide(92, 91, G_CLICK, (19819, "收集勋章就能开下一家分店，点击看看要多少。", "Medals open the next branch: tap it to see how many."),
           GUIDE_BRANCHES + "Scroll/Grid/1-2", [GUIDE_BRANCHES + "Scroll/Grid/1-2"], nxt=93),
     guide(93, 91, G_CLICK, (19814, "回到蚁巢，继续经营吧！", "Back to the colony: keep it growing!"),
           GUIDE_BRANCHES + "Exit", [GUIDE_BRANCHES + "Exit"], end=1000),
     # -1 Hire: enough gold for another ant while the colony has at most one.
     guide(-1, 0, G_CLICK, (19815, "蚂蚁越多挖得越快，再雇一只吧！", "More ants dig faster: hire another one!"),
-          GUIDE_MAIN + "Hire", [GUIDE_MAIN + "Hire"], dialog=TIP_DOWN, tab=MAIN_TAB),
+          GUIDE_MAIN + "Hire", [GUIDE_MAIN + "Hire"], tab=MAIN_TAB),
     # -51 HouserResearch: room 2 has been built.
     guide(-51, 0, G_CLICK, (19816, "在这里研究新的房间类型。", "Develop new room types here."),
-          GUIDE_MAIN + "HouseResearch", [GUIDE_MAIN + "HouseResearch"], nxt=-52, dialog=TIP_DOWN, tab=MAIN_TAB),
+          GUIDE_MAIN + "HouseResearch", [GUIDE_MAIN + "HouseResearch"], nxt=-52, tab=MAIN_TAB),
     guide(-52, 0, G_CLICK, (19820, "研究要花金币和勋章，研究过的房间类型才能建造。", "Developing costs gold and medals; only developed types can be built."),
           GUIDE_RESEARCH + "go_HousePanel/House/Grid/1#1", [GUIDE_RESEARCH + "go_HousePanel/House/Grid/1#1"],
           nxt=-53, dialog=TIP_DOWN),

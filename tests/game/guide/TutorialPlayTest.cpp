@@ -3,9 +3,12 @@
 // out its tip, from the welcome to the first rented room and its upgrade. Each step completes,
 // is recorded in the save, and the chapters follow one another as the game reaches them.
 #include <algorithm>
+#include <cstdlib>
 
 #include "data/persist/UserDataRoot.h"
+#include "engine/render/SdlWindow.h"
 #include "game/guide/GuidePlayFixture.h"
+#include "support/RenderWindow.h"
 #include "ui/main/GuideManager.h"
 
 namespace guide_test {
@@ -18,6 +21,9 @@ protected:
     void SetUp() override {
         GuidePlayTest::SetUp();
         GuideManager::SetTutorialOn(true);
+        // With TW_SCREENSHOT_DIR set (and a display), every step is kept as a picture as it shows.
+        std::string error;
+        shots = std::getenv("TW_SCREENSHOT_DIR") && TesselEngine::SdlWindow::DisplayNamed() && window.Open(error);
     }
     // The tutorial's object as the program makes it, beside the application object, added as the
     // game scene loads.
@@ -29,6 +35,7 @@ protected:
         return go->AddComponent<GuideManager>();
     }
     void TearDown() override {
+        window.Close();
         GuideManager::SetTutorialOn(false);
         GuidePlayTest::TearDown();
     }
@@ -81,6 +88,7 @@ protected:
             const GuideBaseInfo step = *open;
             // The view's opening animation, then the finger.
             Run(1.0f);
+            if (shots) window.Shoot("tutorial_step_" + std::to_string(step.GuideId));
             Follow(step);
             if (HasFatalFailure()) return followed;
             // The step completes: the next one (if any) is a new copy of another row.
@@ -100,6 +108,9 @@ protected:
         }
         return followed;
     }
+
+    rendertest::RenderWindow window;
+    bool shots = false;
 };
 
 TEST_F(TutorialPlayTest, TheFingerLeadsAFreshSaveFromTheFirstTapToARentedRoom) {
