@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../mainscreen/MainScreenFixture.h"
+#include "../play/PlayFixture.h"
 #include "ants/AntComponents.h"
 #include "ants/AntManager.h"
 #include "data/records/UserBuildInfo.h"
@@ -31,61 +31,11 @@ using namespace Nq::Game;
 using namespace Nq::Game::Data;
 using NQ::Core::Num::IdleNum;
 
-class GuidePlayTest : public mainscreen_test::MainScreenTest {
+class GuidePlayTest : public play_test::PlayTest {
 protected:
     static constexpr const char* kResearch =
         "UIRoot/UIManager/Container/Center/HouseResearchView(Clone)/BG/Info/BG/go_HousePanel/";
 
-    void SetUp() override {
-        MainScreenTest::SetUp();
-        UseAssetRoot(TW_ASSETS_DIR);
-        TesselEngine::Template::ClearCache();
-        TesselEngine::Material::ClearCache();
-        AntComponents::RegisterAll();
-        HouseCtrl::ResetRaycastEnd();
-    }
-    void TearDown() override {
-        TesselEngine::Template::ClearCache();
-        TesselEngine::Material::ClearCache();
-        MainScreenTest::TearDown();
-    }
-
-    static AntManager* Am() { return TesselEngine::Object::FindObjectOfType<AntManager>(); }
-    static HouseCtrl* Ctrl(int branch, int room) { return Mm()->GetHouseCtrl(branch, room); }
-    static UserHouseInfo* RoomOf(int branch, int room) { return Houses().GetUserHouseInfo(branch, room); }
-    static UserHouseStatus Status(int branch, int room) {
-        const UserHouseInfo* r = RoomOf(branch, room);
-        return r ? r->HouseStatus : static_cast<UserHouseStatus>(0);
-    }
-    static bool Earning(int branch, int room) {
-        const UserHouseStatus s = Status(branch, room);
-        return s == UserHouseStatus::UHS_Opened || s == UserHouseStatus::UHS_Renting;
-    }
-    static const UserBuildInfo* Job(int branch) {
-        auto builds = StoreOf<UserAllBuildData>().GetInfo(1);
-        return builds ? builds->GetUserBuildInfo(branch) : nullptr;
-    }
-
-    // A finger down and up on a point of the world, brought into view by the map camera first.
-    void TapWorld(const TesselEngine::Vector3& world) {
-        if (MapCameraControl* map = MapCameraControl::Instance())
-            map->MovePositionAndDistance(world, 13.0f, 0.3f, 0.3f, nullptr);
-        Run(1.0f);
-        TesselEngine::Camera* cam = TesselEngine::Camera::main();
-        const TesselEngine::Vector3 s = cam->WorldToScreenPoint(world);
-        TesselEngine::Input::InjectMouseMove({s.x, s.y});
-        TesselEngine::Input::InjectMouseButton(0, true);
-        Frame();
-        TesselEngine::Input::InjectMouseButton(0, false);
-        Frame();
-        Run(0.5f);
-    }
-    bool TapObject(const std::string& path) {
-        TesselEngine::GameObject* g = TesselEngine::GameObject::Find(path);
-        if (!g) return false;
-        TapWorld(g->transform()->position());
-        return true;
-    }
     bool Play(const std::function<bool()>& done, float seconds) { return StepUntil(done, seconds, 0.1f); }
 
     // The packaged tutorial table, as the game reads it.

@@ -5,7 +5,7 @@
 // room, upgrade it in its window, hire more, and go on to three renting rooms; the same seed
 // plays the same game twice; and a player who quits in the middle of a dig comes back through
 // the loading screen to the offline earnings and the game where it was.
-#include "game/mainscreen/MainScreenFixture.h"
+#include "game/play/PlayFixture.h"
 
 #include <fmt/format.h>
 
@@ -50,7 +50,7 @@ constexpr const char* kUpgrade = "UIRoot/UIManager/Container/Center/HouseUpgrade
 
 constexpr std::uint64_t kSeed = 20261229;
 
-class FirstPlayTest : public mainscreen_test::MainScreenTest {
+class FirstPlayTest : public play_test::PlayTest {
 public:
     // What a fixed script left behind at its milestones: game time, gold, ants, and where each
     // room's coins fell; two runs alike leave the same lines.
@@ -149,35 +149,13 @@ protected:
         TesselEngine::Random::InitState(static_cast<int>(seed & 0x7fffffffu));
         CustomerRandom::Seed(static_cast<std::uint32_t>(seed & 0xffffffffu));
         RandomEventManager::SetReseedFromClock(false);
-        MainScreenTest::SetUp();
-        // The packaged world itself: its start scene, branch models, rooms and ants.
-        UseAssetRoot(TW_ASSETS_DIR);
-        TesselEngine::Template::ClearCache();
-        TesselEngine::Material::ClearCache();
-        AntComponents::RegisterAll();
-        HouseCtrl::ResetRaycastEnd();
-    }
-    void TearDown() override {
-        TesselEngine::Template::ClearCache();
-        TesselEngine::Material::ClearCache();
-        MainScreenTest::TearDown();
+        PlayTest::SetUp();
+        // Coarse frames, where nothing needs a display frame's steps: a twentieth of a second while
+        // windows and the camera move (Play steps a quarter while the world plays; the fixed steps
+        // still run every 0.02 s, the game's one-second checks every second).
+        runStep = 0.05f;
     }
 
-    static AntManager* Am() { return TesselEngine::Object::FindObjectOfType<AntManager>(); }
-    static HouseCtrl* Ctrl(int branch, int room) { return Mm()->GetHouseCtrl(branch, room); }
-    static UserHouseInfo* RoomOf(int branch, int room) { return Houses().GetUserHouseInfo(branch, room); }
-    static UserHouseStatus Status(int branch, int room) {
-        const UserHouseInfo* r = RoomOf(branch, room);
-        return r ? r->HouseStatus : static_cast<UserHouseStatus>(0);
-    }
-    static const UserBuildInfo* Job(int branch) {
-        auto builds = StoreOf<UserAllBuildData>().GetInfo(1);
-        return builds ? builds->GetUserBuildInfo(branch) : nullptr;
-    }
-    static bool Earning(int branch, int room) {
-        const UserHouseStatus s = Status(branch, room);
-        return s == UserHouseStatus::UHS_Opened || s == UserHouseStatus::UHS_Renting;
-    }
     // A customer is in the room.
     static bool Renting(int branch, int room) { return Status(branch, room) == UserHouseStatus::UHS_Renting; }
     static IdleNum UpgradePrice(int branch, int room) {
@@ -200,24 +178,6 @@ protected:
         Run(1.0f);
     }
 
-    // A finger down and up on a point of the world.
-    void TapWorld(const TesselEngine::Vector3& world) {
-        // The map camera brings the point into view, as the game moves it, and holds still.
-        MapCameraControl* map = MapCameraControl::Instance();
-        ASSERT_NE(map, nullptr);
-        map->MovePositionAndDistance(world, 13.0f, 0.3f, 0.3f, nullptr);
-        Run(1.0f);
-        TesselEngine::Camera* cam = TesselEngine::Camera::main();
-        const TesselEngine::Vector3 s = cam->WorldToScreenPoint(world);
-        EXPECT_TRUE(s.x >= 0 && s.x < TesselEngine::Screen::width() && s.y >= 0 && s.y < TesselEngine::Screen::height())
-            << "the point in view: " << s.x << ", " << s.y;
-        TesselEngine::Input::InjectMouseMove({s.x, s.y});
-        TesselEngine::Input::InjectMouseButton(0, true);
-        Frame();
-        TesselEngine::Input::InjectMouseButton(0, false);
-        Frame();
-        Run(0.5f);
-    }
     // A tap on a part of a room's control ("HouseInfo/LockInfo/LockBg"), the pop-ups over the
     // world closed first.
     bool TapRoomPart(int branch, int room, const std::string& part) {
@@ -229,10 +189,6 @@ protected:
         TapWorld(g->transform()->position());
         return true;
     }
-    // Coarse frames, where nothing needs a display frame's steps: a twentieth of a second while
-    // windows and the camera move, a quarter while the world plays (the fixed steps still run
-    // every 0.02 s, the game's one-second checks every second).
-    void Run(float seconds, float dt = 0.05f) { MainScreenTest::Run(seconds, dt); }
     bool Play(const std::function<bool()>& done, float seconds) { return StepUntil(done, seconds, 0.25f); }
     // Steps until an active object named `name` is in the scene ("HouseUpgradeView(Clone)").
     bool WaitForWindow(const std::string& name, float seconds) {
