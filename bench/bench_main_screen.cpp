@@ -94,8 +94,7 @@ void BM_MainScreenFrameOverTheFullMap(benchmark::State& state) {
         }
         // TW_BENCH_SHOT keeps the last frame drawn, to see what was measured.
         if (const char* shot = std::getenv("TW_BENCH_SHOT")) renderer.SavePng(shot);
-        state.counters["of_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        state.counters["of_frame"] = benchsupport::FrameShare(state);
         state.counters["objects"] = static_cast<double>(engine.CountGameObjects());
     }
     Nq::Game::Data::UserDataRoot::Instance().Clear();
