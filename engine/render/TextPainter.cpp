@@ -19,6 +19,19 @@ bool IsCjk(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF);
 }
 
+// Closing punctuation of Chinese and Japanese text never starts a line: where it would pass the edge it
+// stays at the end of the line before, hanging past the edge by its own width.
+bool NoLineStart(char32_t c) {
+    switch (c) {
+        case U'\u3001': case U'\u3002': case U'\uFF0C': case U'\uFF01': case U'\uFF1F': case U'\uFF1A':
+        case U'\uFF1B': case U'\uFF09': case U'\u300D': case U'\u300F': case U'\u3011': case U'\u300B':
+        case U'\u3009': case U'\u201D': case U'\u2019': case U'\u2026':
+            return true;
+        default:
+            return false;
+    }
+}
+
 Uint8 ToByte(float v) {
     if (!std::isfinite(v)) return 0;
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -185,7 +198,7 @@ void TextPainter::LayOut(const RenderFrame::UiItem& item, LaidOut& out) {
             continue;
         }
         const float adv = static_cast<float>(p.glyph->advance);
-        if (maxWidth > 0 && x + adv > maxWidth && i > lineStart && !p.space) {
+        if (maxWidth > 0 && x + adv > maxWidth && i > lineStart && !p.space && !NoLineStart(p.cp)) {
             size_t from = (lastBreak >= static_cast<long>(lineStart)) ? static_cast<size_t>(lastBreak) + 1 : i;
             if (IsCjk(p.cp)) from = i;
             ++line;
@@ -230,6 +243,14 @@ void TextPainter::LayOut(const RenderFrame::UiItem& item, LaidOut& out) {
     out.height = 0;
     for (float w : lineWidths) out.width = std::max(out.width, w);
     for (int h : lineHeights) out.height += static_cast<float>(h);
+}
+
+int TextPainter::LineCount(const RenderFrame::UiItem& item) {
+    LaidOut laid;
+    LayOut(item, laid);
+    int lines = 0;
+    for (const Placed& p : laid.glyphs) lines = std::max(lines, p.line + 1);
+    return lines;
 }
 
 glm::vec2 TextPainter::Measure(const std::vector<RenderFrame::TextSpan>& spans) {

@@ -62,6 +62,8 @@ public:
     bool Draw(const RenderFrame::UiItem& item, int screenHeight, const SDL_Rect* visible, const Placement* placement);
     // Width and height the spans take without wrapping (pixels).
     glm::vec2 Measure(const std::vector<RenderFrame::TextSpan>& spans);
+    // Lines the item's text takes in its rectangle, wrapped as it is drawn.
+    int LineCount(const RenderFrame::UiItem& item);
 
     // Decodes UTF-8; malformed bytes become U+FFFD, one per byte.
     static std::vector<char32_t> DecodeUtf8(std::string_view text);

@@ -10,6 +10,19 @@ namespace {
 
 bool Wide(char32_t cp) { return cp >= 0x2E80; }
 
+// Closing punctuation of Chinese and Japanese text stays at the end of the line before, as the renderer
+// draws it.
+bool NoLineStart(char32_t c) {
+    switch (c) {
+        case U'\u3001': case U'\u3002': case U'\uFF0C': case U'\uFF01': case U'\uFF1F': case U'\uFF1A':
+        case U'\uFF1B': case U'\uFF09': case U'\u300D': case U'\u300F': case U'\u3011': case U'\u300B':
+        case U'\u3009': case U'\u201D': case U'\u2019': case U'\u2026':
+            return true;
+        default:
+            return false;
+    }
+}
+
 struct Layout {
     float maxWidth = 0, height = 0;
     int lines = 0;
@@ -29,9 +42,9 @@ Layout Run(const std::vector<TextRun>& runs, float wrapWidth, float lineSpacing)
         lineSize = 0;
         pendingSpace = 0;
     };
-    auto placeWord = [&]() {
+    auto placeWord = [&](bool hangs = false) {
         if (wordWidth <= 0 && wordSize <= 0) return;
-        if (wrapWidth > 0 && lineWidth > 0 && lineWidth + pendingSpace + wordWidth > wrapWidth) endLine();
+        if (wrapWidth > 0 && lineWidth > 0 && lineWidth + pendingSpace + wordWidth > wrapWidth && !hangs) endLine();
         lineWidth += (lineWidth > 0 ? pendingSpace : 0) + wordWidth;
         lineSize = std::max(lineSize, wordSize);
         pendingSpace = 0;
@@ -61,7 +74,7 @@ Layout Run(const std::vector<TextRun>& runs, float wrapWidth, float lineSpacing)
                 placeWord();
                 wordWidth = adv;
                 wordSize = size;
-                placeWord();
+                placeWord(NoLineStart(cp));
                 continue;
             }
             wordWidth += adv;

@@ -155,6 +155,26 @@ TEST_F(SdlRender, MissingSpritesAndBadGeometryDrawPlaceholdersWithoutCrashing) {
     EXPECT_EQ(cap.width, 540);
 }
 
+TEST_F(SdlRender, ClosingChinesePunctuationHangsAtTheLineEndInsteadOfStartingALine) {
+    TextPainter& text = renderer->text();
+    RenderFrame::UiItem item;
+    item.kind = RenderFrame::UiItem::Kind::Text;
+    item.wrap = true;
+    RenderFrame::TextSpan span;
+    span.size = 24;
+    span.text = "蚂蚁蚂蚁";
+    const float four = text.Measure({span}).x;
+    ASSERT_GT(four, 0.0f);
+    item.rect = {0.0f, 0.0f, four + 1.0f, 200.0f};
+    const std::pair<const char*, int> cases[] = {
+        {"蚂蚁蚂蚁", 1}, {"蚂蚁蚂蚁蚁", 2}, {"蚂蚁蚂蚁。", 1}, {"蚂蚁蚂蚁，蚁", 2}, {"蚂蚁蚂蚁蚂蚁蚂蚁。", 2}};
+    for (const auto& [words, lines] : cases) {
+        span.text = words;
+        item.spans = {span};
+        EXPECT_EQ(text.LineCount(item), lines) << words;
+    }
+}
+
 TEST_F(SdlRender, WindowEventsBecomeAppEventsInputAndScreenSize) {
     bool paused = false, focused = true;
     AppEvents::AddPauseListener([&](bool p) { paused = p; });

@@ -187,6 +187,27 @@ TEST(UiTextMetrics, EstimateWrapsAtSpacesAndWideCharacters) {
     EXPECT_NEAR(TextMetrics::Measure({r}, 0, 2).y, 2 * 20 * 1.15f * 2, 1e-3f);
 }
 
+TEST(UiTextMetrics, ClosingChinesePunctuationNeverStartsALine) {
+    TextRun r;
+    r.size = 20;  // a wide character is 20 across
+    struct Case {
+        const char* text;
+        float width;
+        int lines;
+    } cases[] = {
+        {"蚂蚁蚂蚁", 80.0f, 1},
+        {"蚂蚁蚂蚁蚁", 80.0f, 2},    // a fifth character goes on
+        {"蚂蚁蚂蚁。", 80.0f, 1},    // the full stop hangs at the end of the line
+        {"蚂蚁蚂蚁，蚁", 80.0f, 2},  // so does a comma; the character after it goes on
+        {"蚂蚁蚂蚁！」", 80.0f, 1},  // a run of closing marks hangs together
+        {"。。", 10.0f, 1},
+    };
+    for (const auto& c : cases) {
+        r.text = c.text;
+        EXPECT_EQ(TextMetrics::CountLines({r}, c.width), c.lines) << c.text;
+    }
+}
+
 TEST(UiTextMesh, WorldLabelsParseMarkupAndEstimateTheirSize) {
     TextMesh label;
     label.text = "<color=#ff0000>+12</color> gold";
