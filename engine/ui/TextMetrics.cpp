@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/LineBreakRules.h"
 #include "engine/ui/Utf8.h"
 
 namespace TesselEngine {
@@ -9,19 +10,6 @@ namespace TesselEngine {
 namespace {
 
 bool Wide(char32_t cp) { return cp >= 0x2E80; }
-
-// Closing punctuation of Chinese and Japanese text stays at the end of the line before, as the renderer
-// draws it.
-bool NoLineStart(char32_t c) {
-    switch (c) {
-        case U'\u3001': case U'\u3002': case U'\uFF0C': case U'\uFF01': case U'\uFF1F': case U'\uFF1A':
-        case U'\uFF1B': case U'\uFF09': case U'\u300D': case U'\u300F': case U'\u3011': case U'\u300B':
-        case U'\u3009': case U'\u201D': case U'\u2019': case U'\u2026':
-            return true;
-        default:
-            return false;
-    }
-}
 
 struct Layout {
     float maxWidth = 0, height = 0;
