@@ -9,7 +9,7 @@
 #include "OnlineSetup.h"
 #include "ServicesSetup.h"
 #include "core/app/GameConfig.h"
-#include "ui/main/GuideManager.h"
+#include "world/guide/GuideManager.h"
 #include "engine/loop/AppEvents.h"
 #include "engine/base/Debug.h"
 #include "engine/loop/Engine.h"

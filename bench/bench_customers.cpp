@@ -37,9 +37,9 @@
 #include "engine/world/WorldComponents.h"
 #include "rooms/AnimalsManager.h"
 #include "rooms/customers/CustomerRandom.h"
-#include "ui/board/PlayerprefsMg.h"
-#include "ui/board/PlayerprefsStr.h"
-#include "world/GameComponentTypes.h"
+#include "uikit/board/PlayerprefsMg.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "screens/GameComponentTypes.h"
 #include "world/GameManager.h"
 
 namespace {

@@ -33,13 +33,13 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIComponents.h"
 #include "engine/world/WorldComponents.h"
-#include "ui/board/PlayerprefsMg.h"
-#include "ui/board/PlayerprefsStr.h"
-#include "world/GameComponentTypes.h"
+#include "uikit/board/PlayerprefsMg.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "screens/GameComponentTypes.h"
 #include "world/GameManager.h"
 #include "world/MapCameraControl.h"
 #include "core/num/IdleNum.h"
-#include "ui/main/GameResView.h"
+#include "screens/main/GameResView.h"
 
 namespace {
 

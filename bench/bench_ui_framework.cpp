@@ -22,9 +22,9 @@
 #include "engine/render/RenderFrame.h"
 #include "engine/render/UiFrameGatherer.h"
 #include "engine/render/WorldFrameGatherer.h"
-#include "ui/effect/AnimPlayManager.h"
-#include "ui/load/UIStartup.h"
-#include "ui/view/UIManager.h"
+#include "uikit/effect/AnimPlayManager.h"
+#include "uikit/load/UIStartup.h"
+#include "uikit/view/UIManager.h"
 
 using namespace TesselEngine;
 

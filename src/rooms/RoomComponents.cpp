@@ -4,7 +4,7 @@
 #include "rooms/house/RentGold.h"
 #include "rooms/snack/SnackCtrl.h"
 #include "rooms/snack/SnackView.h"
-#include "ui/view/ViewRegistry.h"
+#include "uikit/view/ViewRegistry.h"
 
 void RoomComponents::RegisterAll() {
     using TesselEngine::ComponentRegistry;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/app/GameMain.h"
-#include "ui/view/ViewRegistry.h"
+#include "uikit/view/ViewRegistry.h"
 #include "windows/reward/OutLineRewardView.h"
 #include "windows/reward/TreasureChestView.h"
 #include "windows/reward/UpgradeRewardView.h"

@@ -5,8 +5,7 @@
 #include "data/records/UserMapInfos.h"
 #include "data/stores/UserMapData.h"
 #include "engine/object/GameObject.h"
-#include "ui/buffer/GameBufferView.h"
-#include "ui/view/UIManager.h"
+#include "uikit/view/UIManager.h"
 
 using Nq::Tools::DateTimeTool;
 
@@ -105,9 +104,14 @@ void GameBufferManager::RemoveGameBuffer(int branchId, int bufferId) {
     if (branchId != m_CurBranchId) return;
     // 3.
     if (buffer.IsShow)
-        if (GameBufferView* bar = m_GameBufferView.get()) bar->RemoveBuffer(bufferId);
+        if (IGameBufferBar* bar = View()) bar->RemoveBuffer(bufferId);
     // 4.
     if (action) action(buffer);
+}
+
+IGameBufferBar* GameBufferManager::View() const {
+    TesselEngine::GameObject* go = m_GameBufferView.get();
+    return go ? go->GetComponent<IGameBufferBar>() : nullptr;
 }
 
 void GameBufferManager::ShowBuffer(GameBufferInfo& bufferInfo) {
@@ -118,15 +122,15 @@ void GameBufferManager::ShowBuffer(GameBufferInfo& bufferInfo) {
             ui->GetView(kViewPath, kViewName, view, true);
             if (view) {
                 ui->ShowView(view);
-                m_GameBufferView = view->GetComponent<GameBufferView>();
+                m_GameBufferView = view;
             }
         }
     }
-    if (GameBufferView* bar = m_GameBufferView.get()) bar->AddBuffer(bufferInfo);
+    if (IGameBufferBar* bar = View()) bar->AddBuffer(bufferInfo);
 }
 
 void GameBufferManager::SwitchMapBranch(int mapId, int branchId) {
-    GameBufferView* bar = m_GameBufferView.get();
+    IGameBufferBar* bar = View();
     // 1.
     if (auto old = m_AllBufferinfo_Dic.find(m_CurBranchId); old != m_AllBufferinfo_Dic.end() && bar)
         for (const auto& [id, buffer] : old->second)

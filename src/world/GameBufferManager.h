@@ -14,11 +14,14 @@
 #include "engine/routine/Routine.h"
 #include "world/IManager.h"
 #include "world/buffer/GameBufferInfo.h"
+#include "world/buffer/IGameBufferBar.h"
 
 namespace Nq::Game::Data {
 class UserMapInfo;
 }
-class GameBufferView;
+namespace TesselEngine {
+class GameObject;
+}
 
 class GameBufferManager : public SingletonOfMono<GameBufferManager>, public Nq::Game::IManager {
 public:
@@ -51,7 +54,8 @@ public:
     // --- state, for the views and tests ---
     int curMapId() const { return m_CurMapId; }
     int curBranchId() const { return m_CurBranchId; }
-    GameBufferView* View() const { return m_GameBufferView.get(); }
+    // The bar on its view, or null before the first buffer showed (or once the view is gone).
+    IGameBufferBar* View() const;
     // The stored buffer, or null.
     const GameBufferInfo* Find(int branchId, int bufferId) const;
 
@@ -64,6 +68,6 @@ private:
     std::shared_ptr<Nq::Game::Data::UserMapInfo> m_UserMapInfo;
     std::map<int, std::map<int, GameBufferInfo>> m_AllBufferinfo_Dic;
     std::map<int, std::map<int, BufferEndAction>> m_OnBufferEndAction_Dic;
-    TesselEngine::ObjectRef<GameBufferView> m_GameBufferView;
+    TesselEngine::ObjectRef<TesselEngine::GameObject> m_GameBufferView;
     std::vector<int> m_WaitRemove_List;
 };

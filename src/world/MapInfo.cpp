@@ -7,7 +7,7 @@
 #include "engine/base/Debug.h"
 #include "engine/object/JsonProps.h"
 #include "engine/world/BezierPath.h"
-#include "ui/effect/CloudsMove.h"
+#include "uikit/effect/CloudsMove.h"
 #include "world/PathModelInfo.h"
 
 namespace Nq::Game {

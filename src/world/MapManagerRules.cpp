@@ -17,7 +17,7 @@
 #include "data/tables/HouseData.h"
 #include "engine/object/Transform.h"
 #include "rooms/HouseCtrl.h"
-#include "ui/popup/PopViewInfo.h"
+#include "uikit/popup/PopViewInfo.h"
 #include "world/MapInfo.h"
 #include "world/MapManager.h"
 #include "world/PathModelInfo.h"

@@ -27,9 +27,8 @@
 #include "data/tables/MedalGetData.h"
 #include "engine/base/Debug.h"
 #include "engine/object/Object.h"
-#include "ui/board/PlayerprefsStr.h"
-#include "ui/main/NewsTipManager.h"
-#include "ui/popup/PopViewInfo.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "uikit/popup/PopViewInfo.h"
 #include "world/MedalGetWayTable.h"
 
 namespace Nq::Game {
@@ -111,6 +110,15 @@ void MedalGetManager::SwitchMapBranch(int mapId, int branchId) {
 
 // --- medals ---
 
+namespace {
+std::function<void(int)>& NewsTip() {
+    static std::function<void(int)> show;
+    return show;
+}
+}  // namespace
+
+void MedalGetManager::SetNewsTip(std::function<void(int)> showNewsTip) { NewsTip() = std::move(showNewsTip); }
+
 void MedalGetManager::AddMedal(MedalGetWay medalGetWay) {
     // 1.
     if (!m_MedalGetBaseInfos) m_MedalGetBaseInfos = ModelDataRoot::Instance().GetData<Data::MedalGetData>().GetInfo(-1);
@@ -118,7 +126,7 @@ void MedalGetManager::AddMedal(MedalGetWay medalGetWay) {
     const int n = row ? row->GetMedalNum : 0;
     if (n <= 0) return;
     // 2.
-    UI::NewsTipManager::Instance()->ShowNewsTip(n);
+    if (NewsTip()) NewsTip()(n);
     // 3. Past the int range the count stays at its largest value rather than turning negative.
     auto& store = UserDataRoot::Instance().GetData<Data::UserResData>();
     if (!m_UserResInfo) m_UserResInfo = store.GetInfo(-1);

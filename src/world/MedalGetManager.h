@@ -5,6 +5,7 @@
 // after every gain unlocks what the count now reaches: ant dig skills and room types of the
 // shown map, waiter ants of the shown branch. Skills and waiter ants are announced through the
 // pop-up queue; room types only go into the save lists. Nothing here spends medals.
+#include <functional>
 #include <memory>
 
 #include "core/app/SingletonOfMono.h"
@@ -41,6 +42,10 @@ public:
 
     int curMapId() const { return m_CurMapId; }
     int curBranchId() const { return m_CurBranchId; }
+
+    // The "+n" tip the main screen shows for every gain; the screen registers it at start-up
+    // (nothing is shown while none is registered).
+    static void SetNewsTip(std::function<void(int)> showNewsTip);
 
     // The bus receiver.
     class BindProcesser_MGM : public IBindable {

@@ -21,8 +21,8 @@
 #include "engine/base/Random.h"
 #include "engine/loop/RealClock.h"
 #include "engine/object/Object.h"
-#include "ui/board/PlayerprefsStr.h"
-#include "ui/popup/PopViewInfo.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "uikit/popup/PopViewInfo.h"
 
 using Nq::Game::Data::ModelDataRoot;
 using Nq::Game::Data::RandomEventBaseInfo;

@@ -19,12 +19,12 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/object/Transform.h"
-#include "ui/main/MainView.h"
-#include "ui/popup/WindowManager.h"
-#include "ui/view/UIManager.h"
-#include "ui/view/ViewClass.h"
+#include "uikit/popup/WindowManager.h"
+#include "uikit/view/UIManager.h"
+#include "uikit/view/ViewClass.h"
 #include "world/GameManager.h"
 #include "world/MapManager.h"
+#include "world/common/IPublicityMask.h"
 
 using Nq::Game::Data::UserDataRoot;
 using Nq::Game::Data::UserTimeInfo;
@@ -178,7 +178,12 @@ TesselEngine::Routine TimeManager::Invoke_IE(float time, std::function<void()> a
     TesselEngine::GameObject* mainGo = TesselEngine::GameObject::Find("MainView(Clone)");
     // Frame by frame rather than through an awaited predicate holding the handle: the compiler
     // destroys such a temporary twice when it sits in a nested block of a coroutine.
-    TesselEngine::ObjectRef<MainView> ref(mainGo ? mainGo->GetComponent<MainView>() : nullptr);
-    while (ref && ref->GetMaskActive()) co_await TesselEngine::NextFrame{};
+    TesselEngine::ObjectRef<TesselEngine::GameObject> ref(mainGo);
+    auto maskShown = [&ref] {
+        TesselEngine::GameObject* go = ref.get();
+        IPublicityMask* mask = go ? go->GetComponent<IPublicityMask>() : nullptr;
+        return mask && mask->GetMaskActive();
+    };
+    while (maskShown()) co_await TesselEngine::NextFrame{};
     if (action) action();
 }

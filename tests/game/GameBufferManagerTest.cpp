@@ -5,8 +5,8 @@
 #include "core/time/DateTimeTool.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Image.h"
-#include "ui/buffer/GameBufferItemView.h"
-#include "ui/buffer/GameBufferView.h"
+#include "screens/buffer/GameBufferItemView.h"
+#include "screens/buffer/GameBufferView.h"
 #include "world/GameBufferManager.h"
 
 namespace game_test {
@@ -34,7 +34,7 @@ protected:
     void Add(const GameBufferInfo& info) {
         buffers->AddGameBuffer(info, [this](const GameBufferInfo& ended) { endedIds.push_back(ended.BufferId); });
     }
-    GameBufferView* Bar() const { return buffers->View(); }
+    GameBufferView* Bar() const { return dynamic_cast<GameBufferView*>(buffers->View()); }
     GameBufferItemView* Icon(int id) const { return Bar() ? Bar()->Item(id) : nullptr; }
     bool Shown(int id) const {
         GameBufferItemView* i = Icon(id);

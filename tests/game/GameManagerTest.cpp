@@ -19,7 +19,7 @@
 #include "data/stores/UserSnackStandData.h"
 #include "data/stores/UserTimeData.h"
 #include "engine/object/Transform.h"
-#include "ui/popup/PopViewInfo.h"
+#include "uikit/popup/PopViewInfo.h"
 #include "world/MapInfo.h"
 
 namespace game_test {

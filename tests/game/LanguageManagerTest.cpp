@@ -8,9 +8,9 @@
 #include "data/persist/UserDataRoot.h"
 #include "data/stores/UserData.h"
 #include "support/UiTestSupport.h"
-#include "ui/lang/LanguageDefine.h"
-#include "ui/lang/LanguageManager.h"
-#include "ui/lang/UITextDefine.h"
+#include "uikit/lang/LanguageDefine.h"
+#include "uikit/lang/LanguageManager.h"
+#include "uikit/lang/UITextDefine.h"
 
 namespace {
 

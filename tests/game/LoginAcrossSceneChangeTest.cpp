@@ -28,7 +28,7 @@
 #include "net/login/NetworkManager.h"
 #include "net/transport/Net.h"
 #include "support/UiTestSupport.h"
-#include "ui/load/SceneDefine.h"
+#include "uikit/load/SceneDefine.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "engine/world/BezierPath.h"
 #include "engine/world/Camera.h"
 #include "rooms/HouseCtrl.h"
-#include "ui/popup/PopViewInfo.h"
+#include "uikit/popup/PopViewInfo.h"
 #include "world/MapInfo.h"
 
 namespace game_test {

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "support/UiTestSupport.h"
-#include "ui/scroll/MapScrollRect.h"
+#include "uikit/scroll/MapScrollRect.h"
 
 namespace {
 

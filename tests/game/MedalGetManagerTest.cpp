@@ -12,7 +12,7 @@
 #include "data/stores/UserAllAntData.h"
 #include "data/stores/UserResData.h"
 #include "data/tables/HouseTypeData.h"
-#include "ui/main/NewsTipManager.h"
+#include "screens/main/NewsTipManager.h"
 #include "world/MedalGetManager.h"
 
 namespace game_test {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/base/Debug.h"
-#include "ui/board/PlayerprefsMg.h"
-#include "ui/board/PlayerprefsStr.h"
+#include "uikit/board/PlayerprefsMg.h"
+#include "uikit/board/PlayerprefsStr.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "data/stores/UserAllHouseData.h"
 #include "data/tables/HouseData.h"
 #include "engine/base/Random.h"
-#include "ui/popup/PopViewInfo.h"
+#include "uikit/popup/PopViewInfo.h"
 #include "world/RandomEventManager.h"
 
 namespace game_test {

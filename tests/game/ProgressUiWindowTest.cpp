@@ -18,10 +18,10 @@
 #include "engine/world/Camera.h"
 #include "support/RenderWindow.h"
 #include "support/UiTestSupport.h"
-#include "ui/buffer/GameBufferView.h"
-#include "ui/lang/LanguageManager.h"
+#include "screens/buffer/GameBufferView.h"
+#include "uikit/lang/LanguageManager.h"
 #include "windows/skill/SkillView.h"
-#include "world/GameComponentTypes.h"
+#include "screens/GameComponentTypes.h"
 #include "world/buffer/GameBufferInfo.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "data/stores/UserShopBuyData.h"
 #include "data/stores/UserTimeData.h"
 #include "data/tables/ShopData.h"
-#include "ui/lang/LanguageManager.h"
+#include "uikit/lang/LanguageManager.h"
 #include "world/prop/PropManager.h"
 #include "world/prop/PropTypeRegistry.h"
 #include "world/prop/ResourcePropType.h"

@@ -10,11 +10,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "support/UiTestSupport.h"
-#include "ui/board/PlayerprefsStr.h"
-#include "ui/load/LoadingProgress.h"
-#include "ui/load/LoadingView.h"
-#include "ui/load/SceneDefine.h"
-#include "ui/load/SceneLoadManager.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "uikit/load/LoadingProgress.h"
+#include "uikit/load/LoadingView.h"
+#include "uikit/load/SceneDefine.h"
+#include "uikit/load/SceneLoadManager.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITestDriver.h"
 #include "support/GameUiDriver.h"
-#include "ui/lang/LanguageManager.h"
-#include "ui/view/UIManager.h"
+#include "uikit/lang/LanguageManager.h"
+#include "uikit/view/UIManager.h"
 #include "windows/skill/SkillControl.h"
 #include "windows/skill/SkillView.h"
 

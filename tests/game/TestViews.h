@@ -10,14 +10,14 @@
 #include "core/bus/MessageFactory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/board/PlayerprefsMg.h"
-#include "ui/board/PlayerprefsStr.h"
-#include "ui/lang/LanguageDefine.h"
-#include "ui/lang/LanguageManager.h"
-#include "ui/view/UIManager.h"
-#include "ui/view/ViewBase.h"
-#include "ui/view/ViewRegistry.h"
-#include "ui/view/ViewWidgets.h"
+#include "uikit/board/PlayerprefsMg.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "uikit/lang/LanguageDefine.h"
+#include "uikit/lang/LanguageManager.h"
+#include "uikit/view/UIManager.h"
+#include "uikit/view/ViewBase.h"
+#include "uikit/view/ViewRegistry.h"
+#include "uikit/view/ViewWidgets.h"
 
 namespace uitest {
 

@@ -12,8 +12,8 @@
 #include "data/stores/UserShopBuyData.h"
 #include "data/stores/UserTimeData.h"
 #include "engine/object/Transform.h"
-#include "ui/view/UIManager.h"
-#include "ui/view/ViewClass.h"
+#include "uikit/view/UIManager.h"
+#include "uikit/view/ViewClass.h"
 
 namespace game_test {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "engine/ui/RectTransform.h"
 #include "support/UiTestSupport.h"
-#include "ui/board/PlayerprefsStr.h"
-#include "ui/lang/LanguageDefine.h"
-#include "ui/lang/LanguageManager.h"
-#include "ui/toast/ToastManager.h"
-#include "ui/view/ViewRegistry.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "uikit/lang/LanguageDefine.h"
+#include "uikit/lang/LanguageManager.h"
+#include "uikit/toast/ToastManager.h"
+#include "uikit/view/ViewRegistry.h"
 
 namespace {
 

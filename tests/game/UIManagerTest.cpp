@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "support/UiTestSupport.h"
-#include "ui/view/LayerManager.h"
+#include "uikit/view/LayerManager.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "engine/scene/SceneManager.h"
 #include "support/RenderWindow.h"
 #include "support/UiTestSupport.h"
-#include "ui/load/LoadingView.h"
-#include "ui/load/SceneLoadManager.h"
-#include "ui/toast/ToastManager.h"
+#include "uikit/load/LoadingView.h"
+#include "uikit/load/SceneLoadManager.h"
+#include "uikit/toast/ToastManager.h"
 
 namespace {
 

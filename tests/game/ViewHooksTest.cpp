@@ -11,9 +11,9 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/ui/Canvas.h"
 #include "support/UiTestSupport.h"
-#include "ui/view/LayerManager.h"
-#include "ui/view/NQButton.h"
-#include "ui/view/ViewBaseCreator.h"
+#include "uikit/view/LayerManager.h"
+#include "uikit/view/NQButton.h"
+#include "uikit/view/ViewBaseCreator.h"
 
 namespace {
 

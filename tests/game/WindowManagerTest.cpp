@@ -8,7 +8,7 @@
 
 #include "TestViews.h"
 #include "support/UiTestSupport.h"
-#include "ui/popup/WindowManager.h"
+#include "uikit/popup/WindowManager.h"
 
 namespace {
 

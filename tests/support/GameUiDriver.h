@@ -10,7 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITestDriver.h"
-#include "ui/popup/WindowManager.h"
+#include "uikit/popup/WindowManager.h"
 
 namespace uitest {
 

@@ -29,10 +29,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/Sprite.h"
-#include "ui/board/PlayerprefsMg.h"
-#include "ui/load/UIStartup.h"
-#include "ui/toast/ToastManager.h"
-#include "ui/view/UIManager.h"
+#include "uikit/board/PlayerprefsMg.h"
+#include "uikit/load/UIStartup.h"
+#include "uikit/toast/ToastManager.h"
+#include "uikit/view/UIManager.h"
 
 namespace uitest {
 

@@ -20,8 +20,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "services/ads/AdManager.h"
-#include "ui/board/PlayerprefsStr.h"
-#include "ui/popup/PopViewInfo.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "uikit/popup/PopViewInfo.h"
 
 namespace Nq::Game {
 

@@ -24,11 +24,11 @@
 #include "engine/base/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/world/Camera.h"
-#include "ui/board/PlayerprefsMg.h"
-#include "ui/board/PlayerprefsStr.h"
-#include "ui/effect/AnimPlayManager.h"
-#include "ui/main/GuideManager.h"
-#include "ui/popup/PopViewInfo.h"
+#include "uikit/board/PlayerprefsMg.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "uikit/effect/AnimPlayManager.h"
+#include "world/guide/GuideManager.h"
+#include "uikit/popup/PopViewInfo.h"
 #include "world/MapCameraControl.h"
 
 namespace Nq::Game {

@@ -27,7 +27,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/object/Transform.h"
-#include "ui/effect/AnimPlayManager.h"
+#include "uikit/effect/AnimPlayManager.h"
 #include "world/MapManager.h"
 
 namespace Nq::Game {

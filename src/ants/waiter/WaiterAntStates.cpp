@@ -25,7 +25,7 @@
 #include "engine/world/BezierPath.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Material.h"
-#include "ui/effect/AnimPlayManager.h"
+#include "uikit/effect/AnimPlayManager.h"
 #include "world/MapCameraControl.h"
 #include "world/MapManager.h"
 

@@ -29,7 +29,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/Transform.h"
 #include "engine/world/BezierPath.h"
-#include "ui/effect/AnimPlayManager.h"
+#include "uikit/effect/AnimPlayManager.h"
 #include "world/GameManager.h"
 #include "world/MapManager.h"
 

@@ -7,7 +7,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "ui/effect/AnimPlayManager.h"
+#include "uikit/effect/AnimPlayManager.h"
 #include "world/MapManager.h"
 
 namespace Nq::Game::AI {

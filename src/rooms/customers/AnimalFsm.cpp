@@ -30,7 +30,7 @@
 #include "engine/world/BezierPath.h"
 #include "rooms/customers/AnimalMoveState.h"
 #include "rooms/customers/AnimalStates.h"
-#include "ui/effect/AnimPlayManager.h"
+#include "uikit/effect/AnimPlayManager.h"
 #include "world/MapCameraControl.h"
 
 namespace Nq::Game::AI {

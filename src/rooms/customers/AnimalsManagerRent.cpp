@@ -27,7 +27,7 @@
 #include "engine/object/Transform.h"
 #include "rooms/customers/AnimalsManager.h"
 #include "rooms/house/RoomRent.h"
-#include "ui/main/GuideManager.h"
+#include "world/guide/GuideManager.h"
 #include "world/MapManager.h"
 
 namespace Nq::Game {

@@ -13,8 +13,8 @@
 #include "data/tables/AnimalData.h"
 #include "engine/base/Debug.h"
 #include "rooms/customers/AnimalsManager.h"
-#include "ui/board/PlayerprefsStr.h"
-#include "ui/popup/PopViewInfo.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "uikit/popup/PopViewInfo.h"
 
 namespace Nq::Game {
 

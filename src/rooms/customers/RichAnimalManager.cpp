@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/lang/LanguageManager.h"
-#include "ui/view/UIManager.h"
+#include "uikit/lang/LanguageManager.h"
+#include "uikit/view/UIManager.h"
 
 namespace Nq::Game {
 

@@ -39,11 +39,11 @@
 #include "engine/world/Physics.h"
 #include "engine/world/SpriteRenderer.h"
 #include "rooms/house/RentGold.h"
-#include "ui/board/PlayerprefsMg.h"
-#include "ui/board/PlayerprefsStr.h"
-#include "ui/effect/SetFlowOfSpriteRender.h"
-#include "ui/lang/LanguageManager.h"
-#include "ui/view/UIManager.h"
+#include "uikit/board/PlayerprefsMg.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "uikit/effect/SetFlowOfSpriteRender.h"
+#include "uikit/lang/LanguageManager.h"
+#include "uikit/view/UIManager.h"
 #include "world/MapCameraControl.h"
 
 namespace Nq::Game {

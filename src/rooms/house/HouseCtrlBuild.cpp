@@ -19,7 +19,7 @@
 #include "engine/ui/TextMesh.h"
 #include "rooms/HouseCtrl.h"
 #include "services/ads/AdManager.h"
-#include "windows/common/WindowTools.h"
+#include "world/common/WindowTools.h"
 
 namespace Nq::Game {
 

@@ -18,8 +18,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/world/SpriteRenderer.h"
 #include "rooms/HouseCtrl.h"
-#include "ui/effect/AnimPlayManager.h"
-#include "ui/main/GuideManager.h"
+#include "uikit/effect/AnimPlayManager.h"
+#include "world/guide/GuideManager.h"
 #include "world/GameManager.h"
 
 namespace Nq::Game {

@@ -28,7 +28,7 @@
 #include "engine/world/Material.h"
 #include "rooms/HouseCtrl.h"
 #include "rooms/house/RentGold.h"
-#include "ui/view/UIManager.h"
+#include "uikit/view/UIManager.h"
 #include "world/GameManager.h"
 #include "world/MapCameraControl.h"
 

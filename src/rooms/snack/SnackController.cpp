@@ -8,11 +8,11 @@
 #include "data/stores/UserSnackStandData.h"
 #include "data/tables/SnackStandData.h"
 #include "engine/base/Debug.h"
-#include "ui/board/PlayerprefsMg.h"
-#include "ui/board/PlayerprefsStr.h"
-#include "ui/main/GuideManager.h"
-#include "windows/common/ResSpend.h"
-#include "windows/common/WindowTools.h"
+#include "uikit/board/PlayerprefsMg.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "world/guide/GuideManager.h"
+#include "world/common/ResSpend.h"
+#include "world/common/WindowTools.h"
 
 using Nq::Game::Data::SnackStandType;
 

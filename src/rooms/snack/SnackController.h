@@ -6,7 +6,7 @@
 
 #include "data/tables/DataEnums.h"
 #include "rooms/snack/ISnackView.h"
-#include "ui/view/ViewBaseControl.h"
+#include "uikit/view/ViewBaseControl.h"
 
 namespace Nq::Game::Data {
 class UserSnackStandInfos;

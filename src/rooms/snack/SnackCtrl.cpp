@@ -24,7 +24,7 @@
 #include "engine/world/BezierPath.h"
 #include "engine/world/Material.h"
 #include "engine/world/SpriteRenderer.h"
-#include "ui/effect/AnimPlayManager.h"
+#include "uikit/effect/AnimPlayManager.h"
 #include "world/GameManager.h"
 #include "world/MapManager.h"
 

@@ -31,8 +31,8 @@
 #include "engine/object/Template.h"
 #include "engine/object/Transform.h"
 #include "rooms/snack/SnackCtrl.h"
-#include "ui/board/PlayerprefsStr.h"
-#include "ui/popup/PopViewInfo.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "uikit/popup/PopViewInfo.h"
 #include "world/MapCameraControl.h"
 #include "world/MapManager.h"
 

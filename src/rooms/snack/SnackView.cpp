@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rooms/snack/SnackController.h"
-#include "windows/common/WindowTools.h"
+#include "world/common/WindowTools.h"
 
 void SnackView::onViewAwake() {
     m_Widgets.AddButton("OK", FindWidget<TesselEngine::Button>("BG/OK"));

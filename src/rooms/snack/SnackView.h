@@ -3,8 +3,8 @@
 // stand's name and picture, two lines about it, and two buttons that both bring it onto the map.
 #include "engine/object/ObjectRef.h"
 #include "rooms/snack/ISnackView.h"
-#include "ui/view/ViewBase.h"
-#include "ui/view/ViewWidgets.h"
+#include "uikit/view/ViewBase.h"
+#include "uikit/view/ViewWidgets.h"
 
 namespace TesselEngine {
 class Image;

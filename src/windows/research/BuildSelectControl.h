@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/view/ViewBaseControl.h"
+#include "uikit/view/ViewBaseControl.h"
 #include "windows/research/IBuildSelectView.h"
 
 class BuildSelectControl : public ViewBaseControl<IBuildSelectView> {

@@ -3,8 +3,8 @@
 #include "core/bus/GameMessageDefine.h"
 #include "core/bus/MessageHandlerTable.h"
 #include "engine/object/Object.h"
-#include "ui/view/UIManager.h"
-#include "windows/common/WindowTools.h"
+#include "uikit/view/UIManager.h"
+#include "world/common/WindowTools.h"
 
 const MessageHandlerTable& BuildSelectCreator::GetMessageHandlers() const {
     static const MessageHandlerTable table = [] {

@@ -4,7 +4,7 @@
 #include "core/bus/Message.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectRef.h"
-#include "ui/view/ViewBaseCreator.h"
+#include "uikit/view/ViewBaseCreator.h"
 
 class BuildSelectCreator : public ViewBaseCreator {
 public:

@@ -11,7 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
-#include "windows/common/WindowTools.h"
+#include "world/common/WindowTools.h"
 #include "windows/research/BuildSelectControl.h"
 #include "windows/research/HouseTypeItemHandler.h"
 

@@ -7,8 +7,8 @@
 
 #include "engine/object/ObjectRef.h"
 #include "engine/tween/Sequence.h"
-#include "ui/view/ViewBase.h"
-#include "ui/view/ViewWidgets.h"
+#include "uikit/view/ViewBase.h"
+#include "uikit/view/ViewWidgets.h"
 #include "windows/research/IBuildSelectView.h"
 
 namespace TesselEngine {

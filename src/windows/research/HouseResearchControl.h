@@ -8,7 +8,7 @@
 #include "core/bus/IBindable.h"
 #include "core/bus/Message.h"
 #include "engine/object/ObjectRef.h"
-#include "ui/view/ViewBaseControl.h"
+#include "uikit/view/ViewBaseControl.h"
 #include "windows/research/IHouseResearchView.h"
 
 class GameMain;

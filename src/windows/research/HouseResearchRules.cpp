@@ -17,9 +17,9 @@
 #include "data/tables/HouseTypeData.h"
 #include "data/tables/MapBranchData.h"
 #include "data/tables/MapBranchInfos.h"
-#include "ui/lang/LanguageDefine.h"
-#include "windows/common/ResSpend.h"
-#include "windows/common/WindowTools.h"
+#include "uikit/lang/LanguageDefine.h"
+#include "world/common/ResSpend.h"
+#include "world/common/WindowTools.h"
 
 using namespace Nq::Game::Data;
 using Nq::Game::EquationTools;

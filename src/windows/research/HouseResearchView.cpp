@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "ui/lang/LanguageDefine.h"
-#include "windows/common/WindowTools.h"
+#include "uikit/lang/LanguageDefine.h"
+#include "world/common/WindowTools.h"
 #include "windows/research/HouseResearchControl.h"
 #include "windows/research/HouseResearchRules.h"
 

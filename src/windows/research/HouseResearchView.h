@@ -4,8 +4,8 @@
 // coming-soon cell last, and a confirm button shown when the window was opened to build a room.
 // One cell is switched on at a time.
 #include "engine/object/ObjectRef.h"
-#include "ui/view/ViewBase.h"
-#include "ui/view/ViewWidgets.h"
+#include "uikit/view/ViewBase.h"
+#include "uikit/view/ViewWidgets.h"
 #include "windows/research/IHouseResearchView.h"
 
 namespace TesselEngine {

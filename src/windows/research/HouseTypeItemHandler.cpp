@@ -5,7 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "windows/common/WindowTools.h"
+#include "world/common/WindowTools.h"
 
 void HouseTypeItemHandler::Init(int index, const std::string& houseName, Nq::Game::Data::HouseType houseType,
                                 bool isChoosed, std::shared_ptr<const TesselEngine::Sprite> pieceType,

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/tables/DataEnums.h"
-#include "ui/view/IViewBase.h"
+#include "uikit/view/IViewBase.h"
 
 class IBuildSelectView : public IViewBase {
 public:

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/view/IViewBase.h"
+#include "uikit/view/IViewBase.h"
 
 namespace Nq::Game::Data {
 class UserHouseInfos;

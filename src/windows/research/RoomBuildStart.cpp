@@ -6,7 +6,7 @@
 #include "core/bus/MessageFactory.h"
 #include "engine/object/Object.h"
 #include "engine/world/Camera.h"
-#include "windows/common/ResSpend.h"
+#include "world/common/ResSpend.h"
 #include "world/MapCameraControl.h"
 
 void RoomBuildStart::FirstRoomView(int branchId, float& x, float& y, float& z) {

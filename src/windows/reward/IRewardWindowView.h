@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/base/Math3D.h"
-#include "ui/view/IViewBase.h"
+#include "uikit/view/IViewBase.h"
 
 class IRewardWindowView : public IViewBase {
 public:

@@ -5,7 +5,7 @@
 
 #include "core/num/IdleNum.h"
 #include "engine/base/Math3D.h"
-#include "ui/view/IViewBase.h"
+#include "uikit/view/IViewBase.h"
 
 class ITreasureChestView : public IViewBase {
 public:

@@ -1,7 +1,7 @@
 #include "windows/reward/OutLineRewardControl.h"
 
-#include "ui/board/PlayerprefsStr.h"
-#include "ui/lang/LanguageDefine.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "uikit/lang/LanguageDefine.h"
 
 const RewardWindowSpec& OutLineRewardControl::Spec() {
     static const RewardWindowSpec spec{PlayerprefsStr::OUT_LINE_REWADR_INFO,

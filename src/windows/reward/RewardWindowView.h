@@ -10,8 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/view/ViewBase.h"
-#include "ui/view/ViewWidgets.h"
+#include "uikit/view/ViewBase.h"
+#include "uikit/view/ViewWidgets.h"
 #include "windows/reward/IRewardWindowView.h"
 
 template <typename I>

@@ -5,11 +5,11 @@
 #include "core/tools/CommonTool.h"
 #include "engine/base/Debug.h"
 #include "services/ads/AdManager.h"
-#include "ui/board/PlayerprefsMg.h"
-#include "ui/board/PlayerprefsStr.h"
-#include "ui/lang/LanguageDefine.h"
-#include "windows/common/ResSpend.h"
-#include "windows/common/WindowTools.h"
+#include "uikit/board/PlayerprefsMg.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "uikit/lang/LanguageDefine.h"
+#include "world/common/ResSpend.h"
+#include "world/common/WindowTools.h"
 #include "windows/reward/RewardClaim.h"
 
 void TreasureChestControl::onViewControlAwake() {

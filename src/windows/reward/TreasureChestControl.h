@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "services/ads/AdResultType.h"
-#include "ui/view/ViewBaseControl.h"
+#include "uikit/view/ViewBaseControl.h"
 #include "windows/reward/ITreasureChestView.h"
 #include "windows/reward/TreasureChestRules.h"
 

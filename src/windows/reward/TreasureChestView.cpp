@@ -8,7 +8,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "windows/common/WindowTools.h"
+#include "world/common/WindowTools.h"
 #include "windows/reward/TreasureChestControl.h"
 
 using TesselEngine::GameObject;

@@ -3,8 +3,8 @@
 // breathing in the middle, its gold below, and an OK button with an ad face and a plain face.
 #include "engine/object/ObjectRef.h"
 #include "engine/tween/Sequence.h"
-#include "ui/view/ViewBase.h"
-#include "ui/view/ViewWidgets.h"
+#include "uikit/view/ViewBase.h"
+#include "uikit/view/ViewWidgets.h"
 #include "windows/reward/ITreasureChestView.h"
 
 namespace TesselEngine {

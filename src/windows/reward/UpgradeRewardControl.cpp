@@ -1,7 +1,7 @@
 #include "windows/reward/UpgradeRewardControl.h"
 
-#include "ui/board/PlayerprefsStr.h"
-#include "ui/lang/LanguageDefine.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "uikit/lang/LanguageDefine.h"
 
 const RewardWindowSpec& UpgradeRewardControl::Spec() {
     static const RewardWindowSpec spec{PlayerprefsStr::UPGRADE_REWADR_INFO,

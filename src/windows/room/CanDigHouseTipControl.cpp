@@ -2,8 +2,8 @@
 
 #include "core/bus/GameMessageDefine.h"
 #include "core/bus/MessageFactory.h"
-#include "windows/common/ResSpend.h"
-#include "windows/common/WindowTools.h"
+#include "world/common/ResSpend.h"
+#include "world/common/WindowTools.h"
 
 void CanDigHouseTipControl::onViewControlAwake() {
     GetInterface()->ButtonAddAction("Exit", [this] { CloseAction(); });

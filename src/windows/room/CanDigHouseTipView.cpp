@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "windows/common/WindowTools.h"
+#include "world/common/WindowTools.h"
 #include "windows/room/CanDigHouseTipControl.h"
 
 void CanDigHouseTipView::onViewAwake() {

@@ -2,8 +2,8 @@
 // The next-room tip ("Prefab/UI/MainScene/CanDigHouseTipView"), a queued pop-up: a title, a
 // line saying the branch's next room can be dug, and two buttons that both close it.
 #include "engine/object/ObjectRef.h"
-#include "ui/view/ViewBase.h"
-#include "ui/view/ViewWidgets.h"
+#include "uikit/view/ViewBase.h"
+#include "uikit/view/ViewWidgets.h"
 #include "windows/room/ICanDigHouseTipView.h"
 
 namespace TesselEngine {

@@ -7,7 +7,7 @@
 #include "core/bus/IBindable.h"
 #include "core/bus/Message.h"
 #include "data/tables/DataEnums.h"
-#include "ui/view/ViewBaseControl.h"
+#include "uikit/view/ViewBaseControl.h"
 #include "windows/room/IHouseUpgradeView.h"
 
 class GameMain;

@@ -11,7 +11,7 @@
 #include "data/tables/HouseTypeData.h"
 #include "data/tables/MapBranchData.h"
 #include "data/tables/MapBranchInfos.h"
-#include "windows/common/ResSpend.h"
+#include "world/common/ResSpend.h"
 
 using Nq::Game::EquationTools;
 using Nq::Game::Data::ModelDataRoot;

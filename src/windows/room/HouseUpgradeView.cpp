@@ -23,7 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "windows/common/WindowTools.h"
+#include "world/common/WindowTools.h"
 #include "windows/room/HouseUpgradeControl.h"
 #include "windows/room/HouseUpgradeRules.h"
 

@@ -8,8 +8,8 @@
 
 #include "engine/object/ObjectRef.h"
 #include "engine/tween/Tween.h"
-#include "ui/view/ViewBase.h"
-#include "ui/view/ViewWidgets.h"
+#include "uikit/view/ViewBase.h"
+#include "uikit/view/ViewWidgets.h"
 #include "windows/room/IHouseUpgradeView.h"
 
 namespace TesselEngine {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/num/IdleNum.h"
-#include "ui/view/IViewBase.h"
+#include "uikit/view/IViewBase.h"
 
 namespace Nq::Game::Data {
 class UserHouseInfo;

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "data/tables/DataEnums.h"
-#include "ui/view/IViewBase.h"
+#include "uikit/view/IViewBase.h"
 
 class INoEnougyResView : public IViewBase {
 public:

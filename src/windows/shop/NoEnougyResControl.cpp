@@ -6,10 +6,10 @@
 #include "core/bus/MessageFactory.h"
 #include "core/tools/CommonTool.h"
 #include "data/tables/MainMenuViewTipType.h"
-#include "ui/board/PlayerprefsMg.h"
-#include "ui/board/PlayerprefsStr.h"
-#include "windows/common/ResSpend.h"
-#include "windows/common/WindowTools.h"
+#include "uikit/board/PlayerprefsMg.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "world/common/ResSpend.h"
+#include "world/common/WindowTools.h"
 
 using Nq::Game::Data::GameResType;
 

@@ -2,7 +2,7 @@
 // The not-enough-resources window's rules: the currency read at every opening, a close that
 // records the refusal, and an OK that opens the shop tab at the currency's section.
 #include "data/tables/DataEnums.h"
-#include "ui/view/ViewBaseControl.h"
+#include "uikit/view/ViewBaseControl.h"
 #include "windows/shop/INoEnougyResView.h"
 #include "windows/shop/ShopSceneType.h"
 

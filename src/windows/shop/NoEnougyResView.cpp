@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "windows/common/WindowTools.h"
+#include "world/common/WindowTools.h"
 #include "windows/shop/NoEnougyResControl.h"
 
 using Nq::Game::Data::GameResType;

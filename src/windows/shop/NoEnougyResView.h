@@ -3,7 +3,7 @@
 // the shortage toasts once the shop tab is open: the currency's picture, two tips, and a button
 // to the matching section of the shop.
 #include "engine/object/ObjectRef.h"
-#include "ui/view/ViewBase.h"
+#include "uikit/view/ViewBase.h"
 #include "windows/shop/INoEnougyResView.h"
 
 namespace TesselEngine {

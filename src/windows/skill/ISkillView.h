@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/view/IViewBase.h"
+#include "uikit/view/IViewBase.h"
 
 namespace Nq::Game::Data {
 class MedalBaseInfos;

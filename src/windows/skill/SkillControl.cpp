@@ -11,9 +11,9 @@
 #include "data/stores/UserAllAntData.h"
 #include "data/stores/UserResData.h"
 #include "data/tables/MedalData.h"
-#include "ui/board/PlayerprefsMg.h"
-#include "ui/board/PlayerprefsStr.h"
-#include "ui/view/UIManager.h"
+#include "uikit/board/PlayerprefsMg.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "uikit/view/UIManager.h"
 
 void SkillControl::onViewControlAwake() {
     GetInterface()->ButtonAddAction("Exit", [this] { ExitClickAction(); });

@@ -4,7 +4,7 @@
 // closes it. It unlocks nothing: skills unlock by themselves with the medals.
 #include <memory>
 
-#include "ui/view/ViewBaseControl.h"
+#include "uikit/view/ViewBaseControl.h"
 #include "windows/skill/ISkillView.h"
 
 namespace Nq::Game::Data {

@@ -15,7 +15,7 @@
 #include "engine/object/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/lang/LanguageManager.h"
+#include "uikit/lang/LanguageManager.h"
 #include "windows/skill/SkillControl.h"
 
 using Nq::Game::Data::AntSkillType;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/object/ObjectRef.h"
-#include "ui/view/ViewBase.h"
-#include "ui/view/ViewWidgets.h"
+#include "uikit/view/ViewBase.h"
+#include "uikit/view/ViewWidgets.h"
 #include "windows/skill/ISkillView.h"
 
 namespace TesselEngine {

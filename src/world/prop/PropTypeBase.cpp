@@ -11,7 +11,7 @@
 #include "data/stores/UserBackPackData.h"
 #include "data/tables/ShopData.h"
 #include "engine/base/Debug.h"
-#include "ui/lang/LanguageManager.h"
+#include "uikit/lang/LanguageManager.h"
 
 using Nq::Game::Data::PropBaseInfo;
 

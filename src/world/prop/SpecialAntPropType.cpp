@@ -15,7 +15,7 @@
 #include "data/stores/UserAllBuildData.h"
 #include "data/tables/HouseData.h"
 #include "data/tables/ParamsData.h"
-#include "ui/board/PlayerprefsMg.h"
+#include "uikit/board/PlayerprefsMg.h"
 
 namespace Nq::Game::Prop {
 

@@ -7,7 +7,7 @@
 #include "core/res/GameObjectPool.h"
 #include "data/formulas/EquationTools.h"
 #include "engine/object/Transform.h"
-#include "ui/popup/WindowManager.h"
+#include "uikit/popup/WindowManager.h"
 
 namespace build_test {
 namespace {

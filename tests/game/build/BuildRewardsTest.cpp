@@ -6,8 +6,8 @@
 #include "data/records/UserAllShopInfo.h"
 #include "data/stores/UserShopData.h"
 #include "data/tables/MainMenuViewTipType.h"
-#include "ui/effect/AnimPlayManager.h"
-#include "ui/main/GuideManager.h"
+#include "uikit/effect/AnimPlayManager.h"
+#include "world/guide/GuideManager.h"
 
 namespace build_test {
 namespace {

@@ -26,7 +26,7 @@
 #include "engine/world/Material.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/BaseAdSdk.h"
-#include "ui/popup/PopViewInfo.h"
+#include "uikit/popup/PopViewInfo.h"
 
 namespace build_test {
 

@@ -27,7 +27,7 @@
 #include "game/GameSceneSupport.h"
 #include "rooms/AnimalsManager.h"
 #include "rooms/HouseCtrl.h"
-#include "ui/main/GuideManager.h"
+#include "world/guide/GuideManager.h"
 #include "data/tables/HouseData.h"
 #include "rooms/customers/CustomerRandom.h"
 #include "rooms/customers/RichAnimalManager.h"

@@ -2,7 +2,7 @@
 // window buys kinds, and wealthy kinds come on their own timers, before anyone owed, with the
 // banner.
 #include "CustomerTestSupport.h"
-#include "ui/popup/PopViewInfo.h"
+#include "uikit/popup/PopViewInfo.h"
 
 namespace customer_test {
 namespace {

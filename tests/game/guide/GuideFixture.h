@@ -12,7 +12,7 @@
 #include "data/tables/GuideData.h"
 #include "engine/object/Object.h"
 #include "engine/object/Template.h"
-#include "ui/main/GuideManager.h"
+#include "world/guide/GuideManager.h"
 
 namespace guide_test {
 

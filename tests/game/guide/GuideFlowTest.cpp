@@ -6,9 +6,9 @@
 #include "data/records/UserHouseInfo.h"
 #include "data/records/UserHouseInfos.h"
 #include "data/stores/UserAllHouseData.h"
-#include "ui/board/PlayerprefsMg.h"
-#include "ui/board/PlayerprefsStr.h"
-#include "ui/view/UIManager.h"
+#include "uikit/board/PlayerprefsMg.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "uikit/view/UIManager.h"
 
 namespace guide_test {
 namespace {

@@ -21,7 +21,7 @@
 #include "data/tables/GuideData.h"
 #include "rooms/HouseCtrl.h"
 #include "rooms/SnackManager.h"
-#include "ui/popup/PopViewInfo.h"
+#include "uikit/popup/PopViewInfo.h"
 #include "world/GardenManager.h"
 #include "world/MapCameraControl.h"
 

@@ -12,7 +12,7 @@
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
-#include "ui/guide/GuideClick.h"
+#include "world/guide/GuideClick.h"
 
 namespace guide_test {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITestDriver.h"
-#include "ui/guide/GuideView.h"
+#include "screens/guide/GuideView.h"
 
 namespace guide_test {
 namespace {

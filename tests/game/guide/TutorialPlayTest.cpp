@@ -9,7 +9,7 @@
 #include "engine/render/SdlWindow.h"
 #include "game/guide/GuidePlayFixture.h"
 #include "support/RenderWindow.h"
-#include "ui/main/GuideManager.h"
+#include "world/guide/GuideManager.h"
 
 namespace guide_test {
 namespace {

@@ -8,9 +8,9 @@
 #include "data/persist/ModelDataRoot.h"
 #include "data/tables/GuideData.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/main/GuideManager.h"
-#include "ui/main/NewsTipManager.h"
-#include "ui/main/NewsTipView.h"
+#include "world/guide/GuideManager.h"
+#include "screens/main/NewsTipManager.h"
+#include "screens/main/NewsTipView.h"
 
 namespace mainscreen_test {
 namespace {

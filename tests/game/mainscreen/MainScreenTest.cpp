@@ -18,8 +18,8 @@
 #include "data/stores/UserShopData.h"
 #include "data/tables/ParamsData.h"
 #include "engine/ui/Toggle.h"
-#include "ui/main/GameResView.h"
-#include "ui/main/MainMenuView.h"
+#include "screens/main/GameResView.h"
+#include "screens/main/MainMenuView.h"
 #include "world/MapCameraControl.h"
 
 namespace mainscreen_test {

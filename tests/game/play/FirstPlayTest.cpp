@@ -30,7 +30,7 @@
 #include "rooms/HouseCtrl.h"
 #include "rooms/customers/CustomerRandom.h"
 #include "rooms/house/RentGold.h"
-#include "ui/load/SceneDefine.h"
+#include "uikit/load/SceneDefine.h"
 #include "world/MapCameraControl.h"
 #include "world/RandomEventManager.h"
 

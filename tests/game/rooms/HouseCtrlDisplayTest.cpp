@@ -8,8 +8,8 @@
 #include "engine/object/Transform.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/world/Camera.h"
-#include "ui/board/PlayerprefsMg.h"
-#include "ui/board/PlayerprefsStr.h"
+#include "uikit/board/PlayerprefsMg.h"
+#include "uikit/board/PlayerprefsStr.h"
 
 namespace rooms_test {
 namespace {

@@ -5,7 +5,7 @@
 #include "RoomsTestSupport.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/world/SpriteRenderer.h"
-#include "ui/main/GuideManager.h"
+#include "world/guide/GuideManager.h"
 
 namespace rooms_test {
 namespace {

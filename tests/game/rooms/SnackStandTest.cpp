@@ -18,10 +18,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "rooms/snack/SnackController.h"
-#include "ui/board/PlayerprefsMg.h"
-#include "ui/board/PlayerprefsStr.h"
-#include "ui/view/UIManager.h"
-#include "windows/common/WindowTools.h"
+#include "uikit/board/PlayerprefsMg.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "uikit/view/UIManager.h"
+#include "world/common/WindowTools.h"
 
 namespace rooms_test {
 namespace {

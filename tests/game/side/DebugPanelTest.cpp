@@ -11,8 +11,8 @@
 #include "engine/loop/Application.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
-#include "ui/debug/GameTestView.h"
-#include "ui/debug/ShowFPS.h"
+#include "screens/debug/GameTestView.h"
+#include "screens/debug/ShowFPS.h"
 
 namespace side_test {
 namespace {

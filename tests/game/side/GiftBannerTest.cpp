@@ -8,8 +8,8 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Scrollbar.h"
 #include "support/UiTestSupport.h"
-#include "ui/side/LeftBannerMove.h"
-#include "ui/side/LeftMenuView.h"
+#include "screens/side/LeftBannerMove.h"
+#include "screens/side/LeftMenuView.h"
 #include "windows/shop/ShopGiftType.h"
 
 namespace side_test {

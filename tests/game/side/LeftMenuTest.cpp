@@ -5,7 +5,7 @@
 #include "data/records/UserShopBuyInfo.h"
 #include "data/stores/UserShopBuyData.h"
 #include "data/tables/GuideBaseInfos.h"
-#include "ui/side/LeftMenuView.h"
+#include "screens/side/LeftMenuView.h"
 
 namespace side_test {
 namespace {

@@ -12,8 +12,8 @@
 #include "data/records/UserBuildTime.h"
 #include "data/stores/UserAllAntData.h"
 #include "data/stores/UserAllBuildData.h"
-#include "ui/main/GuideManager.h"
-#include "ui/side/RightMenuView.h"
+#include "world/guide/GuideManager.h"
+#include "screens/side/RightMenuView.h"
 
 namespace side_test {
 namespace {

@@ -15,7 +15,7 @@
 #include "data/stores/UserTimeData.h"
 #include "data/tables/ParamsData.h"
 #include "engine/ui/Image.h"
-#include "windows/common/ResSpend.h"
+#include "world/common/ResSpend.h"
 
 namespace side_test {
 

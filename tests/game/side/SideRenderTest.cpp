@@ -19,10 +19,10 @@
 #include "services/ads/desktop/DesktopVideoAdService.h"
 #include "support/RenderWindow.h"
 #include "support/UiTestSupport.h"
-#include "ui/board/PlayerprefsStr.h"
-#include "ui/lang/LanguageManager.h"
-#include "ui/side/SideComponents.h"
-#include "windows/common/PopRequest.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "uikit/lang/LanguageManager.h"
+#include "screens/side/SideComponents.h"
+#include "world/common/PopRequest.h"
 
 namespace {
 

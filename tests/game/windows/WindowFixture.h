@@ -26,11 +26,11 @@
 #include "services/ads/AdManager.h"
 #include "services/ads/desktop/DesktopVideoAdService.h"
 #include "support/GameUiDriver.h"
-#include "ui/lang/LanguageManager.h"
-#include "ui/popup/WindowManager.h"
-#include "ui/toast/ToastManager.h"
-#include "ui/view/UIManager.h"
-#include "windows/common/PopRequest.h"
+#include "uikit/lang/LanguageManager.h"
+#include "uikit/popup/WindowManager.h"
+#include "uikit/toast/ToastManager.h"
+#include "uikit/view/UIManager.h"
+#include "world/common/PopRequest.h"
 #include "windows/room/HouseUpgradeRules.h"
 
 namespace windows_test {

@@ -15,10 +15,10 @@
 #include "engine/platform/SystemLanguage.h"
 #include "support/RenderWindow.h"
 #include "support/UiTestSupport.h"
-#include "ui/board/PlayerprefsStr.h"
-#include "ui/lang/LanguageManager.h"
+#include "uikit/board/PlayerprefsStr.h"
+#include "uikit/lang/LanguageManager.h"
 #include "windows/WindowComponents.h"
-#include "windows/common/PopRequest.h"
+#include "world/common/PopRequest.h"
 
 namespace {
 
