@@ -14,6 +14,7 @@
 #include "uikit/board/PlayerprefsStr.h"
 #include "uikit/lang/LanguageDefine.h"
 #include "uikit/lang/LanguageManager.h"
+#include "uikit/popup/WindowManager.h"
 #include "uikit/view/UIManager.h"
 #include "uikit/view/ViewBase.h"
 #include "uikit/view/ViewRegistry.h"
@@ -89,7 +90,21 @@ public:
 class TestPopupControl : public ViewBaseControl<ITestPopupView> {
 public:
     using ViewBaseControl::ViewBaseControl;
+    // Windows (by object name) that post their -252 from the disable hook, before closing their
+    // view, never, or both on the press and from the disable hook.
     static std::set<std::string>& PostOnDisable() {
+        static std::set<std::string> s;
+        return s;
+    }
+    static std::set<std::string>& PostBeforeClose() {
+        static std::set<std::string> s;
+        return s;
+    }
+    static std::set<std::string>& NeverPost() {
+        static std::set<std::string> s;
+        return s;
+    }
+    static std::set<std::string>& PostTwice() {
         static std::set<std::string> s;
         return s;
     }
@@ -109,7 +124,7 @@ public:
     void onViewControlDisable() override {
         ViewBaseControl::onViewControlDisable();
         const std::string name = GetInterface()->GetView()->name();
-        if (PostOnDisable().count(name)) Post();
+        if (PostOnDisable().count(name) || PostTwice().count(name)) Post(GetInterface()->GetView());
     }
     void LanguageChange(TesselEngine::SystemLanguage) override {
         auto* lang = LanguageManager::Instance();
@@ -119,11 +134,18 @@ public:
     }
     void Close() {
         TesselEngine::GameObject* view = GetInterface()->GetView();
+        const std::string name = view->name();
+        if (PostBeforeClose().count(name)) Post(view);
         UIManager::Instance()->CloseView(view);
-        if (!PostOnDisable().count(view->name())) Post();
+        if (!PostOnDisable().count(name) && !PostBeforeClose().count(name) && !NeverPost().count(name)) Post(view);
     }
-    static void Post() {
-        GameMain::Instance()->sendMessageToClient(MessageFactory::CreateMessage(GameMessageDefine::Close_Pop_View_Msg));
+    // As the game's windows do: the -252 names its sender.
+    static void Post(TesselEngine::GameObject* view) { WindowManager::PostClose(view); }
+    static void Clear() {
+        PostOnDisable().clear();
+        PostBeforeClose().clear();
+        NeverPost().clear();
+        PostTwice().clear();
     }
 };
 

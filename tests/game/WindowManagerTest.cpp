@@ -1,8 +1,10 @@
 // The pop-up queue with real windows: one at a time in ascending priority, each after the
 // previous one's -252 and half a second, waiting for the main tab, one pending request per
-// priority, and the two cases that must not stall or skip the queue.
+// priority, and the cases that must not stall or skip the queue: whichever order a window
+// posts and closes in, each -252 counts once.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,12 +23,12 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         Journal().clear();
-        TestPopupControl::PostOnDisable().clear();
+        TestPopupControl::Clear();
         GameGlobal::IntoUISceneType = UISceneType::Main;
         queue = WindowManager::Instance();
     }
     void TearDown() override {
-        TestPopupControl::PostOnDisable().clear();
+        TestPopupControl::Clear();
         UiTest::TearDown();
     }
     PopViewInfoPtr Request(int priority, const std::string& name, int arg1 = 0) {
@@ -125,7 +127,7 @@ TEST_F(PopupQueue, ARequestWaitsForTheMainTab) {
     EXPECT_TRUE(Opened().empty());
     EXPECT_FALSE(queue->IsShowActOver());
     // A close of some other window meanwhile does not skip the waiting request.
-    TestPopupControl::Post();
+    TestPopupControl::Post(nullptr);
     Run(1.0f);
     GameGlobal::IntoUISceneType = UISceneType::Main;
     Run(1.05f);
@@ -186,6 +188,39 @@ TEST_F(PopupQueue, AWindowThatReportsItsCloseWhenSwitchedOffMovesTheQueueOnToo) 
     EXPECT_EQ(Opened().back(), "TestPopupA(Clone)");
 }
 
+// However the shown window reports its close, the next request shows half a second after it and
+// a run of three ends with the queue idle.
+TEST_F(PopupQueue, TheQueueMovesOnWhicheverOrderAWindowPostsAndClosesIn) {
+    struct Case {
+        const char* how;
+        std::set<std::string>& (*mode)();
+    };
+    const Case cases[] = {{"posts before closing its view", &TestPopupControl::PostBeforeClose},
+                          {"posts from its disable hook", &TestPopupControl::PostOnDisable},
+                          {"never posts", &TestPopupControl::NeverPost},
+                          {"posts twice", &TestPopupControl::PostTwice}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        Journal().clear();
+        TestPopupControl::Clear();
+        c.mode().insert("TestPopupA(Clone)");
+        c.mode().insert("TestPopupB(Clone)");
+        Request(10, "TestPopupA");
+        Request(20, "TestPopupB");
+        Request(30, "TestPopupC");
+        CloseWindow("TestPopupA");
+        Run(1.2f);
+        EXPECT_EQ(Opened(), (std::vector<std::string>{"TestPopupA(Clone)", "TestPopupB(Clone)"}));
+        CloseWindow("TestPopupB");
+        Run(1.2f);
+        EXPECT_EQ(Opened().back(), "TestPopupC(Clone)") << "a second -252 of one window skips no request";
+        EXPECT_FALSE(queue->IsShowActOver());
+        CloseWindow("TestPopupC");
+        EXPECT_TRUE(driver->StepUntilQueueIdle(2.0f));
+        EXPECT_EQ(Opened().size(), 3u);
+    }
+}
+
 TEST_F(PopupQueue, ARequestOfAnotherKindIsLoggedByTheBusAndNothingIsQueued) {
     GameMain::Instance()->sendMessageToClient(
         MessageFactory::CreateMessage(GameMessageDefine::Add_Pop_View_To_Show_Msg, std::any(42)));
@@ -193,7 +228,7 @@ TEST_F(PopupQueue, ARequestOfAnotherKindIsLoggedByTheBusAndNothingIsQueued) {
     EXPECT_TRUE(queue->IsShowActOver());
     EXPECT_EQ(queue->PendingCount(), 0u);
     // A close while idle does nothing.
-    TestPopupControl::Post();
+    TestPopupControl::Post(nullptr);
     Run(1.0f);
     EXPECT_TRUE(queue->IsShowActOver());
 }

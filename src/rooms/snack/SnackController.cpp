@@ -8,6 +8,7 @@
 #include "data/stores/UserSnackStandData.h"
 #include "data/tables/SnackStandData.h"
 #include "engine/base/Debug.h"
+#include "uikit/popup/WindowManager.h"
 #include "uikit/board/PlayerprefsMg.h"
 #include "uikit/board/PlayerprefsStr.h"
 #include "world/guide/GuideManager.h"
@@ -53,6 +54,6 @@ void SnackController::ExitClick() {
     if (!WindowTools::IsOpen(GetInterface()->GetView())) return;
     ResSpend::Post(
         MessageFactory::CreateMessage(GameMessageDefine::Unlock_Branch_Snackstand, branchID, std::any(snackType)));
-    ResSpend::Post(MessageFactory::CreateMessage(GameMessageDefine::Close_Pop_View_Msg));
+    WindowManager::PostClose(GetInterface()->GetView());
     WindowTools::CloseView(GetInterface()->GetView());
 }

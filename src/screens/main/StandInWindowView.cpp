@@ -6,6 +6,7 @@
 #include "core/bus/MessageFactory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "uikit/popup/WindowManager.h"
 #include "world/common/ResSpend.h"
 #include "world/common/WindowTools.h"
 
@@ -15,7 +16,7 @@ void StandInWindowControl::ExitClickAction() {
     if (!WindowTools::IsOpen(GetInterface()->GetView())) return;
     WindowTools::CloseView(GetInterface()->GetView());
     if (GetInterface()->PostsClose())
-        ResSpend::Post(MessageFactory::CreateMessage(GameMessageDefine::Close_Pop_View_Msg));
+        WindowManager::PostClose(GetInterface()->GetView());
 }
 
 void StandInWindowView::ReadProperties(const nlohmann::json& props) {

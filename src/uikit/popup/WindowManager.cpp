@@ -5,6 +5,7 @@
 #include "core/app/GameGlobal.h"
 #include "core/app/GameMain.h"
 #include "core/bus/GameMessageDefine.h"
+#include "core/bus/MessageFactory.h"
 #include "engine/base/Debug.h"
 #include "uikit/board/PlayerprefsMg.h"
 #include "uikit/view/UIManager.h"
@@ -40,7 +41,7 @@ void WindowManager::BindProcesser::Receive_Add_Pop_View_To_Show_Msg(Message& msg
 
 void WindowManager::BindProcesser::Receive_Close_Pop_View_Msg(Message& msg) {
     Debug::Log("收到消息" + std::to_string(msg.what));
-    if (WindowManager* owner = m_owner.get()) owner->OnClosePopView();
+    if (WindowManager* owner = m_owner.get()) owner->OnClosePopView(msg.obj);
 }
 
 void WindowManager::Awake() {
@@ -134,21 +135,38 @@ void WindowManager::ShowPopView(const PopViewInfoPtr& info) {
         "ShowNextActivity", [this] { ShowNextActivity(); }, kNextWindowDelay);
 }
 
-bool WindowManager::CloseIsFromShownWindow() const {
-    if (!m_AwaitingClose) return false;
-    TesselEngine::GameObject* view = m_PopView.get();
-    if (!view || !view->activeInHierarchy()) return true;  // closed (or closing from its disable hook)
-    auto* vc = view->GetComponent<ViewClass>();
-    return vc && vc->IsLeaving();  // asked to close, its leave animation running
-}
-
-void WindowManager::OnClosePopView() {
+void WindowManager::OnClosePopView(const std::any& sender) {
     if (m_IsShowActOver) return;
-    if (!CloseIsFromShownWindow()) {
+    if (!m_AwaitingClose) {
+        Debug::LogFormat(LogKind::Warning, "WindowManager: a close while no pop-up is open is ignored");
+        return;
+    }
+    if (const auto* from = std::any_cast<TesselEngine::ObjectRef<TesselEngine::GameObject>>(&sender);
+        from && from->get() != m_PopView.get()) {
         Debug::LogFormat(LogKind::Warning, "WindowManager: a close that is not the shown pop-up's is ignored");
         return;
     }
+    MoveOn();
+}
+
+void WindowManager::MoveOn() {
     m_AwaitingClose = false;
     Invoke(
         "ShowNextActivity", [this] { ShowNextActivity(); }, kNextWindowDelay);
+}
+
+void WindowManager::Update() {
+    if (!m_AwaitingClose || m_IsShowActOver) return;
+    TesselEngine::GameObject* view = m_PopView.get();
+    if (view && view->activeSelf() && !view->destroying()) return;
+    // Closed (or destroyed) without a -252 of its own.
+    Debug::Log("WindowManager: the shown pop-up closed without reporting it; the queue goes on");
+    MoveOn();
+}
+
+void WindowManager::PostClose(TesselEngine::GameObject* view) {
+    GameMain* main = GameMain::Instance();
+    if (!main) return;
+    main->sendMessageToClient(MessageFactory::CreateMessage(GameMessageDefine::Close_Pop_View_Msg,
+                                                            TesselEngine::ObjectRef<TesselEngine::GameObject>(view)));
 }

@@ -4,13 +4,16 @@
 // a time in ascending priority while the player is on the main tab; the shown window's -252
 // moves the queue on half a second later.
 //
-// Beyond the plain rules: a window whose template cannot be loaded moves the queue on as its
-// -252 would, so nothing waiting for the queue (the tutorial, delayed actions) stalls; and a
-// -252 that does not come from the window the queue showed (one opened directly, or one sent
-// while a request still waits for the main tab) is ignored instead of skipping a request.
+// Beyond the plain rules, nothing waiting for the queue (the tutorial, delayed actions) may
+// stall: a window whose template cannot be loaded moves the queue on as its -252 would; the
+// shown window's -252 counts whenever it comes (before or after the window closes), and only
+// once; a shown window that goes away without posting is noticed on the next frame. A -252
+// that names another window as its sender (one opened directly), or one sent while no queued
+// window is open, is ignored instead of skipping a request.
 //
 // The UI root of every scene carries one ("UIRoot/WindowManager"), so requests are heard from
 // the scene's first frame on.
+#include <any>
 #include <deque>
 #include <map>
 #include <memory>
@@ -60,16 +63,22 @@ public:
     // True while the queue's window is open and its -252 is awaited.
     bool IsAwaitingClose() const { return m_AwaitingClose; }
 
-    void OnClosePopView();
+    // A -252; `sender` is the closing window's object when the poster named it (PostClose).
+    void OnClosePopView(const std::any& sender = {});
+
+    // Posts -252 for a closing queued window, naming it as the sender.
+    static void PostClose(TesselEngine::GameObject* view);
 
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     TesselEngine::Routine WaitGuidEnd();
-    bool CloseIsFromShownWindow() const;
+    // The shown window has closed: the next one comes half a second later.
+    void MoveOn();
 
     std::map<int, PopViewInfoPtr> m_CurPopViewSortDic;
     std::deque<PopViewInfoPtr> m_WaitShowPopViewQue;

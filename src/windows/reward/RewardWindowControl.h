@@ -15,6 +15,7 @@
 #include "engine/routine/Routine.h"
 #include "services/ads/AdManager.h"
 #include "uikit/board/PlayerprefsMg.h"
+#include "uikit/popup/WindowManager.h"
 #include "uikit/lang/LanguageDefine.h"
 #include "uikit/view/ViewBaseControl.h"
 #include "uikit/view/ViewClass.h"
@@ -145,7 +146,7 @@ private:
     }
     void CloseAndMoveOn() {
         WindowTools::CloseView(this->GetInterface()->GetView());
-        ResSpend::Post(MessageFactory::CreateMessage(GameMessageDefine::Close_Pop_View_Msg));
+        WindowManager::PostClose(this->GetInterface()->GetView());
     }
 
     RewardWindowSpec m_spec;

@@ -5,6 +5,7 @@
 #include "core/tools/CommonTool.h"
 #include "engine/base/Debug.h"
 #include "services/ads/AdManager.h"
+#include "uikit/popup/WindowManager.h"
 #include "uikit/board/PlayerprefsMg.h"
 #include "uikit/board/PlayerprefsStr.h"
 #include "uikit/lang/LanguageDefine.h"
@@ -54,7 +55,7 @@ void TreasureChestControl::onViewControlDisable() {
     ViewBaseControl::onViewControlDisable();
     chest.Close();
     // However the window went, the queue moves on.
-    ResSpend::Post(MessageFactory::CreateMessage(GameMessageDefine::Close_Pop_View_Msg));
+    WindowManager::PostClose(GetInterface()->GetView());
 }
 
 void TreasureChestControl::PostBoxFlight() {

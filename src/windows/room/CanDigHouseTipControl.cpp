@@ -2,6 +2,7 @@
 
 #include "core/bus/GameMessageDefine.h"
 #include "core/bus/MessageFactory.h"
+#include "uikit/popup/WindowManager.h"
 #include "world/common/ResSpend.h"
 #include "world/common/WindowTools.h"
 
@@ -20,5 +21,5 @@ void CanDigHouseTipControl::onViewShowComplete() { GetInterface()->PlayUnlockAni
 void CanDigHouseTipControl::CloseAction() {
     if (!WindowTools::IsOpen(GetInterface()->GetView())) return;
     WindowTools::CloseView(GetInterface()->GetView());
-    ResSpend::Post(MessageFactory::CreateMessage(GameMessageDefine::Close_Pop_View_Msg));
+    WindowManager::PostClose(GetInterface()->GetView());
 }
