@@ -1,6 +1,9 @@
 // The desktop program: parses the command line, then runs the game headless or in a window.
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -57,12 +60,6 @@ int runStepped(double seconds, OnlineSetup& online) {
 // `seconds` of game time have passed, when given); `screenshot` is written from the last frame.
 int runWindow(double seconds, const std::string& screenshot, OnlineSetup& online) {
     using namespace TesselEngine;
-    if (!SdlWindow::DisplayNamed()) {
-        std::fprintf(
-            stderr,
-            "tunnelwork: no display found (DISPLAY is not set); run with --headless to play without a window\n");
-        return 1;
-    }
     SdlWindow window;
     if (!window.Open(SdlWindow::Options{})) {
         std::fprintf(stderr, "tunnelwork: %s; run with --headless to play without a window\n",
@@ -130,7 +127,21 @@ int main(int argc, char** argv) {
     unsigned long long seed = 0;
     bool seedGiven = false;
     app.add_flag("--headless", headless, "Run without a window (the game clock is stepped)");
-    app.add_option("--run-for", runFor, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
+    app.add_option("--run-for", runFor, "Stop after this many seconds of game time")
+        ->type_name("SECONDS")
+        ->check(CLI::Validator(
+            [](std::string& value) -> std::string {
+                // A plain number of seconds, 0 or more; anything else gets one clear line.
+                double seconds = 0.0;
+                const char* begin = value.c_str();
+                char* end = nullptr;
+                errno = 0;
+                seconds = std::strtod(begin, &end);
+                if (end == begin || *end != '\0' || errno == ERANGE || !std::isfinite(seconds) || seconds < 0.0)
+                    return "--run-for expects a number of seconds";
+                return {};
+            },
+            "SECONDS"));
     app.add_option("--data-dir", dataDir, "Folder for saves and logs (default $XDG_DATA_HOME/tunnelwork)");
     app.add_option_function<unsigned long long>(
         "--seed",
@@ -157,6 +168,12 @@ int main(int argc, char** argv) {
     // From here on SIGINT and SIGTERM ask the run to quit (saving on the way) instead of
     // killing it; the loops poll for them.
     TesselEngine::AppEvents::InstallSignalHandlers();
+    // Before anything starts (the data folder, the embedded server): a window needs a display.
+    if (!headless && !TesselEngine::SdlWindow::DisplayNamed()) {
+        std::fprintf(stderr,
+                     "tunnelwork: no display found (DISPLAY is not set); run with --headless to play without a window\n");
+        return 1;
+    }
     if (!GameBoot::PrepareProcess(dataDir, seedGiven ? std::optional<std::uint64_t>(seed) : std::nullopt)) return 1;
     OnlineSetup online;
     if (!online.Start(offline, serverUrl)) return 1;

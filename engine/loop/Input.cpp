@@ -13,8 +13,8 @@ namespace TesselEngine {
 namespace {
 
 struct Event {
-    enum class Kind { Touch, Button, Move, Scroll } kind;
-    int id = 0;  // finger or button
+    enum class Kind { Touch, Button, Move, Scroll, Key } kind;
+    int id = 0;  // finger, button or key
     TouchPhase phase = TouchPhase::Began;
     bool down = false;
     glm::vec2 value{0.0f, 0.0f};  // position or scroll delta
@@ -47,6 +47,11 @@ struct State {
     glm::vec2 mouse{0.0f, 0.0f};
     glm::vec2 scroll{0.0f, 0.0f};
 
+    static constexpr int kKeys = static_cast<int>(KeyCode::Count);
+    bool keyHeld[kKeys] = {};
+    bool keyDown[kKeys] = {};
+    bool keyUp[kKeys] = {};
+
     TapMemory tap;
     bool simulate = true;
     std::function<bool(int)> overUI;
@@ -58,6 +63,7 @@ State& S() {
 }
 
 bool validButton(int b) { return b >= 0 && b < Input::kMouseButtons; }
+bool validKey(KeyCode k) { return k > KeyCode::None && k < KeyCode::Count; }
 
 int tapCountFor(glm::vec2 position, double now) {
     const auto& t = S().tap;
@@ -166,9 +172,12 @@ void Input::BeginFrame(double now) {
     std::fill(std::begin(s.down), std::end(s.down), false);
     std::fill(std::begin(s.up), std::end(s.up), false);
     s.scroll = {0.0f, 0.0f};
+    std::fill(std::begin(s.keyDown), std::end(s.keyDown), false);
+    std::fill(std::begin(s.keyUp), std::end(s.keyUp), false);
     const glm::vec2 previousMouse = s.mouse;
 
     bool buttonChanged[kMouseButtons] = {};
+    bool keyChanged[State::kKeys] = {};
     while (!s.queue.empty()) {
         const Event e = s.queue.front();
         bool applied = true;
@@ -186,6 +195,17 @@ void Input::BeginFrame(double now) {
             break;
         case Event::Kind::Move: s.mouse = e.value; break;
         case Event::Kind::Scroll: s.scroll += e.value; break;
+        case Event::Kind::Key:
+            // As with buttons: a press and its release between two frames are two frames.
+            if (s.keyHeld[e.id] == e.down) break;
+            if (keyChanged[e.id]) {
+                applied = false;
+                break;
+            }
+            keyChanged[e.id] = true;
+            s.keyHeld[e.id] = e.down;
+            (e.down ? s.keyDown : s.keyUp)[e.id] = true;
+            break;
         }
         if (!applied) break;  // keep it and what follows, in order, for the next frame
         s.queue.pop_front();
@@ -216,6 +236,9 @@ Touch Input::GetTouch(int index) {
 bool Input::GetMouseButton(int b) { return validButton(b) && S().held[b]; }
 bool Input::GetMouseButtonDown(int b) { return validButton(b) && S().down[b]; }
 bool Input::GetMouseButtonUp(int b) { return validButton(b) && S().up[b]; }
+bool Input::GetKey(KeyCode k) { return validKey(k) && S().keyHeld[static_cast<int>(k)]; }
+bool Input::GetKeyDown(KeyCode k) { return validKey(k) && S().keyDown[static_cast<int>(k)]; }
+bool Input::GetKeyUp(KeyCode k) { return validKey(k) && S().keyUp[static_cast<int>(k)]; }
 glm::vec3 Input::mousePosition() { return {S().mouse, 0.0f}; }
 glm::vec2 Input::mouseScrollDelta() { return S().scroll; }
 
@@ -237,6 +260,11 @@ void Input::InjectMouseMove(glm::vec2 position) {
 
 void Input::InjectScroll(glm::vec2 delta) {
     S().queue.push_back({Event::Kind::Scroll, 0, TouchPhase::Began, false, delta});
+}
+
+void Input::InjectKey(KeyCode key, bool down) {
+    if (!validKey(key)) return;
+    S().queue.push_back({Event::Kind::Key, static_cast<int>(key), TouchPhase::Began, down, {0.0f, 0.0f}});
 }
 
 void Input::SetPointerOverUIQuery(std::function<bool(int)> query) { S().overUI = std::move(query); }

@@ -1,11 +1,12 @@
 #pragma once
-// Touches, the mouse and the pointer-over-UI test, as seen by the game for one frame.
+// Touches, the mouse, the keyboard and the pointer-over-UI test, as seen by the game for one
+// frame.
 //
 // Nothing reads devices directly: the window backend (and tests) inject events, which are
 // queued and applied together by BeginFrame() in the input phase, so every value stays the
 // same for the whole frame. A touch that begins is reported Began for one frame, then Moved
 // or Stationary; a touch that ends is reported Ended (or Canceled) for one frame and then
-// disappears. Mouse button down/up are true only in the frame of the change.
+// disappears. Mouse button and key down/up are true only in the frame of the change.
 //
 // A finger or button never changes twice in one frame: when a press and its release arrive
 // between two frames, the release (and everything queued after it) waits for the next
@@ -18,6 +19,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/loop/KeyCode.h"
 #include "engine/loop/Touch.h"
 
 namespace TesselEngine {
@@ -45,6 +47,10 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+    // Keys held, pressed and released this frame; None and out-of-range codes read false.
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
     // z is always 0; a 3-vector so it goes straight into the cameras' screen-point calls.
     static glm::vec3 mousePosition();
     static glm::vec2 mouseScrollDelta();
@@ -62,13 +68,15 @@ public:
     static void InjectMouseButton(int button, bool down);
     static void InjectMouseMove(glm::vec2 position);
     static void InjectScroll(glm::vec2 delta);
+    // A key's press or release (the backend leaves out its auto-repeats).
+    static void InjectKey(KeyCode key, bool down);
 
     // Filled by the UI toolkit: whether the pointer of that finger (-1: the mouse) is over a
     // UI element. Pass an empty function to remove it.
     static void SetPointerOverUIQuery(std::function<bool(int fingerId)> query);
     static bool IsPointerOverGameObject(int fingerId = -1);
 
-    // Back to the start state: no touches, no buttons, empty queue, no hook, simulation on.
+    // Back to the start state: no touches, no buttons or keys, empty queue, no hook, simulation on.
     static void Reset();
 };
 

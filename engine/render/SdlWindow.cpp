@@ -10,6 +10,28 @@
 #include "engine/platform/Screen.h"
 
 namespace TesselEngine {
+namespace {
+
+// The keys the game names; letters and digits by their layout's character.
+KeyCode KeyFromSdl(SDL_Keycode sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
+    if (sym >= SDLK_0 && sym <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (sym - SDLK_0));
+    switch (sym) {
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_RETURN: return KeyCode::Return;
+        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        default: return KeyCode::None;
+    }
+}
+
+}  // namespace
 
 SdlWindow::~SdlWindow() {
     Close();
@@ -170,6 +192,13 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
             Input::InjectMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
             break;
         }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.key.repeat == 0) {
+                const KeyCode key = KeyFromSdl(e.key.keysym.sym);
+                if (key != KeyCode::None) Input::InjectKey(key, e.type == SDL_KEYDOWN);
+            }
+            break;
         case SDL_MOUSEWHEEL:
             if (e.wheel.which != SDL_TOUCH_MOUSEID)
                 Input::InjectScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});

@@ -266,3 +266,45 @@ TEST_F(InputTest, PointerOverUIHook) {
     Input::Reset();
     EXPECT_FALSE(Input::IsPointerOverGameObject());
 }
+
+TEST_F(InputTest, KeysAreHeldPressedAndReleasedPerFrameAndAQuickTapIsNotLost) {
+    Input::InjectKey(KeyCode::A, true);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
+    EXPECT_TRUE(Input::GetKey(KeyCode::A));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::B));
+    Frame();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::A)) << "down only in the frame of the press";
+    EXPECT_TRUE(Input::GetKey(KeyCode::A));
+    // A repeated press of a held key changes nothing.
+    Input::InjectKey(KeyCode::A, true);
+    Frame();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::A));
+    Input::InjectKey(KeyCode::A, false);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::A));
+    EXPECT_FALSE(Input::GetKey(KeyCode::A));
+
+    // Press and release between two frames: the press in one frame, the release in the next.
+    Input::InjectKey(KeyCode::B, true);
+    Input::InjectKey(KeyCode::B, false);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::B));
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::B));
+    Frame();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::B));
+
+    // Codes outside the named keys are ignored and read false.
+    Input::InjectKey(KeyCode::None, true);
+    Input::InjectKey(static_cast<KeyCode>(-3), true);
+    Input::InjectKey(KeyCode::Count, true);
+    Frame();
+    EXPECT_FALSE(Input::GetKey(KeyCode::None));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Count));
+    EXPECT_FALSE(Input::GetKeyDown(static_cast<KeyCode>(999)));
+
+    Input::InjectKey(KeyCode::Z, true);
+    Frame();
+    Input::Reset();
+    EXPECT_FALSE(Input::GetKey(KeyCode::Z));
+}

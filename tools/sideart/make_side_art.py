@@ -377,10 +377,12 @@ def game_test_view():
                                                                                           text="隐藏UI")])])]
                + [debug_control(*row) for row in DEBUG_ROWS])
     show = ui("Btn_ShowDebug", rt((90, 90), (-60, 200), (1, 0), (1, 0)),
-              comps=[image("Textures/UI/side_dot", raycast=True), {"type": "Button"}],
+              comps=[image("Textures/UI/side_dot", raycast=True), {"type": "Button"}, {"type": "TestPoint"}],
               children=[ui("Text", rt((90, 90)), comps=[text(22, OUTLINE, text="DBG")])])
+    # The panel's object carries the keyboard shortcuts too, so they live only in a debug run.
     return root_canvas(ui("GameTestView", {"type": "RectTransform"},
-                          comps=[{"type": "GraphicRaycaster"}, {"type": "GameTestView"}], children=[show, panel]))
+                          comps=[{"type": "GraphicRaycaster"}, {"type": "GameTestView"}, {"type": "TestDtat"}],
+                          children=[show, panel]))
 
 
 def root_canvas(node):

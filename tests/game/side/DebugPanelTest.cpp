@@ -1,5 +1,9 @@
 // The debug panel of the game scene: absent without the debug switch, and with it every
-// control pressed as a developer presses it.
+// control pressed as a developer presses it, its keyboard shortcuts and its click probe.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "SideFixture.h"
 #include "ants/AntManager.h"
 #include "core/app/GameConfig.h"
@@ -8,7 +12,10 @@
 #include "data/records/UserAntInfo.h"
 #include "data/records/UserAntInfos.h"
 #include "data/stores/UserAllAntData.h"
+#include "engine/base/Debug.h"
 #include "engine/loop/Application.h"
+#include "engine/loop/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "screens/debug/GameTestView.h"
@@ -230,6 +237,62 @@ TEST_F(DebugPanelTest, TheTogglesSkipTheTutorialSpeedTheAntsWidenTheCameraAndLoc
     ASSERT_TRUE(Press("Btn_HideOrShowUI"));
     EXPECT_TRUE(Shown("UIRoot/GameTestView/DebugInfoView"));
     EXPECT_EQ(TextAt(std::string(kPanel) + "Btn_HideOrShowUI/Txt_HideOrShow"), "隐藏UI");
+}
+
+TEST_F(DebugPanelTest, KeysACallAnAntTeamAndBASuperAntToBranchOneOnlyInADebugRun) {
+    using TesselEngine::Input;
+    using TesselEngine::KeyCode;
+    const auto press = [this](KeyCode key) {
+        Input::InjectKey(key, true);
+        Frames(1);
+        Input::InjectKey(key, false);
+        Frames(1);
+    };
+    StartDebug();
+    press(KeyCode::A);
+    press(KeyCode::C);  // not a shortcut
+    press(KeyCode::B);
+    const auto posted = calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N);
+    ASSERT_EQ(posted.size(), 2u);
+    const auto team = std::any_cast<PlayerprefsDic>(posted[0].obj);
+    EXPECT_EQ(posted[0].arg1, 1);
+    EXPECT_EQ(std::any_cast<AntType>(team.at("ANT_TYPE")), AntType::AntTeam);
+    EXPECT_EQ(std::any_cast<int>(team.at("ANT_NUM")), Param("super_ants1_num"));
+    EXPECT_EQ(std::any_cast<int>(team.at("EFFECT_TIME")), 80);
+    EXPECT_EQ(std::any_cast<int>(team.at("DIG_ONCE_NUM")), 0);
+    const auto super = std::any_cast<PlayerprefsDic>(posted[1].obj);
+    EXPECT_EQ(posted[1].arg1, 1);
+    EXPECT_EQ(std::any_cast<AntType>(super.at("ANT_TYPE")), AntType::SuperAnt);
+    EXPECT_EQ(std::any_cast<int>(super.at("ANT_NUM")), 1);
+    EXPECT_EQ(std::any_cast<int>(super.at("DIG_ONCE_NUM")), 10);
+    EXPECT_EQ(std::any_cast<int>(super.at("EFFECT_TIME")), 1);
+}
+
+TEST_F(DebugPanelTest, WithoutTheSwitchTheKeysDoNothing) {
+    StartScene();
+    Frames(2);
+    TesselEngine::Input::InjectKey(TesselEngine::KeyCode::A, true);
+    Frames(2);
+    EXPECT_TRUE(calls->Of(GameMessageDefine::Appera_Special_Type_Ant_N).empty());
+}
+
+TEST_F(DebugPanelTest, AClickOnTheDebugButtonLogsWhetherTheHireButtonWasSelectedWhenItWasEnabled) {
+    std::vector<std::string> lines;
+    const int listener = TesselEngine::Debug::AddLogListener(
+        [&lines](const std::string& text, const std::string&, TesselEngine::LogKind) { lines.push_back(text); });
+    StartDebug();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "False"), lines.end()) << "nothing was selected";
+    auto* probe = TesselEngine::GameObject::Find("UIRoot/GameTestView/Btn_ShowDebug");
+    ASSERT_NE(probe, nullptr);
+    TesselEngine::GameObject* hire = TesselEngine::GameObject::Create("Hire");
+    TesselEngine::EventSystem::current()->SetSelectedGameObject(hire);
+    probe->SetActive(false);
+    probe->SetActive(true);
+    TesselEngine::EventSystem::current()->SetSelectedGameObject(nullptr);
+    lines.clear();
+    ASSERT_TRUE(Click("UIRoot/GameTestView/Btn_ShowDebug"));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "True"), 1);
+    TesselEngine::Debug::RemoveLogListener(listener);
 }
 
 }  // namespace

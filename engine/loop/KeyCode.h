@@ -1,0 +1,56 @@
+#pragma once
+// Keys of the keyboard as the game names them: the letters, the digits and a few others. The
+// window backend maps its own key codes onto these; keys it cannot name are not reported.
+namespace TesselEngine {
+
+enum class KeyCode {
+    None = 0,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    Space,
+    Return,
+    Escape,
+    Backspace,
+    Tab,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    Count
+};
+
+}  // namespace TesselEngine
