@@ -4,6 +4,7 @@
 #include "data/tables/AntBaseInfos.h"
 #include "data/tables/AntData.h"
 #include "engine/base/Debug.h"
+#include "windows/ants/AntWindowTexts.h"
 #include "world/common/WindowTools.h"
 
 void AntsSynthesisController::onViewControlAwake() {
@@ -16,6 +17,7 @@ void AntsSynthesisController::onViewControlEnable() {
 
 void AntsSynthesisController::LanguageChange(TesselEngine::SystemLanguage) {
     // Filled at every showing and in the language just chosen.
+    GetInterface()->SetText("Title", WindowTools::Text(AntWindowTexts::KindsTitle));
     anta = Nq::Game::Data::ModelDataRoot::Instance().GetData<Nq::Game::Data::AntData>().GetInfo(1);
     if (!anta) return;
     TesselEngine::Debug::Log("读取蚂蚁数据成功");

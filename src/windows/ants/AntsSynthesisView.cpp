@@ -34,6 +34,7 @@ void AntsSynthesisView::onViewAwake() {
     go_Content = FindWidgetObject("bg/Scroll/Viewport/Content");
     go_Card = FindWidgetObject("bg/Scroll/Viewport/Content/AntInfoView");
     go_Line = FindWidgetObject("bg/Scroll/Viewport/Content/AntInfoView/bg2/describe");
+    go_Title = FindWidgetObject("bg/Title");
     SetViewControl(std::make_unique<AntsSynthesisController>(this));
 }
 
@@ -43,6 +44,10 @@ void AntsSynthesisView::ButtonAddAction(const std::string& name, std::function<v
         return;
     }
     m_Widgets.ButtonAddAction(name, std::move(action));
+}
+
+void AntsSynthesisView::SetText(const std::string& name, const std::string& value) {
+    if (name == "Title") WindowTools::SetText(go_Title.get(), "Text", value);
 }
 
 void AntsSynthesisView::SetContentInfo(const std::vector<AntEntity>& list) {
@@ -81,7 +86,10 @@ void AntsSynthesisView::SetContentInfo(const std::vector<AntEntity>& list) {
 
 void AntsSynthesisView::SetItemAllInfo(GameObject* item, const AntEntity& ant) {
     if (!item) return;
-    // 1.
+    // 1. (the portrait's frame in the level's colour, as in the merge window)
+    if (GameObject* frame = item->FindChild("bg1/touxiang"))
+        if (auto* img = frame->GetComponent<TesselEngine::Image>())
+            img->SetSprite(CommonTool::LoadSprite(MergeAntView::kAntFramePath, ant.AntLv));
     if (GameObject* icon = item->FindChild("bg1/touxiang/Icon"))
         if (auto* img = icon->GetComponent<TesselEngine::Image>())
             img->SetSprite(CommonTool::LoadSprite(MergeAntView::kAntIconPath, ant.AntLv));

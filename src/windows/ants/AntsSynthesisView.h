@@ -21,6 +21,7 @@ public:
     static constexpr float kBoxWidth = 583.0f;
 
     void ButtonAddAction(const std::string& name, std::function<void()> action) override;
+    void SetText(const std::string& name, const std::string& value) override;
     void SetContentInfo(const std::vector<Nq::Game::Data::AntEntity>& list) override;
 
     void SetItemAllInfo(TesselEngine::GameObject* item, const Nq::Game::Data::AntEntity& ant);
@@ -31,5 +32,5 @@ protected:
 
 private:
     ViewWidgets m_Widgets;
-    TesselEngine::ObjectRef<TesselEngine::GameObject> go_Content, go_Card, go_Line;
+    TesselEngine::ObjectRef<TesselEngine::GameObject> go_Content, go_Card, go_Line, go_Title;
 };

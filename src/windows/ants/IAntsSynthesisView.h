@@ -14,6 +14,8 @@ class IAntsSynthesisView : public IViewBase {
 public:
     // "Exit"; another name is logged.
     virtual void ButtonAddAction(const std::string& name, std::function<void()> action) = 0;
+    // "Title"; other names are ignored.
+    virtual void SetText(const std::string& name, const std::string& value) = 0;
     // One card per ant kind, in list order.
     virtual void SetContentInfo(const std::vector<Nq::Game::Data::AntEntity>& list) = 0;
 };

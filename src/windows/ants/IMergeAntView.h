@@ -21,7 +21,8 @@ public:
 
     // "Merge", "Help", "Exit" or "Shop"; another name is logged and binds nothing.
     virtual void ButtonAddAction(const std::string& name, std::function<void()> action) = 0;
-    // "Title"; the window's fixed labels "MergeLabel", "ShopLabel", "OK"; other names are ignored.
+    // "Title"; the window's labels "MergeLabel", "ShopLabel", "Hint", "OK", "Total" and "NewMark" (every
+    // place's new mark); other names are ignored.
     virtual void SetText(const std::string& name, const std::string& value) = 0;
     virtual void SetDiamond(int num) = 0;
     // Rebuilds the grid of places (sorting the list, which is the record's own, in place).

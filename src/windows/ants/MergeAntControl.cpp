@@ -121,6 +121,12 @@ void MergeAntControl::LanguageChange(TesselEngine::SystemLanguage) {
     v->SetText("ShopLabel", WindowTools::Text(AntWindowTexts::ShopButton));
     v->SetText("OK", WindowTools::Text(AntWindowTexts::NewAntOK));
     v->SetText("Hint", WindowTools::Text(AntWindowTexts::MergeHint));
+    // The grid's own labels, when it has been filled.
+    if (userAntInfos) {
+        v->SetText("Total",
+                   AntWindowTexts::Format(AntWindowTexts::TotalAnts, std::to_string(userAntInfos->CurTotalAntNum())));
+        v->SetText("NewMark", WindowTools::Text(AntWindowTexts::NewMark));
+    }
 }
 
 void MergeAntControl::onViewControlEnable() {

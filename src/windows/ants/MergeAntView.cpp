@@ -83,7 +83,7 @@ void MergeAntView::onViewAwake() {
     btn_Merge = FindWidget<TesselEngine::Button>("BG/Top/Merge");
     m_Widgets.AddButton("Merge", btn_Merge.get());
     text_MergeLabel = FindWidget<TesselEngine::Text>("BG/Top/Merge/Text");
-    text_Hint = FindWidget<TesselEngine::Text>("BG/Top/Hint");
+    text_Hint = FindWidget<TesselEngine::Text>("BG/Down/BG/Hint");
     m_Widgets.AddButton("Help", FindWidget<TesselEngine::Button>("BG/Top/Help"));
     rect_ShopGrid = FindWidgetObject("BG/Down/BG/Shop");
     go_ShopGridItem = FindWidgetObject("BG/Down/BG/Shop/Item");
@@ -154,6 +154,9 @@ void MergeAntView::SetText(const std::string& name, const std::string& value) {
     if (name == "ShopLabel") t = text_ShopLabel.get();
     if (name == "Hint") t = text_Hint.get();
     if (name == "OK") t = text_OK.get();
+    if (name == "Total") t = text_Count.get();
+    if (name == "NewMark")
+        for (GameObject* p : Places()) WindowTools::SetText(p, "New/Text", value);
     if (t) t->SetText(value);
 }
 

@@ -135,6 +135,9 @@ void MergeAntView::ShowMergeAnt(int mapId, int level, std::function<void()> resu
     }
     // 4.
     if (auto* icon = img_MerageAntIcon.get()) icon->SetSprite(CommonTool::LoadSprite(kAntIconPath, level));
+    if (GameObject* f = img_MerageAntFrame.get())
+        if (auto* img = f->GetComponent<TesselEngine::Image>())
+            img->SetSprite(CommonTool::LoadSprite(kAntFramePath, level));
     if (auto* t = text_MerageAntName.get()) t->SetText(found ? WindowTools::Text(entity.AntNameId) : std::string());
     if (auto* t = text_MerageAntLevel.get()) t->SetText(std::to_string(level));
     WindowTools::SetActive(panel, true);

@@ -30,6 +30,7 @@ void ProAntPayControll::onViewControlAwake() {
 
 void ProAntPayControll::onViewControlEnable() {
     // 1.
+    m_read = false;
     ViewBaseControl::onViewControlEnable();
     ResSpend::Post(MessageFactory::CreateMessage(GameMessageDefine::Change_Game_Res_View_Layer_Msg,
                                                  std::any(UILayerType::UILT_TipView)));
@@ -42,11 +43,20 @@ void ProAntPayControll::onViewControlEnable() {
         propID = PlayerprefsMg::Entry<int>(*info, "propID").value_or(0);
         mapID = PlayerprefsMg::Entry<int>(*info, "mapID").value_or(1);
     }
-    // 3. The ant kinds of map 1 describe the ants sold, whatever map is shown.
+    m_read = true;
+    // 3, 4.
+    Fill();
+}
+
+void ProAntPayControll::LanguageChange(TesselEngine::SystemLanguage) {
+    if (m_read) Fill();
+}
+
+void ProAntPayControll::Fill() {
+    // The ant kinds of map 1 describe the ants sold, whatever map is shown.
     auto& model = ModelDataRoot::Instance();
     anta = model.GetData<AntData>().GetInfo(1);
     const AntEntity* antEntity = anta ? anta->GetAntEntity(AntType::Normal, antLevel) : nullptr;
-    // 4.
     const PropBaseInfo* ant = model.GetData<ShopData>().GetPropBaseInfo(propID);
     if (!ant) {
         TesselEngine::Debug::LogError(fmt::format("空道具信息->{0}", propID));

@@ -18,6 +18,7 @@ public:
     void onViewControlAwake() override;
     void onViewControlEnable() override;
     void onViewControlDisable() override;
+    void LanguageChange(TesselEngine::SystemLanguage language) override;
 
     void BuyClickAction();
     void ExitClickAction();
@@ -26,4 +27,9 @@ public:
     int antLevel = 0;
     int propID = 0;
     int mapID = 1;
+
+private:
+    // Fills the window from the ant table and the prop row read at opening.
+    void Fill();
+    bool m_read = false;
 };

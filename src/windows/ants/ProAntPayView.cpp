@@ -56,6 +56,9 @@ void ProAntPayView::SetDescribe(GameObject* row, const AntProperty& property, bo
 void ProAntPayView::SetContentInfo(const PropBaseInfo& ant, const AntEntity* antEntity) {
     GameObject* top = bg1.get();
     // 1.
+    if (GameObject* frame = top && antEntity ? top->FindChild("IconBG") : nullptr)
+        if (auto* img = frame->GetComponent<TesselEngine::Image>())
+            img->SetSprite(CommonTool::LoadSprite("Textures/UI/AntFrameType", antEntity->AntLv));
     if (GameObject* icon = top ? top->FindChild("IconBG/Icon") : nullptr)
         if (auto* img = icon->GetComponent<TesselEngine::Image>())
             img->SetSprite(CommonTool::LoadSprite(ant.IconPath, ant.IconName));
