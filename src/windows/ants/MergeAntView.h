@@ -66,6 +66,7 @@ protected:
 
 private:
     TesselEngine::Routine Show_IE(Nq::Game::Data::AntEntity entity);
+    TesselEngine::Routine CloseNewAntPanel(std::function<void()> resume);
     // img_Ant flies to the first place; then `done`.
     void FlyToFirstPlace(bool hideAfter, std::function<void()> done);
     void PlaceAntInFrame(int level);

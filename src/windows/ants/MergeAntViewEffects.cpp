@@ -146,10 +146,9 @@ void MergeAntView::ShowMergeAnt(int mapId, int level, std::function<void()> resu
         b->onClick.AddListener([this, resume] {
             if (!m_waitingForOK) return;
             m_waitingForOK = false;
-            WindowTools::SetActive(go_MerageAntPanel.get(), false);
-            if (TesselEngine::Image* ant = img_Ant.get()) ant->gameObject()->SetActive(true);
             StopAllCoroutines();
-            if (resume) resume();
+            // The panel goes at the end of the frame, so every handler of this press hears it.
+            StartCoroutine(CloseNewAntPanel(resume), "CloseNewAntPanel");
         });
     }
     // 2. The frame grows to its full size, then the properties are revealed one by one.
@@ -195,6 +194,13 @@ TesselEngine::Routine MergeAntView::Show_IE(Nq::Game::Data::AntEntity entity) {
     // 3.
     WindowTools::SetActive(btn_MerageAntOK.get(), true);
     co_await TesselEngine::EndOfFrame{};
+}
+
+TesselEngine::Routine MergeAntView::CloseNewAntPanel(std::function<void()> resume) {
+    co_await TesselEngine::EndOfFrame{};
+    WindowTools::SetActive(go_MerageAntPanel.get(), false);
+    if (TesselEngine::Image* ant = img_Ant.get()) ant->gameObject()->SetActive(true);
+    if (resume) resume();
 }
 
 void MergeAntView::FlyToFirstPlace(bool hideAfter, std::function<void()> done) {
