@@ -689,7 +689,8 @@ DEFINE = {
     2902: ("去商店看看吧", "Visit the shop"), 2911: ("钻石不足", "Not enough diamonds"), 2912: ("去商店看看吧", "Visit the shop"),
     3001: ("钻石", "Diamonds"), 3002: ("钻石", "Diamonds"), 3003: ("金币", "Gold"), 3004: ("金币", "Gold"),
     3005: ("用钻石换取金币", "Trade diamonds for gold"), 3101: ("超值", "Great value"), 3102: ("剩余时间", "Time left"),
-    3201: ("召唤超级蚂蚁帮忙挖掘", "Call super ants to dig"), 3202: ("召唤", "Call"), 3203: ("超级蚂蚁", "Super ants"),
+    3201: ("五只超级蚂蚁放进背包，随时召唤来挖掘", "Five super ants for your backpack, to call any time"),
+    3202: ("购买", "Buy"), 3203: ("超级蚂蚁", "Super ants"),
     3301: ("可以建造新房间了", "A new room can be dug"), 3302: ("去看看吧", "Take a look"),
 }
 for i in range(15):
