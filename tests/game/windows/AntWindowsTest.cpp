@@ -267,6 +267,30 @@ TEST_F(AntWindowsTest, TheBlackAntOfferMovesTheQueueOnWhenClosedAndBuysFiveForIt
     EXPECT_TRUE(WaitQueueIdle());
 }
 
+TEST_F(AntWindowsTest, ADistributionClosedAnotherWayOrSavedWhileOpenNeitherLosesNorAddsAnts) {
+    Own({1, 2, 3});
+    TesselEngine::GameObject* v = OpenView("Prefab/UI/MainScene", "AntDistributionView");
+    ASSERT_NE(v, nullptr);
+    Run(1.0f);
+    ASSERT_TRUE(Click(std::string(kDistribution) + "Scroll/Grid/0/Sub"));
+    EXPECT_EQ(TextAt(std::string(kDistribution) + "Top/Remain"), fmt::format(fmt::runtime(Text(1802)), 1));
+    // A save while the window is open writes the record as it was, whole.
+    UserDataRoot::Instance().SaveDate();
+    UserDataRoot::Instance().Clear();
+    EXPECT_EQ(Ants().GetAntInfoByBanchId(1)->CurAntNum, 3);
+    EXPECT_EQ(AntPlacement::CountedTotal(Ants()), 3);
+    // Closed by something else than its Exit: nothing is written and the colony is not told.
+    UIManager::Instance()->CloseView(v);
+    Run(1.0f);
+    EXPECT_EQ(Ants().GetAntInfoByBanchId(1)->CurAntNum, 3);
+    EXPECT_EQ(Ants().CurRemainAntNum, 0);
+    EXPECT_EQ(ants->Count(D::Map_Ant_Num_Allocation_Complete_Msg), 0u);
+    // Opened again, it starts with nothing pending.
+    OpenView("Prefab/UI/MainScene", "AntDistributionView");
+    Run(1.0f);
+    EXPECT_EQ(TextAt(std::string(kDistribution) + "Scroll/Grid/0/Image/Count"), "3");
+}
+
 TEST_F(AntWindowsTest, TheDistributionsExitWithNoAntsStillRecordsItsCountsTellsTheColonyAndCloses) {
     TesselEngine::GameObject* v = OpenView("Prefab/UI/MainScene", "AntDistributionView");
     ASSERT_NE(v, nullptr);
