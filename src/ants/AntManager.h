@@ -188,6 +188,13 @@ protected:
 
 private:
     void SetUpBranch(int branchId);
+    // The branch an owned ant's record works in, as a branch with a worker list (the ant branch
+    // for one the scene does not have).
+    int PlacedBranch(const Data::NormalAntInfo& record) const;
+    // The player's ants in the world as their records place them: an ant whose record is gone,
+    // rests in the pool or works elsewhere leaves; a working record without its ant gets one,
+    // set to work through a staggered start.
+    void SyncPlacedAnts();
     void SaveAnts();
     AntList* WorkerList(int branchId);
     AntFsm* FindWorker(int branchId, const std::string& antUId) const;

@@ -130,6 +130,10 @@ TEST_F(UiLint, EveryUiTemplateBuildsBindsItsWidgetsAndShowsOnlyPicturesThatExist
         PlayerprefsMg::Set(key, PlayerprefsDic{{"Price", std::make_shared<NQ::Core::Num::IdleNum>(100)}});
     PlayerprefsMg::Set(PlayerprefsStr::Treasure_REWADR_INFO,
                        PlayerprefsDic{{"Price", std::make_shared<NQ::Core::Num::IdleNum>(10)}, {"Ad", true}});
+    // The merge window's requests: a locked place and a high-level ant of its shop row.
+    PlayerprefsMg::Set(PlayerprefsStr::UNLOCK_MERGE_ANT_VIEW_INFO,
+                       PlayerprefsDic{{"Id", 3}, {"HouseId", 2}, {"CanUnlock", true}});
+    PlayerprefsMg::Set(PlayerprefsStr::PRO_ANT_VIEW_INFO, PlayerprefsDic{{"proAntLv", 4}, {"propID", 34}, {"mapID", 1}});
     for (const auto& path : templates) {
         GameObject* g = nullptr;
         auto errs = Build(path, g);

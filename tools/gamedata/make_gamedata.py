@@ -9,6 +9,10 @@ chosen (see assets/GameData/README.md) so that a change of curve is one edit and
 import json
 import math
 import os
+import sys
+
+sys.dont_write_bytecode = True  # the import below leaves no cache in the source tree
+import ant_windows  # noqa: E402  the ant windows' rows, pictures, texts and tutorial steps
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "GameData"))
@@ -283,10 +287,13 @@ write("GardenBaseInfo_%d" % MAP, {"MapId": MAP, "GardenSeqBaseInfo_List": seq_ro
                                   "GardenItemBaseInfo_List": item_rows})
 
 # ---------------------------------------------------------------- ants
+# A property's text shows its value times 100 in {0} (the merge window, the ant kinds page and the purchase
+# window print it so); the strong dig's text stands alone, the purchase window putting the value after it.
 PROPERTIES = [
-    (1, "工作时赚取金币", "Earns gold while working"), (2, "挖得更快", "Digs faster"), (3, "跑得更快", "Runs faster"),
-    (4, "一下挖碎石块", "Breaks a stone in one stroke"), (5, "一次搬运多块石头", "Carries several stones"),
-    (6, "一次挖掘多块石头", "Digs several stones at once")]
+    (1, "每挖一块石头赚取全部租金的{0}%", "Each stone dug earns {0}% of all rents"),
+    (2, "挖掘速度提高{0}%", "Digs {0}% faster"), (3, "奔跑速度提高{0}%", "Runs {0}% faster"),
+    (4, "重击力量 ", "Blow strength "), (5, "搬运力{0}%", "Carrying power {0}%"),
+    (6, "一次多挖{0}%的石头", "Digs {0}% more stones per stroke")]
 for pid, cn, en in PROPERTIES:
     text(OWN + 1120 + pid, cn, en)
 LEVEL_PROPS = {
@@ -295,6 +302,10 @@ LEVEL_PROPS = {
     7: [(1, 4.0), (3, 1), (2, 1), (5, 3), (4, 1), (6, 1)]}
 ANT_NAMES = ["工蚁", "挖掘蚁", "快腿蚁", "大力蚁", "搬运蚁", "巨颚蚁", "蚁王"]
 ANT_NAMES_EN = ["Worker", "Digger", "Sprinter", "Strongjaw", "Hauler", "Crusher", "Ant Royal"]
+ANT_DESCS = [("勤劳的普通工蚁", "A hard-working ant"), ("挖土时还能赚金币", "Earns gold as it digs"),
+             ("跑得飞快的挖掘好手", "A quick and able digger"), ("又快又能干的老手", "Fast, and it digs faster"),
+             ("一次能搬好几块石头", "Carries several stones at a time"), ("一击就能敲碎石块", "Breaks a stone in one blow"),
+             ("蚁巢里最强的蚂蚁", "The strongest ant of the colony")]
 
 
 def prop(e, v):
@@ -303,7 +314,7 @@ def prop(e, v):
 
 ant_entities = [{
     "MapId": MAP, "AntType": 0, "AntLv": lv, "AntNameId": text(2000 + lv, ANT_NAMES[lv - 1], ANT_NAMES_EN[lv - 1]),
-    "AntDescId": text(2014 + lv, "%d级蚂蚁" % lv, "Level %d ant" % lv),
+    "AntDescId": text(2014 + lv, *ANT_DESCS[lv - 1]),
     "AntPropertysList": [prop(e, v) for e, v in props]} for lv, props in LEVEL_PROPS.items()]
 WAITERS = [(1, "收银蚁", "Cashier Ant", "自动收取租金", "Collects the rent"),
            (2, "清洁蚁", "Sweeper Ant", "自动清扫灰尘", "Sweeps the dust"),
@@ -362,6 +373,7 @@ PROPS = [
     (240, 24, 0, 3, True, "蚂蚁加速", "Ant speed-up", ("蚂蚁跑得更快", "Ants run faster"), 0),
     (241, 24, 1, 2, False, "1小时蚂蚁加速", "1 hour ant speed-up", ("{0}小时蚂蚁加速", "{0} hours of fast ants"), 30),
 ]
+PROPS += ant_windows.SHOP_ANTS
 def prop_text_ids(pid, kind):
     """(name, description, use description) ids of a prop, in the blocks the game's code names."""
     if kind == 1:
@@ -394,6 +406,7 @@ for i, (pid, kind, param, numtype, immediate, cn, en, desc, price) in enumerate(
         "PropDescId": text(desc_id, desc[0], desc[1]), "PropUseDescId": text(use_id, "使用：" + desc[0], "Use: " + desc[1]),
         "PropParam": param, "PropNumType": numtype, "IconPath": "Textures/UI/Props", "IconName": "Prop_%d" % pid,
         "IsUseImmediate": immediate, "IsExtIcon": False, "ExtIconPath": "", "ExtIconName": "", "Price": price})
+ant_windows.dress_ant_props(prop_rows)
 GIFTS = [
     (7, 2, "新手礼包", "Starter pack", [12, 51], [50, 1], 0.99),
     (9, 2, "成长礼包", "Growth pack", [12, 52, 211], [120, 1, 1], 2.99),
@@ -443,9 +456,9 @@ write("RandomEventBaseInfos_1", {"RandomEventBaseInfoList": event_rows,
 # EndGuideId, the last one 1000, which ends the main line. Click paths are full paths of the live tree: UI
 # under "UIRoot/UIManager/Container/", the world from "GameManager/". tests/game/guide checks every row
 # against the running game.
-# Steps left without a row (their hooks log "空引导信息" and start nothing): the merge steps -151..-157 and
-# the waiter-ant step -202 point into windows not built yet, as do the customer chapter 81..83; the garden
-# menu of 74..77 does not exist yet. Chapter 71 therefore hands over to 91.
+# Steps left without a row (their hooks log "空引导信息" and start nothing): the waiter-ant step -202 points
+# into a window not built yet, as do the customer chapter 81..83; the garden menu of 74..77 does not exist
+# yet. Chapter 71 therefore hands over to 91. The merge steps -151..-157 are ant_windows.py's.
 GUIDE_UI = "UIRoot/UIManager/Container/"
 GUIDE_MAIN = GUIDE_UI + "Center/MainView(Clone)/"
 GUIDE_RESEARCH = GUIDE_UI + "Center/HouseResearchView(Clone)/BG/Info/BG/"
@@ -558,6 +571,7 @@ GUIDES = [
           GUIDE_UI + "Right/RightMenuView(Clone)/BG/AntTeam", [GUIDE_UI + "Right/RightMenuView(Clone)/BG/AntTeam"],
           dialog=TIP_DOWN, tab=MAIN_TAB),
 ]
+GUIDES += ant_windows.merge_guides(guide, GUIDE_UI, GUIDE_MAIN, G_CLICK, G_DELAY, TIP_UP, TIP_DOWN, MAIN_TAB)
 write("GuideBaseInfos", {"GuideBaseInfoList": GUIDES})
 
 # ---------------------------------------------------------------- map 2: one small branch of three rooms
@@ -655,8 +669,8 @@ DEFINE = {
     1621: ("广告将在{0}秒后结束", "The ad ends in {0} s"), 1622: ("跳过", "Skip"), 1623: ("关闭", "Close"),
     1624: ("这是一则示例广告，没有推销任何东西", "A sample advertisement: nothing is for sale here"),
     1625: ("看完广告即可获得奖励", "Watch to the end to get your reward"), 1700: ("奖章不足", "Not enough medals"),
-    1800: ("蚂蚁分布", "Ant roster"), 1801: ("蚂蚁总数：{0}", "Ants in all: {0}"), 1802: ("空闲：{0}", "Free: {0}"),
-    1803: ("分店{0}", "Branch {0}"), 1804: ("剩余", "Remaining"), 1901: ("正在建造中", "Being built"),
+    1800: ("蚂蚁分布", "Ant roster"), 1801: ("蚂蚁总数：{0}", "Ants in all: {0}"), 1802: ("休息中：{0}", "Resting: {0}"),
+    1803: ("分店{0}", "Branch {0}"), 1804: ("蚂蚁", "Ants"), 1901: ("正在建造中", "Being built"),
     1902: ("需要先研究{0}", "Research {0} first"), 1903: ("总等级{0}/{1}", "Total level {0}/{1}"),
     2101: ("合成蚂蚁", "Merge ants"), 2102: ("房间{0}开放后解锁", "Unlocks when room {0} opens"),
     2103: ("用钻石提前解锁", "Unlock early with diamonds"), 2231: ("工作中 {0}/{1}", "Working {0}/{1}"),
@@ -675,7 +689,8 @@ DEFINE = {
     2902: ("去商店看看吧", "Visit the shop"), 2911: ("钻石不足", "Not enough diamonds"), 2912: ("去商店看看吧", "Visit the shop"),
     3001: ("钻石", "Diamonds"), 3002: ("钻石", "Diamonds"), 3003: ("金币", "Gold"), 3004: ("金币", "Gold"),
     3005: ("用钻石换取金币", "Trade diamonds for gold"), 3101: ("超值", "Great value"), 3102: ("剩余时间", "Time left"),
-    3201: ("召唤超级蚂蚁帮忙挖掘", "Call super ants to dig"), 3202: ("召唤", "Call"), 3203: ("超级蚂蚁", "Super ants"),
+    3201: ("五只超级蚂蚁放进背包，随时召唤来挖掘", "Five super ants for your backpack, to call any time"),
+    3202: ("购买", "Buy"), 3203: ("超级蚂蚁", "Super ants"),
     3301: ("可以建造新房间了", "A new room can be dug"), 3302: ("去看看吧", "Take a look"),
 }
 for i in range(15):
@@ -745,6 +760,7 @@ MAIN_SCREEN_TEXTS = {
 for tid, (cn, en) in MAIN_SCREEN_TEXTS.items():
     text(tid, cn, en)
 
+ant_windows.add_texts(text)
 write("LanguageTextBaseInfos", {"LanguageTextBaseInfoList": [
     {"TextId": tid, "CNText": cn, "ENText": en} for tid, (cn, en) in sorted(TEXTS.items())]})
 print("wrote %d texts, %d rooms into %s" % (len(TEXTS), len(house_rows), OUT))

@@ -6,6 +6,7 @@
 #include "ants/BuildManager.h"
 #include "ants/build/BuildManagerDetail.h"
 #include "ants/manager/AntManagerDetail.h"
+#include "ants/manager/AntPlacement.h"
 #include "ants/worker/AntFsm.h"
 #include "core/app/GameMain.h"
 #include "core/bus/GameMessageDefine.h"
@@ -66,6 +67,8 @@ void AntManager::Init(int mapId, int branchId) {
         Debug::LogFormat(LogKind::Error, "AntManager: map {0} has no record of opened branches", mapId);
     }
     m_SpecialAnts.Init(mapId, *this, m_SpecialAntHost ? m_SpecialAntHost : this);
+    // Where each owned ant works, counted (an older save has every ant in the ant branch).
+    if (m_UserAntInfos && AntPlacement::Settle(*m_UserAntInfos)) SaveAnts();
     SpawnAllAnt();
     JudgeHaveNewWaiterAntUnlock();
 }
@@ -184,9 +187,11 @@ AntManager::AntFsm* AntManager::SpawnAnt(int branchId, AntBirthType birthType, N
 }
 
 void AntManager::SpawnAllAnt() {
+    // Each owned ant in the branch it works in; an ant resting in the pool is not in the world.
     if (m_UserAntInfos && m_UserAntInfos->CurTotalAntNum() > 0)
         for (const auto& record : m_UserAntInfos->CurTotalAntInfoList)
-            if (record) SpawnAnt(m_UserAntInfos->CurAntInBranchId, AntBirthType::Normal, record);
+            if (record && record->CurBranchId != AntPlacement::kPool)
+                SpawnAnt(PlacedBranch(*record), AntBirthType::Normal, record);
     LoadAllSpecialAnt();
     LoadAllWaiterAnt();
 }
@@ -245,42 +250,49 @@ void AntManager::AllocationRemoveAnt(int branchId) {
     RemoveWorker(it->get());
 }
 
+int AntManager::PlacedBranch(const Data::NormalAntInfo& record) const {
+    if (record.CurBranchId != AntPlacement::kPool && curAntFsms_Dic.count(record.CurBranchId))
+        return record.CurBranchId;
+    return m_UserAntInfos ? m_UserAntInfos->CurAntInBranchId : m_CurBranchId;
+}
+
 void AntManager::AntNumChanged() {
     if (!m_UserAntInfos || m_UserAntInfos->CurTotalAntNum() <= 0) return;
-    for (const auto& info : m_UserAntInfos->UserAntInfo_List) {
-        if (!info) continue;
-        AntList* list = WorkerList(info->BranchId);
-        if (!list) continue;
-        const int live = AntDetail::NormalCount(*list);
-        for (int i = info->CurAntNum; i < live; ++i) AllocationRemoveAnt(info->BranchId);
-        // A shortfall is not filled here: the owned ants come back at the next scene load.
-    }
+    // The counts say how many of the player's ants each branch holds: the surplus of a branch
+    // goes to rest in the pool, a shortfall is filled from the pool; then the world follows.
+    if (AntPlacement::Apply(*m_UserAntInfos)) SaveAnts();
+    SyncPlacedAnts();
 }
 
 void AntManager::MergeUpdateAn() {
     if (!m_UserAntInfos) return;
-    const int antBranch = m_UserAntInfos->CurAntInBranchId;
-    // Records without a live ant anywhere (the record's branch may be stale: ants move together).
-    std::vector<NormalAntInfoPtr> toAdd;
-    for (const auto& record : m_UserAntInfos->CurTotalAntInfoList) {
-        if (!record) continue;
-        bool live = false;
-        for (const auto& [branch, list] : curAntFsms_Dic)
-            for (const auto& a : list)
-                if (AntFsm* f = a.get(); f && f->AntUId == record->Uid.str()) live = true;
-        if (!live) toAdd.push_back(record);
-    }
-    // Normal ants of the ant branch whose record is gone; visiting special ants have no record.
+    // The records changed (merged away, new, added elsewhere): count them where they work.
+    if (AntPlacement::Settle(*m_UserAntInfos)) SaveAnts();
+    SyncPlacedAnts();
+}
+
+void AntManager::SyncPlacedAnts() {
+    // Normal ants in the world whose record is gone or works elsewhere; visiting special ants
+    // have no record and stay.
     std::vector<AntFsm*> toRemove;
-    if (AntList* list = WorkerList(antBranch))
-        for (const auto& a : *list) {
+    for (auto& [branch, list] : curAntFsms_Dic)
+        for (const auto& a : list) {
             AntFsm* f = a.get();
             if (!f || f->AntType != Data::AntType::Normal) continue;
-            const bool owned =
+            const bool here =
                 std::any_of(m_UserAntInfos->CurTotalAntInfoList.begin(), m_UserAntInfos->CurTotalAntInfoList.end(),
-                            [&](const NormalAntInfoPtr& r) { return r && r->Uid.str() == f->AntUId; });
-            if (!owned) toRemove.push_back(f);
+                            [&](const NormalAntInfoPtr& r) {
+                                return r && r->Uid.str() == f->AntUId && r->CurBranchId != AntPlacement::kPool &&
+                                       PlacedBranch(*r) == branch;
+                            });
+            if (!here) toRemove.push_back(f);
         }
+    // Working records without their ant in their branch.
+    std::vector<NormalAntInfoPtr> toAdd;
+    for (const auto& record : m_UserAntInfos->CurTotalAntInfoList) {
+        if (!record || record->CurBranchId == AntPlacement::kPool) continue;
+        if (!FindWorker(PlacedBranch(*record), record->Uid.str())) toAdd.push_back(record);
+    }
     if (!toRemove.empty()) CompositeRemoveAnt(toRemove);
     if (!toAdd.empty()) CompositeNewAnt(toAdd);
 }
@@ -290,10 +302,10 @@ void AntManager::CompositeRemoveAnt(const std::vector<AntFsm*>& removeAnt) {
 }
 
 void AntManager::CompositeNewAnt(const std::vector<NormalAntInfoPtr>& waitAddAnt) {
-    const int antBranch = m_UserAntInfos ? m_UserAntInfos->CurAntInBranchId : m_CurBranchId;
     AntList spawned;
     for (const auto& record : waitAddAnt)
-        if (AntFsm* ant = SpawnAnt(antBranch, AntBirthType::Normal, record)) spawned.push_back(ant);
+        if (record)
+            if (AntFsm* ant = SpawnAnt(PlacedBranch(*record), AntBirthType::Normal, record)) spawned.push_back(ant);
     if (spawned.empty()) return;
     RestartStartBuild(AntStartBuild(std::move(spawned)));
 }
@@ -365,6 +377,9 @@ void AntManager::BindProcesser::Receive_Add_One_Ant_Message(Message& msg) {
         Debug::LogFormat(LogKind::Error, "AntManager: -554 carries no ant record; nothing is spawned");
         return;
     }
+    // A hired ant works in the ant branch, whatever branch the message names.
+    record->CurBranchId = m->m_UserAntInfos->CurAntInBranchId;
+    if (AntPlacement::Settle(*m->m_UserAntInfos)) m->SaveAnts();
     m->AddOneAnt(m->m_UserAntInfos->CurAntInBranchId, record);
 }
 

@@ -4,8 +4,10 @@
 #include "ants/AntManager.h"
 #include "ants/BuildManager.h"
 #include "ants/manager/AntManagerDetail.h"
+#include "ants/manager/AntPlacement.h"
 #include "ants/worker/AntFsm.h"
 #include "data/persist/UserDataRoot.h"
+#include "data/records/NormalAntInfo.h"
 #include "data/records/UserAntInfos.h"
 #include "data/records/UserBuildInfo.h"
 #include "world/MapManager.h"
@@ -101,14 +103,20 @@ void AntManager::StartBuildHouse(int branchId, int houseId, int numHouseId) {
 Routine AntManager::AntStartBuild(int branchId, int houseId, int numHouseId) {
     RunMark mark(m_StartBuildRunning);
     if (m_UserAntInfos && branchId != m_UserAntInfos->CurAntInBranchId && WorkerList(branchId)) {
-        // All normal ants move to the digging branch; visiting special ants stay where they work.
+        // The ants of the ant branch move to the digging branch, which becomes the ant branch;
+        // ants the player placed in another branch or in the pool stay, and so do visiting
+        // special ants.
         const int from = m_UserAntInfos->CurAntInBranchId;
-        const int count = WorkerList(from) ? AntDetail::NormalCount(*WorkerList(from)) : 0;
-        for (int i = 0; i < count; ++i) AllocationRemoveAnt(from);
+        const auto moving = AntPlacement::In(*m_UserAntInfos, from);
+        for (const auto& record : moving) {
+            if (AntFsm* ant = FindWorker(from, record->Uid.str()); ant && ant->AntType == Data::AntType::Normal)
+                RemoveWorker(ant);
+            record->CurBranchId = branchId;
+        }
         m_UserAntInfos->CurAntInBranchId = branchId;
+        AntPlacement::Settle(*m_UserAntInfos);
         SaveAnts();
-        for (const auto& record : m_UserAntInfos->CurTotalAntInfoList)
-            if (record) SpawnAnt(branchId, AntBirthType::Normal, record);
+        for (const auto& record : moving) SpawnAnt(branchId, AntBirthType::Normal, record);
     }
     co_await WaitForSeconds{0.1f};
     const AntList* list = WorkerList(branchId);

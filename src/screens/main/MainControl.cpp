@@ -444,8 +444,8 @@ void MainControl::StratMegreAntGuide(const std::vector<std::shared_ptr<NormalAnt
                                     ants[i]->Uid.str() + "/Icon";
                     row.HighLightPathList = {row.ClickPath};
                 }
+        // Kept for the run only: the packaged table stays the one read at the next start.
         guides.UpdateInfo(doc, -1);
-        guides.SaveDate();
     }
     GuideManager* guide = GuideManager::Instance();
     if (guide && guide->isGuiding) return;

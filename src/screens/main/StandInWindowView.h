@@ -1,6 +1,6 @@
 #pragma once
-// A window the main screen opens whose own window is not built yet (the merge, customer, backpack,
-// ant-distribution, waiter and shop windows, the stage gift): a panel with its title and a
+// A window the main screen opens whose own window is not built yet (the customer, backpack,
+// waiter and shop windows, the stage gift): a panel with its title and a
 // "coming soon" line, closed by its button. A queued one ("PostClose") tells the pop-up queue
 // when it closes. The real windows replace these templates.
 #include "engine/object/ObjectRef.h"

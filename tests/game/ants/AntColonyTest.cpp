@@ -231,6 +231,47 @@ TEST_F(AntColonyTest, ADigInAnotherBranchMovesOnlyTheNormalAntsAndSetsThemOutLas
     EXPECT_FALSE(moved[0]->_isStartBuild);
 }
 
+TEST_F(AntColonyTest, AntsPlacedInABranchOrAtRestStayThereThroughADigElsewhereAMergeAndARestart) {
+    StartScene();
+    Gm()->UnlockMapBranch(1, 2);
+    Gm()->UnlockMapBranch(1, 3);
+    for (int lv : {1, 2, 3}) Hire(lv);
+    auto ants = Ants();
+    ASSERT_EQ(ants->GetAntInfoByBanchId(1)->CurAntNum, 3) << "hired ants are counted in the ant branch";
+    // The distribution leaves one ant in branch 1, one in branch 3 and one at rest.
+    ants->GetAntInfoByBanchId(1)->CurAntNum = 1;
+    ants->GetAntInfoByBanchId(3)->CurAntNum = 1;
+    ants->CurRemainAntNum = 1;
+    Send(MessageFactory::CreateMessage(D::Map_Ant_Num_Allocation_Complete_Msg));
+    const auto levels = [](int branch) {
+        std::vector<int> out;
+        for (AntFsm* a : Am()->Workers(branch))
+            if (a->AntType == AntType::Normal) out.push_back(std::stoi(a->gameObject()->name().substr(4)));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(levels(1), (std::vector<int>{3})) << "the strongest stays at work";
+    EXPECT_EQ(levels(3), (std::vector<int>{2}));
+    EXPECT_EQ(Am()->Workers(2).size(), 0u);
+    // A dig in branch 2 takes the ant branch's ant there; the one placed in branch 3 stays.
+    Choose(2, 7);
+    EXPECT_EQ(Ants()->CurAntInBranchId, 2);
+    EXPECT_EQ(levels(2), (std::vector<int>{3}));
+    EXPECT_EQ(levels(3), (std::vector<int>{2}));
+    EXPECT_TRUE(Am()->Workers(1).empty());
+    // A merge resync does not wake the resting ant.
+    Send(MessageFactory::CreateMessage(D::Merge_Ant_Over_Msg));
+    EXPECT_EQ(levels(2).size() + levels(3).size(), 2u);
+    EXPECT_EQ(Ants()->CurRemainAntNum, 1);
+    // A new run spawns each ant in its branch and none of those at rest.
+    SaveAndNewRun();
+    StartScene();
+    EXPECT_EQ(levels(2), (std::vector<int>{3}));
+    EXPECT_EQ(levels(3), (std::vector<int>{2}));
+    EXPECT_TRUE(Am()->Workers(1).empty());
+    EXPECT_EQ(Ants()->CurTotalAntNum(), 3);
+}
+
 TEST_F(AntColonyTest, TapsAndTheBoostSpeedTheWorkersUp) {
     StartScene();
     Hire();

@@ -29,9 +29,9 @@ constexpr int kMainLineEnd = 1000;
 const std::set<int> kRequested = {1,  11, 12, 13, 21, 22, 31,  41,  43,  45,   46,   51,   52,   54,   61,   71,  73,
                                   74, 75, 76, 77, 81, 82, 83,  91,  -1,  -51,  -52,  -53,  -101, -151, -152,
                                   -153, -154, -155, -156, -157, -202};
-// Steps that point into windows not built yet (the merge, waiter-ant and customer windows, the
-// garden menu): they have no row, so their hooks start nothing.
-const std::set<int> kWithoutRow = {74, 75, 76, 77, 81, 82, 83, -151, -152, -153, -154, -155, -156, -157, -202};
+// Steps that point into windows not built yet (the waiter-ant and customer windows, the garden
+// menu): they have no row, so their hooks start nothing.
+const std::set<int> kWithoutRow = {74, 75, 76, 77, 81, 82, 83, -202};
 // The chapters a restart does not request by the chapter's own number, and what it requests.
 const std::map<int, std::vector<int>> kResumeSteps = {{1, {}}, {61, {}}, {41, {43}}, {51, {51, 52}},
                                                        {71, {73}}, {81, {82}}};
@@ -222,6 +222,8 @@ const std::vector<Moment>& Moments() {
         {"BranchMap", {92, 93}},
         {"ResearchWindow", {-51, -52, -53}},
         {"AntTeamOffer", {-101}},
+        {"MergeWindow", {-151, -152, -153, -154, -155, -156}},
+        {"NewAnt", {-157}},
     };
     return m;
 }
@@ -231,6 +233,24 @@ protected:
     void Reach(const std::string& name) {
         StartMain();
         if (name == "MainScreen") return;
+        if (name == "MergeWindow" || name == "NewAnt") {
+            // The third ant of a level asks for the merge tutorial and points its steps at the three.
+            PriceAnts(IdleNum(10));
+            SetGold(IdleNum(1000));
+            for (int i = 0; i < 3; ++i) ASSERT_TRUE(Tap(std::string(kMain) + "Hire"));
+            ASSERT_TRUE(Tap(std::string(kMain) + "Merge"));
+            ASSERT_TRUE(driver->WaitForView("MergeAntView(Clone)", 3.0f));
+            Run(1.0f);
+            if (name == "MergeWindow") return;
+            for (int id : {-153, -154, -155, -156}) {
+                ASSERT_NE(Row(id), nullptr);
+                ASSERT_TRUE(Click(Row(id)->ClickPath)) << id;
+                Run(0.2f);
+            }
+            // The merge, the new ant's panel and its properties.
+            Run(8.0f);
+            return;
+        }
         HireFirstAnt();
         if (name == "FirstRoomLock") return;
         if (name == "ResearchWindow") {
