@@ -5,6 +5,7 @@
 
 #include "core/app/GameMain.h"
 #include "uikit/view/ViewRegistry.h"
+#include "windows/ants/WaiterWindowComponents.h"
 #include "windows/reward/OutLineRewardView.h"
 #include "windows/reward/TreasureChestView.h"
 #include "windows/reward/UpgradeRewardView.h"
@@ -28,6 +29,7 @@ void WindowComponents::RegisterAll() {
     ViewRegistry::Register<HouseTypeItemHandler>("HouseTypeItemHandler");
     ViewRegistry::Register<CanDigHouseTipView>("CanDigHouseTipView");
     ViewRegistry::Register<NoEnougyResView>("NoEnougyResView");
+    WaiterWindowComponents::RegisterAll();
 }
 
 void WindowComponents::WireGameMain() {

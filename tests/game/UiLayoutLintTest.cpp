@@ -10,6 +10,7 @@
 #include "data/persist/UserDataRoot.h"
 #include "data/records/UserAntInfos.h"
 #include "data/records/UserResInfo.h"
+#include "data/tables/AntSkillType.h"
 #include "data/stores/UserAllAntData.h"
 #include "data/stores/UserResData.h"
 #include "screens/GameComponentTypes.h"
@@ -130,6 +131,18 @@ TEST_F(UiLint, EveryUiTemplateBuildsBindsItsWidgetsAndShowsOnlyPicturesThatExist
         PlayerprefsMg::Set(key, PlayerprefsDic{{"Price", std::make_shared<NQ::Core::Num::IdleNum>(100)}});
     PlayerprefsMg::Set(PlayerprefsStr::Treasure_REWADR_INFO,
                        PlayerprefsDic{{"Price", std::make_shared<NQ::Core::Num::IdleNum>(10)}, {"Ad", true}});
+    // The waiter windows and the skill pop-up show theirs.
+    PlayerprefsMg::Set(PlayerprefsStr::LOAD_GAME_SCENE_INFO, PlayerprefsDic{{"MapId", 1}, {"BranchId", 1}});
+    PlayerprefsMg::Set(PlayerprefsStr::UNLOCK_WAITER_ANT_INFO,
+                       PlayerprefsDic{{"UnlockMapId", 1},
+                                      {"UnlockBranchId", 1},
+                                      {"UnlockWaiterAntType", Nq::Game::Data::WaiterAntType::CollectMoney},
+                                      {"UnlockResType", Nq::Game::Data::GameResType::Medal}});
+    PlayerprefsMg::Set(PlayerprefsStr::UNLOCK_WAITER_DIMOND,
+                       PlayerprefsDic{{"MapId", 1}, {"BranchId", 1},
+                                      {"WaiterAntType", Nq::Game::Data::WaiterAntType::ClearDust}});
+    PlayerprefsMg::Set(PlayerprefsStr::UNLOCK_SKILL_INFO,
+                       PlayerprefsDic{{"Type", 0}, {"Value", Nq::Game::Data::AntSkillType::AntSkillType_WST}});
     for (const auto& path : templates) {
         GameObject* g = nullptr;
         auto errs = Build(path, g);

@@ -288,7 +288,6 @@ STAND_INS = [
     ("BackpackView", 19602, "Main", "UILT_DialogView", False),
     ("AntDistributionView", 19603, "Map", "UILT_DialogView", False),
     ("StageGiftView", 19604, "Main", "UILT_DialogView", True),
-    ("AntWaiterView", 124, "Waiter", "UILT_Function", False),
     ("ShopSceneView", 127, "Shop", "UILT_Function", False),
 ]
 

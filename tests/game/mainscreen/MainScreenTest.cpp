@@ -300,6 +300,14 @@ TEST_F(MainScreenTest, Branch2UnlocksWithItsMedalsWithoutSpendingThemAndTheSwitc
     Run(1.0f);
     ASSERT_TRUE(Tap(P(kBranches, "1-1")));
     ASSERT_TRUE(WaitTab(UISceneType::Main));
+    // Back on branch 1 the medals unlock its waiters: the queue announces one, and the bottom
+    // menu goes on to the Waiter tab, where they are presented.
+    ASSERT_TRUE(driver->WaitForView("UnlockWaiterAntView(Clone)", 3.0f));
+    Run(1.0f);
+    ASSERT_TRUE(Tap("UIRoot/UIManager/Container/Center/UnlockWaiterAntView(Clone)/BG/Btn_Ok"));
+    // (3 s after the waiter has come)
+    ASSERT_TRUE(driver->StepUntil([] { return GameGlobal::IntoUISceneType == UISceneType::Waiter; }, 6.0f));
+    Run(1.0f);
     ASSERT_TRUE(Tap(P(kMenu, "Grid/Map")));
     Run(1.0f);
     ASSERT_TRUE(Tap(P(kBranches, "1-2")));
