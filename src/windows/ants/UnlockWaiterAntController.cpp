@@ -7,6 +7,7 @@
 #include "data/persist/ModelDataRoot.h"
 #include "data/tables/AntData.h"
 #include "engine/base/Debug.h"
+#include "engine/object/GameObject.h"
 #include "uikit/board/PlayerprefsMg.h"
 #include "uikit/board/PlayerprefsStr.h"
 #include "uikit/popup/WindowManager.h"
@@ -68,7 +69,9 @@ void UnlockWaiterAntController::ExitClick() {
 
 void UnlockWaiterAntController::onViewControlDisable() {
     ViewBaseControl::onViewControlDisable();
-    // A window closed without its buttons (by a change of tab) still brings its waiter.
-    BringWaiter();
-    WindowManager::PostClose(GetInterface()->GetView());
+    // However the window closed, its waiter comes (once); a window that goes with its scene leaves
+    // it to the next scene, which brings every unlocked waiter.
+    TesselEngine::GameObject* view = GetInterface()->GetView();
+    if (view && !view->destroying()) BringWaiter();
+    WindowManager::PostClose(view);
 }
