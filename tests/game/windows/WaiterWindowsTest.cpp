@@ -15,6 +15,7 @@
 #include "data/tables/AntData.h"
 #include "engine/ui/Toggle.h"
 #include "uikit/toast/ToastView.h"
+#include "world/MedalGetManager.h"
 #include "world/guide/GuideManager.h"
 
 namespace waiter_test {
@@ -467,6 +468,30 @@ TEST_F(WaiterWindowsTest, TheUnlockedPopUpBringsItsWaiterOnceAndMovesTheQueueOnB
         EXPECT_EQ(std::any_cast<WaiterAntType>(msg.obj), WaiterAntType::ClearDust);
         EXPECT_EQ(waiters->Count(D::Close_Pop_View_Msg), 1u);
     }
+}
+
+TEST_F(WaiterWindowsTest, WaitersTheMedalsUnlockTogetherAreAnnouncedAndBroughtOneAfterAnother) {
+    StartMain();
+    Res().MedalNum = 40;
+    // (the skills of those medals are there already)
+    Ants().UnlockSkill_List.push_back(AntSkillType::AntSkillType_JMT);
+    Ants().UnlockSkill_List.push_back(AntSkillType::AntSkillType_WST);
+    auto* medals = TesselEngine::Object::FindObjectOfType<Nq::Game::MedalGetManager>();
+    ASSERT_NE(medals, nullptr);
+    medals->AddMedal(Nq::Game::MedalGetWay::AddAntNum);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Waiter(i).IsUnLock) << i;
+    for (int shown = 0; shown < 3; ++shown) {
+        SCOPED_TRACE(shown);
+        ASSERT_TRUE(driver->WaitForView("UnlockWaiterAntView(Clone)", 5.0f));
+        Run(1.0f);
+        ASSERT_TRUE(Tap(std::string(kUnlocked) + "Btn_Ok"));
+        Run(1.0f);
+    }
+    ASSERT_TRUE(WaitQueueIdle());
+    std::vector<WaiterAntType> brought;
+    for (const auto& m : waiters->Of(D::Unlock_One_Waiter_Ant)) brought.push_back(std::any_cast<WaiterAntType>(m.obj));
+    EXPECT_EQ(brought, (std::vector<WaiterAntType>{WaiterAntType::CollectMoney, WaiterAntType::ClearDust,
+                                                   WaiterAntType::AutoPublicity}));
 }
 
 TEST_F(WaiterWindowsTest, TheUnlockedPopUpTellsWhatEachKindOfWaiterDoes) {
