@@ -4,6 +4,7 @@
 // TW_SCREENSHOT_DIR to keep the pictures.
 #include <gtest/gtest.h>
 
+#include "../mainscreen/MainScreenFixture.h"
 #include "data/persist/ModelDataRoot.h"
 #include "data/persist/UserDataRoot.h"
 #include "data/records/UserAntInfo.h"
@@ -132,6 +133,38 @@ TEST_F(WaiterRender, TheSkillUnlockedPopUpShowsItsSkillInBothLanguages) {
                        PlayerprefsDic{{"Type", 0}, {"Value", AntSkillType::AntSkillType_Swim}});
     ASSERT_NE(Show("UnlockSkillView"), nullptr);
     BothLanguages("skill_unlocked", 15000);
+}
+
+// The page in the game, between the resource bar and the bottom menu.
+class WaiterTabRender : public mainscreen_test::MainScreenTest {
+protected:
+    void SetUp() override {
+        if (!TesselEngine::SdlWindow::DisplayNamed()) GTEST_SKIP() << "no display; run under xvfb-run";
+        MainScreenTest::SetUp();
+        UseAssetRoot(TW_ASSETS_DIR);
+        std::string error;
+        ASSERT_TRUE(window.Open(error)) << error;
+    }
+    void TearDown() override {
+        window.Close();
+        MainScreenTest::TearDown();
+    }
+    rendertest::RenderWindow window;
+};
+
+TEST_F(WaiterTabRender, TheWaiterTabsPageLeavesTheResourceBarAndTheMenuInSight) {
+    Unlock(MainMenuViewTipType::Waiter);
+    User().isEndGuide = true;
+    StartMain();
+    ASSERT_TRUE(Tap(std::string(kMenu) + "Grid/Waiter"));
+    Run(1.5f);
+    const auto shot = window.Shoot("waiter_tab");
+    const int h = window.height();
+    // The page's cream, and neither over the resource bar's strip nor over the menu's row (whose
+    // chosen tab has a little cream of its own; the page would cover the row's width).
+    EXPECT_GT(Count(shot, {0xff, 0xf3, 0xdc}), 60000);
+    EXPECT_LT(Count(shot, {0xff, 0xf3, 0xdc}, Rows(0, h * 150 / 1920)), 200) << "the resource bar is clear";
+    EXPECT_LT(Count(shot, {0xff, 0xf3, 0xdc}, Rows(h - h * 150 / 1920, h)), 3000) << "the menu is clear";
 }
 
 }  // namespace
