@@ -6,6 +6,7 @@
 #include "core/app/GameMain.h"
 #include "uikit/view/ViewRegistry.h"
 #include "windows/ants/AntWindowComponents.h"
+#include "windows/ants/WaiterWindowComponents.h"
 #include "windows/reward/OutLineRewardView.h"
 #include "windows/reward/TreasureChestView.h"
 #include "windows/reward/UpgradeRewardView.h"
@@ -30,6 +31,7 @@ void WindowComponents::RegisterAll() {
     ViewRegistry::Register<CanDigHouseTipView>("CanDigHouseTipView");
     ViewRegistry::Register<NoEnougyResView>("NoEnougyResView");
     AntWindowComponents::RegisterAll();
+    WaiterWindowComponents::RegisterAll();
 }
 
 void WindowComponents::WireGameMain() {

@@ -30,6 +30,7 @@
 #include "uikit/board/PlayerprefsStr.h"
 #include "uikit/popup/PopViewInfo.h"
 #include "world/MedalGetWayTable.h"
+#include "world/common/PopRequest.h"
 
 namespace Nq::Game {
 
@@ -191,12 +192,16 @@ void MedalGetManager::JudgeWaiterAntUnlock() {
         waiter->IsUnLock = true;
         waiter->IsNewUnLock = true;
         unlocked = true;
-        PostPopUp(::PopViewPriority::PVP_UnlockNewWaiterAntView, "UnlockWaiterAntView",
-                  PlayerprefsStr::UNLOCK_WAITER_ANT_INFO,
-                  PlayerprefsDic{{"UnlockMapId", m_CurMapId},
-                                 {"UnlockBranchId", waiter->CurBranchId},
-                                 {"UnlockWaiterAntType", waiter->WaiterAntType},
-                                 {"UnlockResType", Data::GameResType::Medal}});
+        // Closing this pop-up brings the waiter into the world: one unlocked with another (a
+        // switch to a branch whose waiters the medals passed meanwhile) waits its turn rather
+        // than being dropped by the queue.
+        PopRequest::PostOwed(
+            std::make_shared<PopViewInfo>(::PopViewPriority::PVP_UnlockNewWaiterAntView, kMainScenePath,
+                                          "UnlockWaiterAntView", PlayerprefsStr::UNLOCK_WAITER_ANT_INFO,
+                                          PlayerprefsDic{{"UnlockMapId", m_CurMapId},
+                                                         {"UnlockBranchId", waiter->CurBranchId},
+                                                         {"UnlockWaiterAntType", waiter->WaiterAntType},
+                                                         {"UnlockResType", Data::GameResType::Medal}}));
     }
     // 3.
     if (unlocked) antStore.UpdateInfo(ants, m_CurMapId);

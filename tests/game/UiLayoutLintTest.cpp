@@ -10,6 +10,7 @@
 #include "data/persist/UserDataRoot.h"
 #include "data/records/UserAntInfos.h"
 #include "data/records/UserResInfo.h"
+#include "data/tables/AntSkillType.h"
 #include "data/stores/UserAllAntData.h"
 #include "data/stores/UserResData.h"
 #include "screens/GameComponentTypes.h"
@@ -134,6 +135,18 @@ TEST_F(UiLint, EveryUiTemplateBuildsBindsItsWidgetsAndShowsOnlyPicturesThatExist
     PlayerprefsMg::Set(PlayerprefsStr::UNLOCK_MERGE_ANT_VIEW_INFO,
                        PlayerprefsDic{{"Id", 3}, {"HouseId", 2}, {"CanUnlock", true}});
     PlayerprefsMg::Set(PlayerprefsStr::PRO_ANT_VIEW_INFO, PlayerprefsDic{{"proAntLv", 4}, {"propID", 34}, {"mapID", 1}});
+    // The waiter windows and the skill pop-up show theirs.
+    PlayerprefsMg::Set(PlayerprefsStr::LOAD_GAME_SCENE_INFO, PlayerprefsDic{{"MapId", 1}, {"BranchId", 1}});
+    PlayerprefsMg::Set(PlayerprefsStr::UNLOCK_WAITER_ANT_INFO,
+                       PlayerprefsDic{{"UnlockMapId", 1},
+                                      {"UnlockBranchId", 1},
+                                      {"UnlockWaiterAntType", Nq::Game::Data::WaiterAntType::CollectMoney},
+                                      {"UnlockResType", Nq::Game::Data::GameResType::Medal}});
+    PlayerprefsMg::Set(PlayerprefsStr::UNLOCK_WAITER_DIMOND,
+                       PlayerprefsDic{{"MapId", 1}, {"BranchId", 1},
+                                      {"WaiterAntType", Nq::Game::Data::WaiterAntType::ClearDust}});
+    PlayerprefsMg::Set(PlayerprefsStr::UNLOCK_SKILL_INFO,
+                       PlayerprefsDic{{"Type", 0}, {"Value", Nq::Game::Data::AntSkillType::AntSkillType_WST}});
     for (const auto& path : templates) {
         GameObject* g = nullptr;
         auto errs = Build(path, g);

@@ -335,7 +335,9 @@ write("AntBaseInfos_%d" % MAP, {"MapId": MAP, "AntProperty_List": [prop(e, 1) fo
                                 "AntEntity_List": ant_entities, "AntWaiterEntity_List": waiters})
 
 # ---------------------------------------------------------------- medals
-SKILL_MEDALS = [(0, 0), (1, 0), (2, 0), (3, 10), (4, 30), (5, 60), (6, 100)]
+# The skills medals unlock (each announced by the skill unlocked pop-up). The basic skill is every
+# ant's from the start: it has no row, so the medal sweep never announces it.
+SKILL_MEDALS = [(1, 0), (2, 0), (3, 10), (4, 30), (5, 60), (6, 100)]
 write("MedalBaseInfos", {"MedalBaseInfo_List": [
     {"SeqId": s, "AntSkillType": s, "NeedMedalNum": n} for s, n in SKILL_MEDALS]})
 MEDAL_WAYS = [(0, 2, "建造房间"), (1, 5, "建造特别房间"), (2, 1, "增加蚂蚁"), (3, 1, "升级房间"), (4, 1, "合成2级蚂蚁"),
@@ -456,9 +458,10 @@ write("RandomEventBaseInfos_1", {"RandomEventBaseInfoList": event_rows,
 # EndGuideId, the last one 1000, which ends the main line. Click paths are full paths of the live tree: UI
 # under "UIRoot/UIManager/Container/", the world from "GameManager/". tests/game/guide checks every row
 # against the running game.
-# Steps left without a row (their hooks log "空引导信息" and start nothing): the waiter-ant step -202 points
-# into a window not built yet, as do the customer chapter 81..83; the garden menu of 74..77 does not exist
-# yet. Chapter 71 therefore hands over to 91. The merge steps -151..-157 are ant_windows.py's.
+# Steps left without a row (their hooks log "空引导信息" and start nothing): the customer chapter 81..83
+# points into a window not built yet; the garden menu of 74..77 does not exist yet. Chapter 71 therefore
+# hands over to 91. The merge steps -151..-157 are ant_windows.py's, the waiter steps -202 and -203
+# waiter_block's.
 GUIDE_UI = "UIRoot/UIManager/Container/"
 GUIDE_MAIN = GUIDE_UI + "Center/MainView(Clone)/"
 GUIDE_RESEARCH = GUIDE_UI + "Center/HouseResearchView(Clone)/BG/Info/BG/"
@@ -572,6 +575,8 @@ GUIDES = [
           dialog=TIP_DOWN, tab=MAIN_TAB),
 ]
 GUIDES += ant_windows.merge_guides(guide, GUIDE_UI, GUIDE_MAIN, G_CLICK, G_DELAY, TIP_UP, TIP_DOWN, MAIN_TAB)
+import waiter_block  # noqa: E402  (the waiter windows' texts and tutorial steps)
+waiter_block.add(globals())
 write("GuideBaseInfos", {"GuideBaseInfoList": GUIDES})
 
 # ---------------------------------------------------------------- map 2: one small branch of three rooms

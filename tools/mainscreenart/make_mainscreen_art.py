@@ -286,7 +286,6 @@ STAND_INS = [
     ("CustomerView", 19601, "Main", "UILT_DialogView", False),
     ("BackpackView", 19602, "Main", "UILT_DialogView", False),
     ("StageGiftView", 19604, "Main", "UILT_DialogView", True),
-    ("AntWaiterView", 124, "Waiter", "UILT_Function", False),
     ("ShopSceneView", 127, "Shop", "UILT_Function", False),
 ]
 

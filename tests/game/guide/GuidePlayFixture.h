@@ -81,6 +81,8 @@ protected:
             {"CanDigHouseTipView(Clone)/AnimGo/", "Btn_Ok"},
             {"UpgradeRewardView(Clone)/BG/", "Cancel"},
             {"OutLineRewardView(Clone)/BG/", "Cancel"},
+            {"UnlockSkillView(Clone)/Pos/BG/", "Exit"},
+            {"UnlockWaiterAntView(Clone)/BG/", "Btn_Ok"},
         };
         for (int round = 0; round < 6; ++round) {
             bool any = false;

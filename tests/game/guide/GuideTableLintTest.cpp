@@ -29,9 +29,9 @@ constexpr int kMainLineEnd = 1000;
 const std::set<int> kRequested = {1,  11, 12, 13, 21, 22, 31,  41,  43,  45,   46,   51,   52,   54,   61,   71,  73,
                                   74, 75, 76, 77, 81, 82, 83,  91,  -1,  -51,  -52,  -53,  -101, -151, -152,
                                   -153, -154, -155, -156, -157, -202};
-// Steps that point into windows not built yet (the waiter-ant and customer windows, the garden
-// menu): they have no row, so their hooks start nothing.
-const std::set<int> kWithoutRow = {74, 75, 76, 77, 81, 82, 83, -202};
+// Steps that point into windows not built yet (the customer windows, the garden menu): they have
+// no row, so their hooks start nothing.
+const std::set<int> kWithoutRow = {74, 75, 76, 77, 81, 82, 83};
 // The chapters a restart does not request by the chapter's own number, and what it requests.
 const std::map<int, std::vector<int>> kResumeSteps = {{1, {}}, {61, {}}, {41, {43}}, {51, {51, 52}},
                                                        {71, {73}}, {81, {82}}};
@@ -224,6 +224,7 @@ const std::vector<Moment>& Moments() {
         {"AntTeamOffer", {-101}},
         {"MergeWindow", {-151, -152, -153, -154, -155, -156}},
         {"NewAnt", {-157}},
+        {"WaiterTab", {-202, -203}},
     };
     return m;
 }
@@ -249,6 +250,22 @@ protected:
             }
             // The merge, the new ant's panel and its properties.
             Run(8.0f);
+            return;
+        }
+        if (name == "WaiterTab") {
+            // A waiter just unlocked, the Waiter tab open: the window presents it.
+            const auto& waiters = Ants().GetAntInfoByBanchId(1)->WaiterAntInfo_List;
+            ASSERT_FALSE(waiters.empty());
+            waiters[0]->IsUnLock = true;
+            waiters[0]->IsNewUnLock = true;
+            Send(GameMessageDefine::Unlock_Main_Menu_Msg, 0, 0, std::any(MainMenuViewTipType::Waiter));
+            Run(0.5f);
+            ASSERT_TRUE(Tap(std::string(kMenu) + "Grid/Waiter"));
+            ASSERT_TRUE(driver->WaitForView("AntWaiterView(Clone)", 3.0f));
+            // The card's unlock animation, then a look at the waiter.
+            Run(2.5f);
+            ASSERT_TRUE(Tap(std::string(kCenter) + "AntWaiterView(Clone)/BG/TrainPanel/AntWaiterItems/0/Content"));
+            Run(1.5f);
             return;
         }
         HireFirstAnt();

@@ -2,10 +2,9 @@
 // hiring for gold and by the ad, publicity calling customers, the tabs hiding and bringing back
 // the main tab's views, the branch map unlocking and switching branches, the settings switches,
 // and the resource bar's counters.
-#include "MainScreenFixture.h"
-
 #include <cmath>
 
+#include "MainScreenFixture.h"
 #include "core/res/AudioManager.h"
 #include "data/formulas/EquationTools.h"
 #include "data/records/UserAllShopInfo.h"
@@ -28,7 +27,9 @@ namespace {
 using D = GameMessageDefine;
 using Tab = MainMenuViewTipType;
 
-std::string P(const char* base, const std::string& rest) { return std::string(base) + rest; }
+std::string P(const char* base, const std::string& rest) {
+    return std::string(base) + rest;
+}
 
 int Owed(int branch) {
     auto doc = Nq::Game::Data::UserDataRoot::Instance().GetData<UserAllAnimsData>().GetInfo(1);
@@ -300,6 +301,27 @@ TEST_F(MainScreenTest, Branch2UnlocksWithItsMedalsWithoutSpendingThemAndTheSwitc
     Run(1.0f);
     ASSERT_TRUE(Tap(P(kBranches, "1-1")));
     ASSERT_TRUE(WaitTab(UISceneType::Main));
+    // Back on branch 1 the medals unlock its three waiters: the queue announces them one after
+    // another (on the main tab), and each one closed brings the bottom menu to the Waiter tab 3 s
+    // later, where they are presented.
+    const std::string ok = "UIRoot/UIManager/Container/Center/UnlockWaiterAntView(Clone)/BG/Btn_Ok";
+    int announced = 0;
+    for (float t = 0.0f; announced < 3 && t < 60.0f; t += 0.5f) {
+        if (Shown(ok)) {
+            Run(1.0f);
+            ASSERT_TRUE(Tap(ok));
+            ++announced;
+            Run(1.0f);
+        } else if (GameGlobal::IntoUISceneType != UISceneType::Main) {
+            ASSERT_TRUE(Tap(P(kMenu, "Grid/Main")));
+            Run(1.0f);
+        } else {
+            Run(0.5f);
+        }
+    }
+    ASSERT_EQ(announced, 3);
+    ASSERT_TRUE(driver->StepUntil([] { return GameGlobal::IntoUISceneType == UISceneType::Waiter; }, 6.0f));
+    Run(1.0f);
     ASSERT_TRUE(Tap(P(kMenu, "Grid/Map")));
     Run(1.0f);
     ASSERT_TRUE(Tap(P(kBranches, "1-2")));
@@ -327,7 +349,8 @@ TEST_F(MainScreenTest, MusicAndSoundSwitchesActAtOnceAndAreKeptAcrossARestart) {
     openSettings();
     EXPECT_TRUE(Shown(s + "Music/Frame/ON"));
     EXPECT_TRUE(Shown(s + "Sound/Frame/ON"));
-    EXPECT_EQ(TextAt("UIRoot/UIManager/Container/Center/GameSettingView(Clone)/BG/Txt_UserId").rfind("UserId: ", 0), 0u);
+    EXPECT_EQ(TextAt("UIRoot/UIManager/Container/Center/GameSettingView(Clone)/BG/Txt_UserId").rfind("UserId: ", 0),
+              0u);
     ASSERT_TRUE(Tap(s + "Music/Frame"));
     EXPECT_TRUE(AudioManager::Instance()->IsBgmMute());
     EXPECT_TRUE(User().IsBgmMute);

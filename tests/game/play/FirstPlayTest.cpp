@@ -316,6 +316,8 @@ protected:
             {"OutLineRewardView(Clone)/BG/", "Cancel"},
             {"StageGiftView(Clone)/BG/", "Exit"},
             {"SnackView(Clone)/BG/", "OK"},
+            {"UnlockSkillView(Clone)/Pos/BG/", "Exit"},
+            {"UnlockWaiterAntView(Clone)/BG/", "Btn_Ok"},
         };
         for (int round = 0; round < 6; ++round) {
             bool any = false;
@@ -333,8 +335,7 @@ protected:
     // whose templates the package does not hold yet (the queue skips them), and the sounds,
     // which a build of the test suite alone does not synthesise (the game plays on without).
     std::string UnexpectedErrors() const {
-        static const char* const kNotMadeYet[] = {"RandomEventView", "ShopView", "UnlockAnimalView", "UnlockSkillView",
-                                                  "UnlockWaiterAntView"};
+        static const char* const kNotMadeYet[] = {"RandomEventView", "ShopView", "UnlockAnimalView"};
         std::string out;
         for (const std::string& e : errors) {
             bool known = (e.rfind("DataManager LoadData filePath:UserData", 0) == 0 && e.ends_with(" failled")) ||
