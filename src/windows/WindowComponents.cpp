@@ -15,7 +15,9 @@
 #include "windows/research/HouseTypeItemHandler.h"
 #include "windows/room/CanDigHouseTipView.h"
 #include "windows/room/HouseUpgradeView.h"
+#include "windows/props/PropComponents.h"
 #include "windows/shop/NoEnougyResView.h"
+#include "windows/shop/ShopComponents.h"
 
 void WindowComponents::RegisterAll() {
     ViewRegistry::Register<HouseUpgradeView>("HouseUpgradeView");
@@ -28,6 +30,8 @@ void WindowComponents::RegisterAll() {
     ViewRegistry::Register<HouseTypeItemHandler>("HouseTypeItemHandler");
     ViewRegistry::Register<CanDigHouseTipView>("CanDigHouseTipView");
     ViewRegistry::Register<NoEnougyResView>("NoEnougyResView");
+    PropComponents::RegisterAll();
+    ShopComponents::RegisterAll();
 }
 
 void WindowComponents::WireGameMain() {

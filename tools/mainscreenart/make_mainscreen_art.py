@@ -285,11 +285,8 @@ STAND_INS = [
     # name, title text, tab, layer, posts -252 on close
     ("MergeAntView", 19600, "Main", "UILT_DialogView", False),
     ("CustomerView", 19601, "Main", "UILT_DialogView", False),
-    ("BackpackView", 19602, "Main", "UILT_DialogView", False),
     ("AntDistributionView", 19603, "Map", "UILT_DialogView", False),
-    ("StageGiftView", 19604, "Main", "UILT_DialogView", True),
     ("AntWaiterView", 124, "Waiter", "UILT_Function", False),
-    ("ShopSceneView", 127, "Shop", "UILT_Function", False),
 ]
 
 
