@@ -13,6 +13,7 @@
 #include "uikit/board/PlayerprefsMg.h"
 #include "uikit/board/PlayerprefsStr.h"
 #include "uikit/toast/ToastManager.h"
+#include "windows/props/CloseLater.h"
 #include "windows/props/PropTexts.h"
 #include "windows/props/UsePropRules.h"
 #include "world/common/ResSpend.h"
@@ -53,7 +54,7 @@ void UsePropControl::onViewControlEnable() {
     userBackPackInfo = UserDataRoot::Instance().GetData<UserBackPackData>().GetInfo(-1);
     const UserPropInfo* prop = Prop();
     if (!prop) {
-        WindowTools::CloseView(GetInterface()->GetView());
+        CloseLater::Start(GetInterface()->GetViewComponent());
         return;
     }
     ViewBaseControl::onViewControlEnable();

@@ -16,6 +16,7 @@
 #include "uikit/board/PlayerprefsMg.h"
 #include "uikit/board/PlayerprefsStr.h"
 #include "uikit/popup/WindowManager.h"
+#include "windows/props/CloseLater.h"
 #include "windows/props/GetPropRules.h"
 #include "windows/shop/GiftPackRules.h"
 #include "windows/shop/ShopTexts.h"
@@ -40,7 +41,7 @@ void ShopControl::onViewControlEnable() {
         type = PlayerprefsMg::Entry<GiftType>(*info, "GiftType");
     if (!type) {
         TesselEngine::Debug::LogWarning("礼包界面没有礼包类型信息");
-        Close();
+        CloseLater::Start(GetInterface()->GetViewComponent());
         return;
     }
     giftType = *type;

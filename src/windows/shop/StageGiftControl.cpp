@@ -13,6 +13,7 @@
 #include "uikit/board/PlayerprefsMg.h"
 #include "uikit/board/PlayerprefsStr.h"
 #include "uikit/popup/WindowManager.h"
+#include "windows/props/CloseLater.h"
 #include "windows/props/GetPropRules.h"
 #include "windows/shop/StageGiftRules.h"
 #include "world/common/ResSpend.h"
@@ -59,7 +60,7 @@ void StageGiftControl::UpdatePanel() {
             userStageGiftInfo = *offer;
     if (!userStageGiftInfo) {
         TesselEngine::Debug::LogWarning("阶段礼包界面没有礼包信息");
-        Close();
+        CloseLater::Start(GetInterface()->GetViewComponent());
         return;
     }
     // 3.

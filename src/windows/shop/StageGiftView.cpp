@@ -102,8 +102,9 @@ void StageGiftView::ShowTime(std::int64_t seconds) {
 }
 
 TesselEngine::Routine StageGiftView::Time_IE(std::int64_t seconds) {
-    // 1.
+    // 1. (a frame later: the window may be in the middle of being shown)
     if (seconds <= 0) {
+        co_await TesselEngine::NextFrame{};
         WindowTools::CloseView(gameObject());
         co_return;
     }
