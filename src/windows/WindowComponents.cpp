@@ -17,7 +17,9 @@
 #include "windows/research/HouseTypeItemHandler.h"
 #include "windows/room/CanDigHouseTipView.h"
 #include "windows/room/HouseUpgradeView.h"
+#include "windows/props/PropComponents.h"
 #include "windows/shop/NoEnougyResView.h"
+#include "windows/shop/ShopComponents.h"
 
 void WindowComponents::RegisterAll() {
     ViewRegistry::Register<HouseUpgradeView>("HouseUpgradeView");
@@ -32,6 +34,8 @@ void WindowComponents::RegisterAll() {
     ViewRegistry::Register<NoEnougyResView>("NoEnougyResView");
     AntWindowComponents::RegisterAll();
     WaiterWindowComponents::RegisterAll();
+    PropComponents::RegisterAll();
+    ShopComponents::RegisterAll();
 }
 
 void WindowComponents::WireGameMain() {

@@ -313,8 +313,13 @@ TEST_F(GameDataTest, ShopEventsTutorialAndTexts) {
     };
     checkPacks("GiftBagBaseInfos", doc.GiftBagBaseInfos);
     checkPacks("GoldBaseInfos", doc.GoldBaseInfos);
-    for (int id : {7, 9, 10, 11, 12})
+    // The shop page's packs 1 to 6, the stage gifts 7 to 10, the daily gifts 11 and 12, the starter
+    // and advance packs 13 and 14 (which the gift pack window shows four amounts of).
+    for (int id = 1; id <= 14; ++id)
         if (!shop.GetGiftBagBaseInfo(id)) ADD_FAILURE() << f << ": no gift pack " << id;
+    for (int id : {13, 14})
+        if (const auto* bag = shop.GetGiftBagBaseInfo(id); bag && bag->PropIds.size() < 4)
+            ADD_FAILURE() << f << ": gift pack " << id << " has fewer than four props";
     EXPECT_FALSE(doc.DiamondBaseInfos.empty()) << f;
 
     const char* fe = "RandomEventBaseInfos_1";

@@ -12,6 +12,7 @@
 #include "data/records/UserResInfo.h"
 #include "data/tables/AntSkillType.h"
 #include "data/stores/UserAllAntData.h"
+#include "data/stores/UserBackPackData.h"
 #include "data/stores/UserResData.h"
 #include "screens/GameComponentTypes.h"
 #include "data/persist/ModelDataRoot.h"
@@ -126,6 +127,8 @@ TEST_F(UiLint, EveryUiTemplateBuildsBindsItsWidgetsAndShowsOnlyPicturesThatExist
     Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserData>().GetInfo(-1);
     // The main screen's: the opened branches.
     Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserMapData>().GetInfo(-1);
+    // The backpack's.
+    Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserBackPackData>().GetInfo(-1);
     // The reward windows and the chest show their payload.
     for (const char* key : {PlayerprefsStr::UPGRADE_REWADR_INFO, PlayerprefsStr::OUT_LINE_REWADR_INFO})
         PlayerprefsMg::Set(key, PlayerprefsDic{{"Price", std::make_shared<NQ::Core::Num::IdleNum>(100)}});

@@ -401,33 +401,56 @@ PROPS_BY_ID = {p[0]: p for p in PROPS}
 prop_rows = []
 for i, (pid, kind, param, numtype, immediate, cn, en, desc, price) in enumerate(PROPS):
     name_id, desc_id, use_id = prop_text_ids(pid, kind)
+    # The timed props counted in hours (not their kind's base id) carry the clock badge.
+    timed_units = kind >= 20 and pid != kind * 10 and kind != 23
+    # Their use text is also what their cards show as the amount, as it stands: the hours one of
+    # them gives, with no placeholder.
+    use_text = ("%d小时" % param, "%d h" % param) if timed_units else ("使用：" + desc[0], "Use: " + desc[1])
     if kind >= 20 and pid != kind * 10:
         cn, en = TEXTS[name_id] if name_id in TEXTS else (cn, en)
     prop_rows.append({
         "PropId": pid, "PropType": kind, "PropNameId": text(name_id, cn, en),
-        "PropDescId": text(desc_id, desc[0], desc[1]), "PropUseDescId": text(use_id, "使用：" + desc[0], "Use: " + desc[1]),
+        "PropDescId": text(desc_id, desc[0], desc[1]), "PropUseDescId": text(use_id, *use_text),
         "PropParam": param, "PropNumType": numtype, "IconPath": "Textures/UI/Props", "IconName": "Prop_%d" % pid,
-        "IsUseImmediate": immediate, "IsExtIcon": False, "ExtIconPath": "", "ExtIconName": "", "Price": price})
+        "IsUseImmediate": immediate, "IsExtIcon": timed_units, "ExtIconPath": "Textures/UI/PropBadge" if timed_units else "",
+        "ExtIconName": "time" if timed_units else "", "Price": price})
 ant_windows.dress_ant_props(prop_rows)
 GIFTS = [
-    (7, 2, "新手礼包", "Starter pack", [12, 51], [50, 1], 0.99),
-    (9, 2, "成长礼包", "Growth pack", [12, 52, 211], [120, 1, 1], 2.99),
-    (10, 1, "每日礼包", "Daily pack", [12, 14], [30, 10], 0.99),
-    (11, 1, "豪华礼包", "Deluxe pack", [12, 41], [300, 1], 9.99),
-    (12, 1, "超值礼包", "Value pack", [12, 43, 44], [500, 1, 1], 19.99),
+    # id, gift type, Chinese, English, props, amounts, price label, icon folder, icon name
+    # 1 to 6: the shop page's packs (1 and 2 hold the permanent ant speed-up and double income)
+    (1, 1, "疾速蚁群礼包", "Swift colony pack", [44, 12], [1, 100], 4.99, "Textures/UI/ShopPacks", "Pack_1"),
+    (2, 1, "双倍收入礼包", "Double income pack", [41, 12], [1, 100], 9.99, "Textures/UI/ShopPacks", "Pack_2"),
+    (3, 1, "特别蚂蚁礼包", "Special ants pack", [51, 52, 12], [2, 1, 60], 2.99, "Textures/UI/ShopPacks", "Pack_3"),
+    (4, 1, "加速礼包", "Boost pack", [201, 211, 12], [1, 1, 80], 3.99, "Textures/UI/ShopPacks", "Pack_4"),
+    (5, 1, "管家礼包", "Caretaker pack", [221, 231, 241], [1, 2, 1], 3.99, "Textures/UI/ShopPacks", "Pack_5"),
+    (6, 1, "富翁礼包", "Tycoon pack", [12, 14, 15], [500, 50, 120], 19.99, "Textures/UI/ShopPacks", "Pack_6"),
+    # 7 to 10: the stage gifts (third room, new branch, later rooms, garden and waiter training)
+    (7, 2, "新手礼包", "Starter pack", [12, 51], [50, 1], 0.99, "Textures/UI/Gifts", "Gift_7"),
+    (8, 2, "分店礼包", "New branch pack", [12, 201, 14], [80, 1, 20], 1.99, "Textures/UI/ShopPacks", "Pack_8"),
+    (9, 2, "成长礼包", "Growth pack", [12, 52, 211], [120, 1, 1], 2.99, "Textures/UI/Gifts", "Gift_9"),
+    (10, 2, "勤劳礼包", "Hard worker pack", [12, 14], [30, 10], 0.99, "Textures/UI/Gifts", "Gift_10"),
+    # 11 and 12: the daily gifts of the gift pack window's top and down packs
+    (11, 1, "豪华每日礼包", "Deluxe daily pack", [12, 211, 221], [50, 1, 1], 4.99, "Textures/UI/Gifts", "Gift_11"),
+    (12, 1, "超值每日礼包", "Value daily pack", [12, 14], [20, 10], 1.99, "Textures/UI/Gifts", "Gift_12"),
+    # 13 and 14: the starter and advance packs (amounts: rent bundles, collections, double income in
+    # seconds, auto clean in units of its hours). A timed prop kept in the backpack comes one to a pack:
+    # its card shows the hours one of it gives.
+    (13, 2, "新手特惠礼包", "Starter package", [15, 230, 210, 221], [60, 20, 1800, 1], 0.99, "Textures/UI/ShopGiftType", "13"),
+    (14, 2, "进阶特惠礼包", "Advance package", [15, 230, 210, 221], [300, 50, 3600, 1], 2.99, "Textures/UI/ShopGiftType",
+     "14"),
 ]
 gift_rows = [{
     "GiftBagId": gid, "GiftType": kind, "GiftBagNameId": str(text(OWN + 1700 + gid, cn, en)), "PropIds": ids,
-    "PropNums": nums, "GiftBagPrice": price, "GiftBagPayId": gid, "IconPath": "Textures/UI/Gifts",
-    "IconName": "Gift_%d" % gid} for gid, kind, cn, en, ids, nums, price in GIFTS]
+    "PropNums": nums, "GiftBagPrice": price, "GiftBagPayId": gid, "IconPath": folder,
+    "IconName": icon} for gid, kind, cn, en, ids, nums, price, folder, icon in GIFTS]
 DIAMONDS = [(1, 60, 0.99, 0, 0), (2, 330, 4.99, 1, 1), (3, 700, 9.99, 0, 2), (4, 1500, 19.99, 2, 3)]
 diamond_rows = [{
-    "DiamondId": did, "DiamondNameId": str(text(OWN + 1720 + did, "%d钻石" % n, "%d diamonds" % n)),
+    "DiamondId": did, "DiamondNameId": str(text(OWN + 1720 + did, "{0}钻石", "{0} diamonds")),
     "DiamondBuyStatus": status, "ExtAddRate": ext, "DimaondNum": n, "BuyPrice": price, "PayId": 100 + did,
     "IconPath": "Textures/UI/Diamonds", "IconName": "Diamond_%d" % did} for did, n, price, status, ext in DIAMONDS]
 GOLDS = [(1, 1, 20), (2, 4, 70), (3, 12, 180)]
 gold_rows = [{
-    "GoldId": gid, "GoldNameId": str(text(OWN + 1730 + gid, "%d份租金" % n, "%d rent bundles" % n)),
+    "GoldId": gid, "GoldNameId": str(text(OWN + 1730 + gid, "{0}金币", "{0} gold")),
     "PropIds": [15], "PropNums": [n * 60], "DimaondNum": price, "IconPath": "Textures/UI/Gold",
     "IconName": "Gold_%d" % gid} for gid, n, price in GOLDS]
 write("ShopBaseInfos", {"GiftBagBaseInfos": gift_rows, "DiamondBaseInfos": diamond_rows, "GoldBaseInfos": gold_rows,
@@ -766,6 +789,10 @@ for tid, (cn, en) in MAIN_SCREEN_TEXTS.items():
     text(tid, cn, en)
 
 ant_windows.add_texts(text)
+# ---------------------------------------------------------------- the prop and shop windows' own labels
+import shop_window_texts  # noqa: E402
+shop_window_texts.add(text)
+
 write("LanguageTextBaseInfos", {"LanguageTextBaseInfoList": [
     {"TextId": tid, "CNText": cn, "ENText": en} for tid, (cn, en) in sorted(TEXTS.items())]})
 print("wrote %d texts, %d rooms into %s" % (len(TEXTS), len(house_rows), OUT))

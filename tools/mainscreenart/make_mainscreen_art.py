@@ -284,9 +284,6 @@ def news_tip():
 STAND_INS = [
     # name, title text, tab, layer, posts -252 on close
     ("CustomerView", 19601, "Main", "UILT_DialogView", False),
-    ("BackpackView", 19602, "Main", "UILT_DialogView", False),
-    ("StageGiftView", 19604, "Main", "UILT_DialogView", True),
-    ("ShopSceneView", 127, "Shop", "UILT_Function", False),
 ]
 
 

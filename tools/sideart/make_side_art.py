@@ -415,7 +415,7 @@ def generate(w):
 
 
 OWNED = [("assets/Textures/UI", "side_*"), ("assets/Textures/UI/Gifts", "*.svg"),
-         ("assets/Textures/UI/ShopGiftType", "*.svg"), ("assets/Prefab/UI/MainScene", "LeftMenuView.json"),
+         ("assets/Textures/UI/ShopGiftType", "10?.svg"), ("assets/Prefab/UI/MainScene", "LeftMenuView.json"),
          ("assets/Prefab/UI/MainScene", "RightMenuView.json"), ("assets/Prefab/UI/Debug", "*.json")]
 
 

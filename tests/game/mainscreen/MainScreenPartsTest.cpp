@@ -40,7 +40,8 @@ TEST_F(MainScreenTest, TheTopMenuUnfoldsToItsListAndAnEntryFoldsItWhileItsWindow
     ASSERT_TRUE(Tap(P(kTop, "Backpack")));
     EXPECT_TRUE(driver->WaitForView("BackpackView(Clone)", 1.0f));
     EXPECT_EQ(Size(bg), TesselEngine::Vector2(100.0f, 412.0f));
-    ASSERT_TRUE(Tap("UIRoot/UIManager/Container/Center/BackpackView(Clone)/BG/Exit"));
+    Run(1.0f);  // its enter animation
+    ASSERT_TRUE(Tap("UIRoot/UIManager/Container/Center/BackpackView(Clone)/AnimGo/Btn_Close"));
     Run(1.0f);
     // The skill entry folds the list and opens the skills window at once.
     ASSERT_TRUE(Tap(P(kTop, "Scroll/Grid/Skill")));

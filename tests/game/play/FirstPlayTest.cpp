@@ -105,6 +105,8 @@ public:
         Note(trace, "second room open");
         ASSERT_TRUE(WaitForCoins(1, 2, 600.0f)) << static_cast<int>(Status(1, 2));
         Note(trace, "second room coins");
+        // The second room brings the starter pack's offer; the player declines it.
+        DismissPopUps();
         ASSERT_TRUE(CollectCoins(1, 2)) << "windows open:" << OpenWindows();
 
         // The third room wants a total level of the open rooms: its lock opens the first room's
@@ -307,7 +309,8 @@ protected:
     }
 
     // The pop-ups a player meets on the way, closed by their buttons (a free chest taken, the
-    // gift pack the third room offers declined, the snack stand it unlocks placed).
+    // starter pack of the second room and the stage gift of the third declined, the snack stand
+    // it unlocks placed).
     void DismissPopUps() {
         const std::pair<const char*, const char*> closers[] = {
             {"TreasureChestView(Clone)/BG/", "OK"},
@@ -315,6 +318,8 @@ protected:
             {"UpgradeRewardView(Clone)/BG/", "Cancel"},
             {"OutLineRewardView(Clone)/BG/", "Cancel"},
             {"StageGiftView(Clone)/BG/", "Exit"},
+            {"ShopView(Clone)/BG/GiftPanel/BG/", "Exit"},
+            {"ShopView(Clone)/BG/BG/", "Exit"},
             {"SnackView(Clone)/BG/", "OK"},
             {"UnlockSkillView(Clone)/Pos/BG/", "Exit"},
             {"UnlockWaiterAntView(Clone)/BG/", "Btn_Ok"},
@@ -335,7 +340,7 @@ protected:
     // whose templates the package does not hold yet (the queue skips them), and the sounds,
     // which a build of the test suite alone does not synthesise (the game plays on without).
     std::string UnexpectedErrors() const {
-        static const char* const kNotMadeYet[] = {"RandomEventView", "ShopView", "UnlockAnimalView"};
+        static const char* const kNotMadeYet[] = {"RandomEventView", "UnlockAnimalView"};
         std::string out;
         for (const std::string& e : errors) {
             bool known = (e.rfind("DataManager LoadData filePath:UserData", 0) == 0 && e.ends_with(" failled")) ||

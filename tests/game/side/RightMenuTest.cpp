@@ -152,6 +152,11 @@ TEST_F(RightMenuTest, AnOpenGiftPackIsQueuedOnceAndItsButtonCountsDown) {
     UIManager::Instance()->ShowView(v);
     Run(1.0f);
     EXPECT_EQ(shops(), 1u);
+    // The queue shows the offer; declined, the gift button asks for it again.
+    ASSERT_TRUE(driver->WaitForView("ShopView(Clone)", 3.0f));
+    Run(1.0f);
+    ASSERT_TRUE(Click(std::string(kCenter) + "ShopView(Clone)/BG/GiftPanel/BG/Exit"));
+    Run(1.0f);
     ASSERT_TRUE(Click(std::string(kRight) + "BG/Gift"));
     EXPECT_EQ(shops(), 2u);
 }
@@ -170,6 +175,11 @@ TEST_F(RightMenuTest, SpecialAntOffersComeInTurnAfterTheBranchHasDugAndBringTheA
     Digging(3);
     ASSERT_TRUE(WaitAdReady());
     ASSERT_NE(OpenRight(), nullptr);
+    // The starter pack the open rooms offer is declined first.
+    ASSERT_TRUE(driver->WaitForView("ShopView(Clone)", 3.0f));
+    Run(1.0f);
+    ASSERT_TRUE(Click(std::string(kCenter) + "ShopView(Clone)/BG/GiftPanel/BG/Exit"));
+    Run(1.0f);
     EXPECT_FALSE(Shown(Offer("AntTeam")));
     EXPECT_FALSE(Shown(Offer("SuperAnt")));
     // Time without digging does not count.

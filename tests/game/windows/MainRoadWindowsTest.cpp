@@ -3,8 +3,10 @@
 // offline earnings windows with their ads, the chest, research and the dig it starts, build
 // select, the next-room tip and the shortage window.
 #include "WindowFixture.h"
+#include "data/records/UserInfo.h"
 #include "data/records/UserMapInfo.h"
 #include "data/records/UserMapInfos.h"
+#include "data/stores/UserData.h"
 #include "data/stores/UserMapData.h"
 #include "data/tables/MainMenuViewTipType.h"
 #include "uikit/board/PlayerprefsMg.h"
@@ -34,6 +36,14 @@ constexpr const char* kNoRes = "UIRoot/UIManager/Container/Center/NoEnougyResVie
 
 class MainRoadWindowsTest : public WindowTest {
 protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        // The starter and advance packs, which two open rooms offer in a pop-up, are taken: these
+        // tests look at the room windows.
+        auto user = StoreOf<UserData>().GetInfo(-1);
+        user->antlibao3 = false;
+        user->antlibao4 = false;
+    }
     void OpenUpgrade(int branch, int house) {
         PlayerprefsMg::Set(PlayerprefsStr::ROOM_UPGRADE_SHOW_INFO,
                            PlayerprefsDic{{"MapId", 1}, {"BranchId", branch}, {"HouseId", house}});

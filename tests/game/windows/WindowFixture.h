@@ -58,7 +58,8 @@ protected:
         GameSceneTest::SetUp();
         namespace fs = std::filesystem;
         const fs::path from(TW_ASSETS_DIR);
-        for (const char* dir : {"Prefab/UI/MainScene", "Prefab/UI/CommonView", "Prefab/Effect", "Textures"}) {
+        for (const char* dir : {"Prefab/UI/MainScene", "Prefab/UI/CommonView", "Prefab/UI/ViewChild", "Prefab/Effect",
+                                "Textures"}) {
             fs::create_directories((assets.path() / dir).parent_path());
             fs::create_directory_symlink(from / dir, assets.path() / dir);
         }
