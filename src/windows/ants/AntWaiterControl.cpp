@@ -164,21 +164,30 @@ void AntWaiterControl::onViewControlEnable() {
 
 void AntWaiterControl::onViewShowComplete() {
     UserAntInfo* ants = BranchInfo();
-    // 1. The waiter tutorial presents the first new waiter while the main tutorial runs.
-    if (!TutorialDone()) {
-        if (!ants) return;
-        auto it = std::find_if(ants->WaiterAntInfo_List.begin(), ants->WaiterAntInfo_List.end(),
-                               [](const WaiterAntInfoPtr& w) { return w && w->IsNewUnLock; });
-        if (it == ants->WaiterAntInfo_List.end()) return;
-        if (ants->CurBookNum <= kTutorialBookLimit) {
-            ants->CurBookNum += kTutorialBooks;
+    // 1. The waiter tutorial presents the first new waiter. The Waiter tab opens only as the main
+    // tutorial ends, so the step also comes after it: else a player would never see it.
+    const bool mainLineRuns = !TutorialDone();
+    if (!WaiterStepDone()) {
+        WaiterAntInfo* fresh = nullptr;
+        if (ants)
+            for (const WaiterAntInfoPtr& w : ants->WaiterAntInfo_List)
+                if (w && w->IsNewUnLock) {
+                    fresh = w.get();
+                    break;
+                }
+        if (fresh) {
+            if (ants->CurBookNum <= kTutorialBookLimit) {
+                ants->CurBookNum += kTutorialBooks;
+                StampAnts();
+                UpdateBookNum();
+            }
+            fresh->IsNewUnLock = false;
             StampAnts();
-            UpdateBookNum();
+            if (GuideManager* guide = GuideManager::Instance()) guide->StartGuide(GuideDefine::WaiterAnt, nullptr);
+            return;
         }
-        (*it)->IsNewUnLock = false;
-        StampAnts();
-        if (GuideManager* guide = GuideManager::Instance()) guide->StartGuide(GuideDefine::WaiterAnt, nullptr);
-        return;
+        // While the main tutorial runs, a showing without a new waiter is not counted.
+        if (mainLineRuns) return;
     }
     // 2.
     ++OpenVIewCount;
@@ -347,6 +356,12 @@ const AntWaiterEntity* AntWaiterControl::RowOf(const WaiterAntInfo& waiter) cons
     for (const AntWaiterEntity& row : m_AntWiaterEntity_List)
         if (row.WaiterAntType == waiter.WaiterAntType) return &row;
     return nullptr;
+}
+
+bool AntWaiterControl::WaiterStepDone() const {
+    const UserInfo* user = User();
+    return !user ||
+           std::find(user->GuideList.begin(), user->GuideList.end(), GuideDefine::WaiterAnt) != user->GuideList.end();
 }
 
 bool AntWaiterControl::TutorialDone() const {

@@ -79,7 +79,10 @@ public:
 private:
     Nq::Game::Data::UserAntInfo* BranchInfo() const;
     const Nq::Game::Data::AntWaiterEntity* RowOf(const Nq::Game::Data::WaiterAntInfo& waiter) const;
+    // The main tutorial is over or the waiter step is done.
     bool TutorialDone() const;
+    // The waiter step is done.
+    bool WaiterStepDone() const;
     void StampAnts();
     void OfferBookGift();
 

@@ -81,6 +81,10 @@ protected:
         u.GuideValue = 71;
         u.GuideList = {1, 2, 11, 12, 13, 21, 22, 23, 31, 41, 43, 45, 46, 51, 52, 54, 61, -1, -51, -52, -53, -101};
         u.isPubblicityActive = true;
+        // The starter and advance packs, which two open rooms offer in a pop-up, are taken: this game
+        // is about its waiters.
+        u.antlibao3 = false;
+        u.antlibao4 = false;
         u.UnlockTipTypeList = {Tab::Main, Tab::Map};
         Res().MedalNum = 7;
         Res().Diamond = 200;

@@ -57,10 +57,11 @@ protected:
     static std::string Card(int i, const std::string& part = "") {
         return std::string(kTrain) + "AntWaiterItems/" + std::to_string(i) + (part.empty() ? "" : "/" + part);
     }
-    // The game with the Waiter tab unlocked, the main tutorial over.
+    // The game with the Waiter tab unlocked, the main tutorial and the waiter step over.
     void StartWithWaiterTab() {
         Unlock(Tab::Waiter);
         User().isEndGuide = true;
+        User().GuideList = {GuideDefine::WaiterAnt};
         StartMain();
     }
     void OpenPage() {
@@ -257,14 +258,18 @@ TEST_F(WaiterWindowsTest, ALockedCardTellsWhyAndBooksFromDiggingShowOnlyForItsBr
 struct TutorialBooksCase {
     const char* name;
     int books, after;
+    bool mainLineOver;
 };
 
-TEST_F(WaiterWindowsTest, TheFirstNewWaiterInTheTutorialGetsItsBooksAndItsStep) {
-    const TutorialBooksCase cases[] = {{"9 books: 10 more", 9, 19}, {"10 books: kept", 10, 10}};
+// The Waiter tab opens as the main tutorial ends, so the first new waiter gets the step also then.
+TEST_F(WaiterWindowsTest, TheFirstNewWaiterGetsItsBooksAndItsStepDuringOrAfterTheMainTutorial) {
+    const TutorialBooksCase cases[] = {{"9 books: 10 more", 9, 19, false},
+                                       {"10 books: kept", 10, 10, false},
+                                       {"after the main tutorial, 9 books: 10 more", 9, 19, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // A fresh scene each time: the page remembers its branch.
-        User().isEndGuide = false;
+        User().isEndGuide = c.mainLineOver;
         User().GuideList.clear();
         if (std::find(User().UnlockTipTypeList.begin(), User().UnlockTipTypeList.end(), Tab::Waiter) ==
             User().UnlockTipTypeList.end())
