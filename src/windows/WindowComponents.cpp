@@ -7,6 +7,8 @@
 #include "uikit/view/ViewRegistry.h"
 #include "windows/ants/AntWindowComponents.h"
 #include "windows/ants/WaiterWindowComponents.h"
+#include "windows/customers/CustomerWindowComponents.h"
+#include "windows/garden/GardenWindowComponents.h"
 #include "windows/reward/OutLineRewardView.h"
 #include "windows/reward/TreasureChestView.h"
 #include "windows/reward/UpgradeRewardView.h"
@@ -36,6 +38,8 @@ void WindowComponents::RegisterAll() {
     WaiterWindowComponents::RegisterAll();
     PropComponents::RegisterAll();
     ShopComponents::RegisterAll();
+    GardenWindowComponents::RegisterAll();
+    CustomerWindowComponents::RegisterAll();
 }
 
 void WindowComponents::WireGameMain() {

@@ -11,6 +11,10 @@
 #include "data/records/UserAntInfos.h"
 #include "data/records/UserResInfo.h"
 #include "data/tables/AntSkillType.h"
+#include "data/records/UserAnimInfo.h"
+#include "data/records/UserAnimInfos.h"
+#include "data/records/UserBranchAnimInfo.h"
+#include "data/tables/AnimalData.h"
 #include "data/stores/UserAllAntData.h"
 #include "data/stores/UserBackPackData.h"
 #include "data/stores/UserResData.h"
@@ -41,6 +45,7 @@
 #include "data/persist/UserDataRoot.h"
 #include "data/stores/UserAllAnimsData.h"
 #include "data/stores/UserAllHouseData.h"
+#include "data/stores/UserGardenData.h"
 #include "data/stores/UserResData.h"
 #include "data/stores/UserData.h"
 #include "data/stores/UserShopBuyData.h"
@@ -120,6 +125,7 @@ TEST_F(UiLint, EveryUiTemplateBuildsBindsItsWidgetsAndShowsOnlyPicturesThatExist
     Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserAllHouseData>().GetInfo(1);
     Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserAllAnimsData>().GetInfo(1);
     Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserResData>().GetInfo(-1);
+    Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserGardenData>().GetInfo(1);
     // The side menus' records: the boosts, the gift offers, the permanent boosts, the player.
     Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserTimeData>().GetInfo(-1);
     Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserShopData>().GetInfo(-1);
@@ -150,6 +156,17 @@ TEST_F(UiLint, EveryUiTemplateBuildsBindsItsWidgetsAndShowsOnlyPicturesThatExist
                                       {"WaiterAntType", Nq::Game::Data::WaiterAntType::ClearDust}});
     PlayerprefsMg::Set(PlayerprefsStr::UNLOCK_SKILL_INFO,
                        PlayerprefsDic{{"Type", 0}, {"Value", Nq::Game::Data::AntSkillType::AntSkillType_WST}});
+    // The customer windows show a kind: one the first branch has, and one just unlocked.
+    {
+        auto anims = Nq::Game::Data::UserDataRoot::Instance().GetData<Nq::Game::Data::UserAllAnimsData>().GetInfo(1);
+        auto branch = std::make_shared<Nq::Game::Data::UserBranchAnimInfo>(1, 1);
+        const auto* kind = Nq::Game::Data::ModelDataRoot::Instance().GetData<Nq::Game::Data::AnimalData>().GetAnimalBaseInfo(1, 1);
+        ASSERT_NE(kind, nullptr);
+        branch->AnimalInfo_List.push_back(std::make_shared<Nq::Game::Data::UserAnimInfo>(1, *kind));
+        anims->UserBranchAnimInfo_List.push_back(branch);
+    }
+    PlayerprefsMg::Set(PlayerprefsStr::ANIMAL_UPGRADE_VIEW_INFO, PlayerprefsDic{{"MapId", 1}, {"BranchId", 1}, {"AnimId", 1}});
+    PlayerprefsMg::Set(PlayerprefsStr::UNLOCK_ANIMAL_INFO, PlayerprefsDic{{"UnlockAnimalMapId", 1}, {"UnlockAnimalId", 1}});
     for (const auto& path : templates) {
         GameObject* g = nullptr;
         auto errs = Build(path, g);

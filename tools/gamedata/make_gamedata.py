@@ -278,7 +278,9 @@ for iid, kind, cn, en in ITEMS:
             "MapId": MAP, "BranchId": step + 1, "SeqId": seq, "ItemId": iid,
             "UnlockPrepIds": [seq - 1] if step else [0], "ModelPath": "Garden/Item_%d_%d" % (iid, step + 1),
             "BuyNeedResType": 1 if diamond else 0, "DiamondBuyPiece": 50 if diamond else 0,
-            "BuyPiece": num(0 if diamond else 500 * iid * 20 ** step), "AddEarn": num(5 * iid * 10 ** step)})
+            # (the very first piece costs what a player holds when the garden opens: the tutorial buys it)
+            "BuyPiece": num(0 if diamond else 100 if seq == 1 else 500 * iid * 20 ** step),
+            "AddEarn": num(5 * iid * 10 ** step)})
     item_rows.append({
         "MapId": MAP, "ItemId": iid, "ItemType": kind, "NameId": text(2600 + iid, cn, en),
         "Desc": str(text(OWN + 810 + iid, "%s让花园更美。" % cn, "The %s makes the garden nicer." % en.lower())),
@@ -481,10 +483,9 @@ write("RandomEventBaseInfos_1", {"RandomEventBaseInfoList": event_rows,
 # EndGuideId, the last one 1000, which ends the main line. Click paths are full paths of the live tree: UI
 # under "UIRoot/UIManager/Container/", the world from "GameManager/". tests/game/guide checks every row
 # against the running game.
-# Steps left without a row (their hooks log "空引导信息" and start nothing): the customer chapter 81..83
-# points into a window not built yet; the garden menu of 74..77 does not exist yet. Chapter 71 therefore
-# hands over to 91. The merge steps -151..-157 are ant_windows.py's, the waiter steps -202 and -203
-# waiter_block's.
+# Every step a hook requests has a row. The merge steps -151..-157 are ant_windows.py's, the waiter steps
+# -202 and -203 waiter_block's; the garden menu's steps 74..77 and the customer chapter 81..83 come from
+# garden_customer_rows.py; chapter 71 hands over to 81, and 81 to 91.
 GUIDE_UI = "UIRoot/UIManager/Container/"
 GUIDE_MAIN = GUIDE_UI + "Center/MainView(Clone)/"
 GUIDE_RESEARCH = GUIDE_UI + "Center/HouseResearchView(Clone)/BG/Info/BG/"
@@ -567,12 +568,13 @@ GUIDES = [
     guide(61, 61, G_OBJECT, (19810, "灰尘会让租金变少，点击房间打扫干净。", "Dust lowers the rent: tap the room to sweep it."),
           GUIDE_ROOM_1, [GUIDE_ROOM_1], end=71, tab=MAIN_TAB),
     # 71 Garden: the snack-stand window has shown (with three rooms, when the garden opens too). A restart
-    # begins at 73, once the garden's letterbox stands in the world.
+    # begins at 73, once the garden's letterbox stands in the world. (73 lifts nothing: a lifted letterbox
+    # leaves the garden's layer, where the tap that enters the garden looks for it.)
     guide(71, 71, G_CLICK, (19811, "小吃摊开张了，它也会给你赚金币！", "A snack stand opens: it earns gold for you too!"),
           GUIDE_UI + "Center/SnackView(Clone)/BG/OK", [GUIDE_UI + "Center/SnackView(Clone)/BG/OK"], nxt=73,
           dialog=TIP_DOWN),
     guide(73, 71, G_OBJECT, (19812, "花园开放了！点击信箱去花园看看，花园的装饰能增加收入。", "The garden is open! Tap the letterbox to visit it: its decorations raise your income."),
-          GUIDE_MAP_1 + "MapModel/Letterbox", [GUIDE_MAP_1 + "MapModel/Letterbox"], end=91, tab=MAIN_TAB),
+          GUIDE_MAP_1 + "MapModel/Letterbox", nxt=74, tab=MAIN_TAB),
     # 91 MapBranch: room 4 has been built and the Map tab unlocked. Its end ends the main line.
     guide(91, 91, G_CLICK, (19813, "地图开放了！点击看看你的分店。", "The map is open! Tap to see your branches."),
           GUIDE_UI + "Bottom/MainMenuView(Clone)/Grid/Map", [GUIDE_UI + "Bottom/MainMenuView(Clone)/Grid/Map"],
@@ -600,6 +602,8 @@ GUIDES = [
 GUIDES += ant_windows.merge_guides(guide, GUIDE_UI, GUIDE_MAIN, G_CLICK, G_DELAY, TIP_UP, TIP_DOWN, MAIN_TAB)
 import waiter_block  # noqa: E402  (the waiter windows' texts and tutorial steps)
 waiter_block.add(globals())
+__import__("sys").dont_write_bytecode = True  # the module below leaves no cache in the source tree
+__import__("garden_customer_rows").add(globals())  # the garden's and the customers' windows
 write("GuideBaseInfos", {"GuideBaseInfoList": GUIDES})
 
 # ---------------------------------------------------------------- map 2: one small branch of three rooms

@@ -283,7 +283,6 @@ def news_tip():
 
 STAND_INS = [
     # name, title text, tab, layer, posts -252 on close
-    ("CustomerView", 19601, "Main", "UILT_DialogView", False),
 ]
 
 

@@ -275,8 +275,9 @@ void AntManager::SyncPlacedAnts() {
     // Normal ants in the world whose record is gone or works elsewhere; visiting special ants
     // have no record and stay.
     std::vector<AntFsm*> toRemove;
-    for (auto& [branch, list] : curAntFsms_Dic)
-        for (const auto& a : list) {
+    for (auto& entry : curAntFsms_Dic) {
+        const auto branch = entry.first;
+        for (const auto& a : entry.second) {
             AntFsm* f = a.get();
             if (!f || f->AntType != Data::AntType::Normal) continue;
             const bool here =
@@ -287,6 +288,7 @@ void AntManager::SyncPlacedAnts() {
                             });
             if (!here) toRemove.push_back(f);
         }
+    }
     // Working records without their ant in their branch.
     std::vector<NormalAntInfoPtr> toAdd;
     for (const auto& record : m_UserAntInfos->CurTotalAntInfoList) {

@@ -140,6 +140,8 @@ private:
     TesselEngine::Routine IE_HouseSpawnAnimal(int branchId, int houseId);
     TesselEngine::Routine IE_AppearWealthyAnim();
     void AppearWealthyPass();
+    // Whether a due wealthy guest may join the branch's line: a room is free for it.
+    bool HasRoomForWealthy(int branchId) const;
 
     std::shared_ptr<Data::UserAnimInfos> m_UserAnimInfos;
     std::shared_ptr<Data::UserHouseInfos> m_UserHouseInfos;

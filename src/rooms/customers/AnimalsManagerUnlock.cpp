@@ -15,6 +15,7 @@
 #include "rooms/customers/AnimalsManager.h"
 #include "uikit/board/PlayerprefsStr.h"
 #include "uikit/popup/PopViewInfo.h"
+#include "world/MapManager.h"
 
 namespace Nq::Game {
 
@@ -83,6 +84,19 @@ bool AnimalsManager::UnlockAnimal(int branchId, int animId, bool isPanel) {
     return true;
 }
 
+bool AnimalsManager::HasRoomForWealthy(int branchId) const {
+    // A room is free for a wealthy guest from the moment its rent ends: the line, which takes a room
+    // only the second after, would otherwise take every freed room of a busy branch first, and a
+    // bought guest would never come.
+    if (!m_UserHouseInfos) return false;
+    MapManager* map = MapManager::Instance();
+    for (const auto& room : m_UserHouseInfos->UserHouseInfo_List)
+        if (room && room->BranchId == branchId && room->HouseStatus == Data::UserHouseStatus::UHS_Opened &&
+            room->CurDustNum <= 3 && map && map->GetAnimalPathCreator(branchId, room->HouseId))
+            return true;
+    return false;
+}
+
 TesselEngine::Routine AnimalsManager::IE_AppearWealthyAnim() {
     while (true) {
         AppearWealthyPass();
@@ -95,7 +109,7 @@ void AnimalsManager::AppearWealthyPass() {
     for (auto& [b, kinds] : curWealthyAnim_Dic)
         for (const auto& w : kinds) {
             if (!w || now < w->NextAppearTime) continue;
-            if (!GetAnimFitHouse(b)) continue;
+            if (!HasRoomForWealthy(b)) continue;
             if (m_UserHouseInfos && m_UserHouseInfos->GetOpenHouseNum(b) >= 1) {
                 waitAppearWealthyAnim_Dic[b].push_back(w->AnimId);
                 w->NextAppearTime = now + w->AnimApperaWeight;

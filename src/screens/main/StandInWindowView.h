@@ -1,8 +1,7 @@
 #pragma once
-// A window the main screen opens whose own window is not built yet (the customer, backpack,
-// waiter and shop windows, the stage gift): a panel with its title and a
-// "coming soon" line, closed by its button. A queued one ("PostClose") tells the pop-up queue
-// when it closes. The real windows replace these templates.
+// A panel with a window's title and a "coming soon" line, closed by its button: every window the
+// main screen opens is built now, so no template uses it; it stays for a damaged package. A queued
+// one ("PostClose") tells the pop-up queue when it closes.
 #include "engine/object/ObjectRef.h"
 #include "uikit/view/IViewBase.h"
 #include "uikit/view/ViewBase.h"

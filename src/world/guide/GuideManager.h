@@ -34,7 +34,7 @@ namespace TesselEngine {
 class Camera;
 class EventTrigger;
 class GameObject;
-struct PointerEventData;
+class PointerEventData;
 }  // namespace TesselEngine
 namespace Nq::Game::Data {
 class UserInfo;

@@ -113,6 +113,28 @@ TEST_F(CustomerUnlockTest, AWealthyKindJoinsTheLineOnItsTimerWithTheBanner) {
     EXPECT_EQ(BranchAnims(1)->NormalWaitCount, -1);
 }
 
+TEST_F(CustomerUnlockTest, AWealthyKindComesToABusyBranchWhoseRoomsTheLineKeepsTaking) {
+    StartScene();
+    Frames(2);
+    SkipFirstRentTutorial();
+    BuildRoom(1, 1);
+    ASSERT_TRUE(Am()->UnlockAnimal(1, 5, false));
+    // A busy branch: the room's rent ends again and again, and a guest always stands at the head of
+    // the line, who takes it the second after (never in the second its rent ended).
+    const auto wealthyInLine = [] {
+        const auto* line = Am()->WaitLine(1);
+        return line && std::any_of(line->begin(), line->end(), [](const auto& a) { return a && a->AnimalId == 5; });
+    };
+    bool joined = false;
+    for (int frame = 0; frame < 60 * 12 && !joined; ++frame) {
+        Room(1, 1)->HouseStatus = UserHouseStatus::UHS_Opened;
+        Room(1, 1)->ProRentHouseTime = GameNow();
+        Frame();
+        joined = wealthyInLine();
+    }
+    EXPECT_TRUE(joined) << "the bought guest comes while its branch is busy";
+}
+
 TEST_F(CustomerUnlockTest, AMissingBannerTemplateLeavesTheCustomersAlone) {
     StartScene();
     Frames(2);

@@ -83,6 +83,7 @@ protected:
             {"OutLineRewardView(Clone)/BG/", "Cancel"},
             {"UnlockSkillView(Clone)/Pos/BG/", "Exit"},
             {"UnlockWaiterAntView(Clone)/BG/", "Btn_Ok"},
+            {"UnlockAnimalView(Clone)/BG/", "OK"},
         };
         for (int round = 0; round < 6; ++round) {
             bool any = false;

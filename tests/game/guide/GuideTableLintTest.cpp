@@ -29,15 +29,15 @@ constexpr int kMainLineEnd = 1000;
 const std::set<int> kRequested = {1,  11, 12, 13, 21, 22, 31,  41,  43,  45,   46,   51,   52,   54,   61,   71,  73,
                                   74, 75, 76, 77, 81, 82, 83,  91,  -1,  -51,  -52,  -53,  -101, -151, -152,
                                   -153, -154, -155, -156, -157, -202};
-// Steps that point into windows not built yet (the customer windows, the garden menu): they have
-// no row, so their hooks start nothing.
-const std::set<int> kWithoutRow = {74, 75, 76, 77, 81, 82, 83};
+// Every step a hook requests has a row.
+const std::set<int> kWithoutRow = {};
 // The chapters a restart does not request by the chapter's own number, and what it requests.
 const std::map<int, std::vector<int>> kResumeSteps = {{1, {}}, {61, {}}, {41, {43}}, {51, {51, 52}},
                                                        {71, {73}}, {81, {82}}};
 // Steps that belong to a given chapter because the system names them there.
 const std::map<int, int> kChapterOf = {{12, 11}, {13, 11}, {22, 21}, {23, 21}, {43, 41}, {45, 41},
-                                       {46, 41}, {52, 51}, {54, 51}, {73, 71}};
+                                       {46, 41}, {52, 51}, {54, 51}, {73, 71}, {74, 71}, {75, 71},
+                                       {76, 71}, {77, 71}, {82, 81}, {83, 81}};
 
 bool IsUiKind(GGT k) { return k == GGT::GGT_UIClick || k == GGT::GGT_UIClickAndObjectHighLight; }
 
@@ -181,7 +181,7 @@ TEST_F(GuideTableTest, TheMainLinePlaysChapterByChapterToItsEnd) {
         }
     }
     // The chapters the game's hooks start are all on the way.
-    for (int hooked : {1, 11, 21, 31, 41, 51, 61, 71, 91})
+    for (int hooked : {1, 11, 21, 31, 41, 51, 61, 71, 81, 91})
         EXPECT_NE(std::find(chapters.begin(), chapters.end(), hooked), chapters.end()) << hooked;
 }
 
@@ -218,6 +218,11 @@ const std::vector<Moment>& Moments() {
         {"Publicity", {51, 52, 54}},
         {"SnackStandWindow", {71}},
         {"GardenOpen", {73}},
+        {"GardenMenu", {74}},
+        {"GardenCatalogue", {75}},
+        {"GardenConfirm", {76, 77}},
+        {"CustomersButton", {81, 82}},
+        {"CustomerList", {83}},
         {"MapTab", {91}},
         {"BranchMap", {92, 93}},
         {"ResearchWindow", {-51, -52, -53}},
@@ -233,7 +238,7 @@ class GuideTableLiveTest : public GuidePlayTest, public ::testing::WithParamInte
 protected:
     void Reach(const std::string& name) {
         StartMain();
-        if (name == "MainScreen") return;
+        if (name == "MainScreen" || name == "CustomersButton") return;
         if (name == "MergeWindow" || name == "NewAnt") {
             // The third ant of a level asks for the merge tutorial and points its steps at the three.
             PriceAnts(IdleNum(10));
@@ -266,6 +271,32 @@ protected:
             Run(2.5f);
             ASSERT_TRUE(Tap(std::string(kCenter) + "AntWaiterView(Clone)/BG/TrainPanel/AntWaiterItems/0/Content"));
             Run(1.5f);
+            return;
+        }
+        if (name == "CustomerList") {
+            ASSERT_TRUE(Tap(std::string(kMain) + "Animal"));
+            ASSERT_TRUE(driver->WaitForView("CustomerView(Clone)", 3.0f));
+            Run(1.0f);
+            return;
+        }
+        if (name.rfind("GardenM", 0) == 0 || name == "GardenCatalogue" || name == "GardenConfirm") {
+            // The garden opened (as the third room opens it) and entered from its tab.
+            GardenManager* garden = TesselEngine::Object::FindObjectOfType<GardenManager>();
+            ASSERT_NE(garden, nullptr);
+            garden->UnclockGarden();
+            Send(GameMessageDefine::Unlock_Main_Menu_Msg, 0, 0, std::any(MainMenuViewTipType::Garden));
+            Run(0.5f);
+            ASSERT_TRUE(Tap(std::string(kMenu) + "Grid/Garden"));
+            ASSERT_TRUE(driver->WaitForView("GardenMenuView(Clone)", 3.0f));
+            Run(1.0f);
+            if (name == "GardenMenu") return;
+            ASSERT_TRUE(Tap("UIRoot/UIManager/Container/Center/GardenMenuView(Clone)/AnimGo/Btn_OpenBuy"));
+            ASSERT_TRUE(driver->WaitForView("GardenView(Clone)", 3.0f));
+            Run(1.0f);
+            if (name == "GardenCatalogue") return;
+            SetGold(IdleNum(100000));
+            ASSERT_TRUE(Tap("UIRoot/UIManager/Container/Center/GardenView(Clone)/Parent/BG/Scroll/Grid/House/TypeItemGrid/1"));
+            Run(1.0f);
             return;
         }
         HireFirstAnt();

@@ -310,7 +310,7 @@ protected:
 
     // The pop-ups a player meets on the way, closed by their buttons (a free chest taken, the
     // starter pack of the second room and the stage gift of the third declined, the snack stand
-    // it unlocks placed).
+    // it unlocks placed, a new guest greeted).
     void DismissPopUps() {
         const std::pair<const char*, const char*> closers[] = {
             {"TreasureChestView(Clone)/BG/", "OK"},
@@ -323,6 +323,7 @@ protected:
             {"SnackView(Clone)/BG/", "OK"},
             {"UnlockSkillView(Clone)/Pos/BG/", "Exit"},
             {"UnlockWaiterAntView(Clone)/BG/", "Btn_Ok"},
+            {"UnlockAnimalView(Clone)/BG/", "OK"},
         };
         for (int round = 0; round < 6; ++round) {
             bool any = false;
@@ -340,7 +341,7 @@ protected:
     // whose templates the package does not hold yet (the queue skips them), and the sounds,
     // which a build of the test suite alone does not synthesise (the game plays on without).
     std::string UnexpectedErrors() const {
-        static const char* const kNotMadeYet[] = {"RandomEventView", "UnlockAnimalView"};
+        static const char* const kNotMadeYet[] = {"RandomEventView"};
         std::string out;
         for (const std::string& e : errors) {
             bool known = (e.rfind("DataManager LoadData filePath:UserData", 0) == 0 && e.ends_with(" failled")) ||

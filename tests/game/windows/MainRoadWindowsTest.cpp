@@ -11,6 +11,7 @@
 #include "data/tables/MainMenuViewTipType.h"
 #include "uikit/board/PlayerprefsMg.h"
 #include "core/app/GameGlobal.h"
+#include "rooms/customers/AnimalsManager.h"
 #include "windows/WindowComponents.h"
 #include "world/common/ResSpend.h"
 #include "world/common/WindowTools.h"
@@ -65,6 +66,9 @@ protected:
 TEST_F(MainRoadWindowsTest, TheUpgradeWindowBuysALevelPerPressAndStepsBetweenTheBranchsRooms) {
     StartScene();
     UserHouseInfo* first = Room(1, 1, 1);
+    // The first room's build brought its first guest (an upgrade would announce it now).
+    ASSERT_NE(TesselEngine::Object::FindObjectOfType<Nq::Game::AnimalsManager>(), nullptr);
+    TesselEngine::Object::FindObjectOfType<Nq::Game::AnimalsManager>()->UnlockAnimal(1, 1, false);
     Room(1, 2, 2);
     Room(2, 1, 1);  // another branch's room is never stepped to
     SetGold(IdleNum(5, 1));
