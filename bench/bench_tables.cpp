@@ -5,13 +5,14 @@
 #include "data/persist/DataManager.h"
 #include "data/persist/ModelDataRoot.h"
 #include "engine/base/Debug.h"
+#include "engine/scene/Assets.h"
 
 // Cold load of every configuration table of map 1 from the packaged assets: the root is
 // emptied each time, so every document is read from disk and parsed again.
 static void BM_LoadAllTablesMap1Cold(benchmark::State& state) {
     using namespace Nq::Game::Data;
     TesselEngine::Debug::SetConsoleEnabled(false);
-    DataManager::Instance().SetPackagedDataPath(TW_DEFAULT_ASSETS_DIR);
+    DataManager::Instance().SetPackagedDataPath(TesselEngine::Assets::Root());
     // No private copies: point the data folder at an empty place.
     const auto empty = std::filesystem::temp_directory_path() / "tw-bench-tables-empty";
     std::filesystem::remove_all(empty);

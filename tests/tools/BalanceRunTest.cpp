@@ -175,3 +175,49 @@ TEST(BalanceRunTest, ARunWithoutTimeRefusesToStart) {
 
 }  // namespace
 }  // namespace balance_test
+
+namespace balance_test {
+namespace {
+
+// Two hours of a fresh save (one under the sanitizers), every rule of the scripted player on:
+// the pop-up queue keeps showing windows to the end, the later features come into play, and no
+// error the game logs comes back again and again.
+TEST(BalanceRunTest, TwoHoursOfPlayKeepTheWindowsComingAndReachEveryFeatureOfThePlayer) {
+#ifdef TW_SANITIZED
+    constexpr double kHours = 1.0;
+#else
+    constexpr double kHours = 2.0;
+#endif
+    BalanceOptions options;
+    options.hours = kHours;
+    options.seed = 1;
+    options.frameStep = 0.25f;
+    const BalanceResult r = RunBalance(options);
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.rows.size(), static_cast<size_t>(kHours * 60));
+
+    // Windows are closed in every half hour, the last one included.
+    const int halves = static_cast<int>(kHours * 2);
+    std::vector<int> closed(static_cast<size_t>(halves), 0);
+    for (double m : r.closedAt)
+        if (m >= 0 && m < kHours * 60) ++closed[static_cast<size_t>(m / 30.0)];
+    for (int h = 0; h < halves; ++h) EXPECT_GT(closed[static_cast<size_t>(h)], 0) << "half hour " << h << "\n" << Summary(r);
+
+    // The features that come within the first hour on the committed tables.
+    std::vector<std::string> played;
+    for (const auto& [feature, minute] : r.firstPlayed) played.push_back(feature);
+    for (const char* feature : {"merge", "daily diamonds", "guest level", "garden", "branch 2", "waiter training"})
+        EXPECT_NE(std::find(played.begin(), played.end(), feature), played.end()) << feature << "\n" << Summary(r);
+    EXPECT_GT(r.merges, 0);
+    EXPECT_GT(r.trainings, 0);
+    EXPECT_GT(r.gardenBuys, 0);
+    EXPECT_GT(r.guestUpgrades, 0);
+
+    // No error comes back again and again (a fresh save logs its missing stores as it starts).
+    ASSERT_EQ(r.firstErrors.size(), r.firstErrorCounts.size());
+    for (size_t i = 0; i < r.firstErrors.size(); ++i) EXPECT_LE(r.firstErrorCounts[i], 2) << r.firstErrors[i];
+    EXPECT_LT(r.firstErrors.size(), 40u) << "more kinds of error than the run keeps";
+}
+
+}  // namespace
+}  // namespace balance_test

@@ -191,6 +191,12 @@ std::string Summary(const BalanceResult& result) {
     s << "player: " << result.hires << " hires, " << result.upgrades << " upgrades, " << result.researches
       << " room types researched, " << result.roomsStarted << " rooms started, " << result.coinTaps << " coin taps, "
       << result.dustTaps << " dust taps, " << result.popUpsClosed << " pop-ups closed\n";
+    s << "        " << result.merges << " merges, " << result.trainings << " waiter trainings, " << result.guestUpgrades
+      << " guest levels, " << result.gardenBuys << " garden items, " << result.propsUsed << " props used, "
+      << result.dailyClaims << " daily diamonds, " << result.branchesOpened << " branches opened\n";
+    s << "features first played (minute):";
+    for (const auto& [feature, minute] : result.firstPlayed) s << ' ' << feature << '@' << Fixed(minute);
+    s << '\n';
     if (!result.otherViews.empty()) {
         s << "other windows closed:";
         for (const std::string& v : result.otherViews) s << ' ' << v;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -217,6 +218,7 @@ public:
     void Note(const std::string& what) override {
         if (options_.onEvent) options_.onEvent(Elapsed(), what);
     }
+    double Minute() const override { return Elapsed() / 60.0; }
 
     void StartClock() {
         start_ = TesselEngine::Time::timeAsDouble();
@@ -335,9 +337,15 @@ BalanceResult RunBalance(const BalanceOptions& options) {
             if (kind != TesselEngine::LogKind::Error) return;
             ++result.errorsLogged;
             // Distinct messages (a fresh save logs one "LoadData ... failled" per store it has not written yet).
-            for (const std::string& e : result.firstErrors)
-                if (e == text) return;
-            if (result.firstErrors.size() < 40) result.firstErrors.push_back(text);
+            for (size_t i = 0; i < result.firstErrors.size(); ++i)
+                if (result.firstErrors[i] == text) {
+                    ++result.firstErrorCounts[i];
+                    return;
+                }
+            if (result.firstErrors.size() < 40) {
+                result.firstErrors.push_back(text);
+                result.firstErrorCounts.push_back(1);
+            }
         });
     {
         auto engine = std::make_unique<TesselEngine::Engine>();
@@ -378,6 +386,17 @@ BalanceResult RunBalance(const BalanceOptions& options) {
         result.coinTaps = player.coinTaps;
         result.dustTaps = player.dustTaps;
         result.popUpsClosed = player.popUpsClosed;
+        result.merges = player.merges;
+        result.trainings = player.trainings;
+        result.guestUpgrades = player.guestUpgrades;
+        result.gardenBuys = player.gardenBuys;
+        result.propsUsed = player.propsUsed;
+        result.dailyClaims = player.dailyClaims;
+        result.branchesOpened = player.branchesOpened;
+        result.closedAt = player.closedAt;
+        result.firstPlayed.assign(player.firstPlayed.begin(), player.firstPlayed.end());
+        std::sort(result.firstPlayed.begin(), result.firstPlayed.end(),
+                  [](const auto& a, const auto& b) { return a.second < b.second; });
         result.otherViews.assign(player.otherViews.begin(), player.otherViews.end());
         engine.reset();
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace balance {
@@ -53,10 +54,17 @@ struct BalanceResult {
     std::vector<RoomOpening> openings;
     // What the player did, in counts.
     int hires = 0, upgrades = 0, researches = 0, roomsStarted = 0, coinTaps = 0, dustTaps = 0, popUpsClosed = 0;
+    int merges = 0, trainings = 0, guestUpgrades = 0, gardenBuys = 0, propsUsed = 0, dailyClaims = 0,
+        branchesOpened = 0;
+    // The game minute of each pop-up the player closed.
+    std::vector<double> closedAt;
+    // Each feature the player came to, with the game minute it first played it, in that order.
+    std::vector<std::pair<std::string, double>> firstPlayed;
     // Windows the player met and closed that it has no rule for (by name), and errors the game logged.
     std::vector<std::string> otherViews;
     int errorsLogged = 0;
     std::vector<std::string> firstErrors;  // the first distinct ones
+    std::vector<int> firstErrorCounts;     // how often each of them was logged
 };
 
 // Runs the game for options.hours of game time. Restores the process-wide state it changed

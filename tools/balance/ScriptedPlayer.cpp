@@ -1,7 +1,8 @@
 #include "ScriptedPlayer.h"
 
+#include "PlayerTools.h"
+
 #include <algorithm>
-#include <deque>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "engine/object/Transform.h"
 #include "engine/ui/Button.h"
 #include "rooms/HouseCtrl.h"
+#include "windows/ants/MergeAntRules.h"
 #include "windows/room/HouseUpgradeRules.h"
 #include "world/MapManager.h"
 
@@ -39,31 +41,17 @@ using namespace Nq::Game;
 using namespace Nq::Game::Data;
 using NQ::Core::Num::IdleNum;
 
-constexpr int kMap = 1;
-constexpr const char* kCenterContainer = "UIRoot/UIManager/Container/Center";
-constexpr const char* kCenter = "UIRoot/UIManager/Container/Center/";
-constexpr const char* kMain = "UIRoot/UIManager/Container/Center/MainView(Clone)/";
+using namespace tools;
 constexpr const char* kResearchView = "HouseResearchView(Clone)";
 constexpr const char* kResearch = "UIRoot/UIManager/Container/Center/HouseResearchView(Clone)/BG/Info/BG/";
 constexpr const char* kUpgradeView = "HouseUpgradeView(Clone)";
 constexpr const char* kUpgrade = "UIRoot/UIManager/Container/Center/HouseUpgradeView(Clone)/BG/";
 constexpr const char* kSelect = "UIRoot/UIManager/Container/Center/BuildSelectView(Clone)/AnimGo/";
-// The pause after a window opens (its enter animation) and after a press that closes one.
-constexpr float kWindowIn = 1.0f;
-constexpr float kWindowOut = 1.0f;
 // Upgrades bought in one visit of the upgrade window at most (the game runs on meanwhile).
 constexpr int kUpgradesPerTurn = 40;
 
 UserDataRoot& Root() {
     return UserDataRoot::Instance();
-}
-IdleNum Gold() {
-    auto res = Root().GetData<UserResData>().GetInfo(-1);
-    return res && res->Gold ? *res->Gold : IdleNum::zero;
-}
-int Medals() {
-    auto res = Root().GetData<UserResData>().GetInfo(-1);
-    return res ? res->MedalNum : 0;
 }
 std::shared_ptr<UserHouseInfos> Houses() {
     return Root().GetData<UserAllHouseData>().GetInfo(kMap);
@@ -72,57 +60,10 @@ MapManager* Map() {
     return TesselEngine::Object::FindObjectOfType<MapManager>();
 }
 int Branch() {
-    MapManager* m = Map();
-    return m && m->curBranchId() > 0 ? m->curBranchId() : 1;
-}
-bool Shown(const std::string& path) {
-    return TesselEngine::GameObject::Find(path) != nullptr;
+    return CurrentBranch();
 }
 bool IsOpen(UserHouseStatus s) {
     return s == UserHouseStatus::UHS_Opened || s == UserHouseStatus::UHS_Renting;
-}
-
-// The full scene path of an object.
-std::string PathOf(TesselEngine::GameObject* g) {
-    std::string path;
-    for (TesselEngine::Transform* t = g ? g->transform() : nullptr; t; t = t->parent()) {
-        const std::string& n = t->gameObject()->name();
-        path = path.empty() ? n : n + "/" + path;
-    }
-    return path;
-}
-
-// The first active, interactable button under `root` whose name is one of `names` (in the
-// order of `names`), searched breadth first.
-std::optional<std::string> FindButton(TesselEngine::GameObject* root, const std::vector<std::string>& names) {
-    std::vector<TesselEngine::GameObject*> found;
-    std::deque<TesselEngine::GameObject*> open{root};
-    while (!open.empty()) {
-        TesselEngine::GameObject* g = open.front();
-        open.pop_front();
-        if (!g->activeInHierarchy()) continue;
-        auto* b = g->GetComponent<TesselEngine::Button>();
-        if (b && b->interactable()) found.push_back(g);
-        TesselEngine::Transform* t = g->transform();
-        for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i)->gameObject());
-    }
-    for (const std::string& n : names)
-        for (TesselEngine::GameObject* g : found)
-            if (g->name() == n) return PathOf(g);
-    return std::nullopt;
-}
-
-// Presses a button of a scrolled list the way its click does (the row may lie outside the
-// list's visible part, where a finger would scroll first); false when it is not there.
-bool Press(PlayerHost& host, const std::string& path) {
-    TesselEngine::GameObject* g = TesselEngine::GameObject::Find(path);
-    if (!g) return false;
-    auto* b = g->GetComponent<TesselEngine::Button>();
-    if (!b) return host.Click(path);  // not a button: the finger's press
-    if (!b->interactable()) return false;
-    host.Act([b] { b->Press(); });
-    host.Run(0.1f);
-    return true;
 }
 
 // The developed type of the best rent on the map (the table lists types in rising order).
@@ -155,6 +96,7 @@ void ScriptedPlayer::Turn(PlayerHost& host) {
     Research(host);
     Hire(host);
     Upgrade(host);
+    Features(host);
 }
 
 void ScriptedPlayer::ClosePopUps(PlayerHost& host) {
@@ -167,10 +109,12 @@ void ScriptedPlayer::ClosePopUps(PlayerHost& host) {
     };
     static const std::vector<std::string> anyClose = {"Cancel", "Btn_Cancel", "Exit",     "btn_Exit", "Btn_Exit",
                                                       "Close",  "Btn_Close",  "CloseBtn", "Btn_Ok",   "OK"};
+    static const std::vector<std::string> buyBlackAnts = {"Buy"};
     for (int round = 0; round < 8; ++round) {
         TesselEngine::GameObject* center = TesselEngine::GameObject::Find(kCenterContainer);
         if (!center) return;
         std::optional<std::string> press;
+        bool buying = false;
         TesselEngine::Transform* t = center->transform();
         // The view drawn last is on top and takes the press: close from the top down.
         for (int i = t->childCount() - 1; i >= 0 && !press; --i) {
@@ -183,6 +127,14 @@ void ScriptedPlayer::ClosePopUps(PlayerHost& host) {
                     names = &buttons;
                     isKnown = true;
                 }
+            // The black ants' offer is taken when the diamonds play gave cover it (they go to the
+            // backpack, whose props the player uses).
+            const auto blackAnts = MergeAntRules::BlackAntCost();
+            if (view->name() == "PayBlackAntView(Clone)" && blackAnts && Diamonds() >= *blackAnts) {
+                names = &buyBlackAnts;
+                isKnown = true;
+                buying = true;
+            }
             press = FindButton(view, *names);
             if (press && !isKnown) otherViews.insert(view->name());
         }
@@ -196,7 +148,11 @@ void ScriptedPlayer::ClosePopUps(PlayerHost& host) {
                 }
         host.Note("closes " + *press + " (shown:" + views + ")");
         host.Run(kWindowIn);  // its enter animation
-        if (host.Click(*press)) ++popUpsClosed;
+        if (host.Click(*press)) {
+            ++popUpsClosed;
+            closedAt.push_back(host.Minute());
+        }
+        if (buying) First(host, "black ants");
         host.Run(kWindowOut);
     }
 }

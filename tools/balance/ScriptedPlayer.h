@@ -13,11 +13,17 @@
 //   5. hires a worker ant (the main view's hire button) when the gold covers its price and there
 //      is a place for it;
 //   6. upgrades the cheapest track of the open rooms that the gold covers (the room's upgrade tap,
-//      then the track's price button in the upgrade window), as long as some track is covered.
-// It watches no ads and spends no diamonds.
+//      then the track's price button in the upgrade window), as long as some track is covered;
+//   7. merges three ants of one level when every ant place is taken, and now and then trains the
+//      waiters with the books it has, raises the guests' levels and buys garden items the gold
+//      covers, uses the props of the backpack, claims the daily diamonds and opens the map's next
+//      branch once the medals reach it, then plays there.
+// It watches no ads, buys no packs or gifts and spends no diamonds.
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace balance {
 
@@ -33,6 +39,8 @@ public:
     virtual void Act(const std::function<void()>& action) = 0;
     // A line for the run's trace (what the player did and why).
     virtual void Note(const std::string& what) = 0;
+    // Game minutes since the game scene started.
+    virtual double Minute() const = 0;
 };
 
 class ScriptedPlayer {
@@ -41,7 +49,13 @@ public:
     void Turn(PlayerHost& host);
 
     int hires = 0, upgrades = 0, researches = 0, roomsStarted = 0, coinTaps = 0, dustTaps = 0, popUpsClosed = 0;
+    int merges = 0, trainings = 0, guestUpgrades = 0, gardenBuys = 0, propsUsed = 0, dailyClaims = 0,
+        branchesOpened = 0;
     std::set<std::string> otherViews;
+    // The game minute of each pop-up closed.
+    std::vector<double> closedAt;
+    // The game minute each feature was first played at.
+    std::map<std::string, double> firstPlayed;
 
 private:
     void ClosePopUps(PlayerHost& host);
@@ -51,6 +65,17 @@ private:
     void Hire(PlayerHost& host);
     void Upgrade(PlayerHost& host);
     bool DevelopInWindow(PlayerHost& host, int type);
+    // The later features (ScriptedPlayerFeatures.cpp).
+    void Features(PlayerHost& host);
+    void Merge(PlayerHost& host);
+    void TrainWaiters(PlayerHost& host);
+    void Guests(PlayerHost& host);
+    void BuyGarden(PlayerHost& host);
+    void UseProps(PlayerHost& host);
+    void DailyDiamonds(PlayerHost& host);
+    void NextBranch(PlayerHost& host);
+    void First(PlayerHost& host, const std::string& feature);
+    int turns_ = 0;
 };
 
 }  // namespace balance

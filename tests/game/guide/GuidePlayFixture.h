@@ -84,6 +84,9 @@ protected:
             {"UnlockSkillView(Clone)/Pos/BG/", "Exit"},
             {"UnlockWaiterAntView(Clone)/BG/", "Btn_Ok"},
             {"UnlockAnimalView(Clone)/BG/", "OK"},
+            {"ShopView(Clone)/BG/BG/", "Exit"},
+            {"ShopView(Clone)/BG/GiftPanel/BG/", "Exit"},
+            {"StageGiftView(Clone)/BG/", "Exit"},
         };
         for (int round = 0; round < 6; ++round) {
             bool any = false;
