@@ -71,7 +71,12 @@ void RandomEventControl::onViewControlEnable() {
     }
     if (!row) {
         TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Warning, "随机事件信息异常{0}", error);
-        Close();
+        // Closed on the next frame: a close from inside the show would be undone by its enter
+        // animation.
+        if (ViewClass* v = GetInterface()->GetViewComponent())
+            v->StartCoroutine(CloseNextFrame(), "CloseNextFrame");
+        else
+            Close();
         return;
     }
     randomEventBaseInfo = *row;
@@ -115,6 +120,11 @@ TesselEngine::Routine RandomEventControl::AdReadyPoll() {
             GetInterface()->SetButtonColorStatus(ready);
         }
     }
+}
+
+TesselEngine::Routine RandomEventControl::CloseNextFrame() {
+    co_await TesselEngine::NextFrame{};
+    Close();
 }
 
 void RandomEventControl::TakePlain(const char* event) {

@@ -49,6 +49,7 @@ private:
     // -252 naming this window, then -571.
     void TellClosed();
     TesselEngine::Routine AdReadyPoll();
+    TesselEngine::Routine CloseNextFrame();
     static bool AdReady();
 
     bool m_open = false;

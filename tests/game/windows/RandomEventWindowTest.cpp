@@ -9,6 +9,8 @@
 #include <string>
 
 #include "WindowFixture.h"
+#include "data/records/UserInfo.h"
+#include "data/stores/UserData.h"
 #include "data/tables/RandomEventBaseInfos.h"
 #include "data/tables/RandomEventData.h"
 #include "uikit/board/PlayerprefsStr.h"
@@ -113,11 +115,11 @@ protected:
 };
 
 TEST_F(RandomEventWindowTest, AGoodEventTellsItsStoryAndItsPlainChoicePaysOnce) {
+    StartScene();
+    Room(1, 1, 1);
     // Either plain road: the Cancel button under the ad button, and the close button.
     for (const char* button : {"Cancel", "Exit"}) {
         SCOPED_TRACE(button);
-        StartScene();
-        Room(1, 1, 1);
         SetGold(IdleNum(100));
         const RandomEventBaseInfo row = Event(1);
         ASSERT_TRUE(row.IsReward);
@@ -249,9 +251,9 @@ TEST_F(RandomEventWindowTest, OverTwoGameHoursEveryClosedEventBringsTheNextOne) 
     ASSERT_TRUE(rem->isCountingDown());
     const char* const roads[] = {"Cancel", "Exit", "OK"};
     int shown = 0, good = 0, bad = 0;
-    const float start = engine->time();
-    float lastShown = start;
-    float longestGap = 0.0f;
+    const double start = engine->time();
+    double lastShown = start;
+    double longestGap = 0.0;
     while (engine->time() - start < kPlaySeconds) {
         Run(1.0f, 0.25f);
         if (!WindowUp()) {
@@ -274,13 +276,13 @@ TEST_F(RandomEventWindowTest, OverTwoGameHoursEveryClosedEventBringsTheNextOne) 
         EXPECT_FALSE(WindowUp());
     }
     std::printf("random events shown in %.0f game seconds: %d (%d good, %d bad), longest wait %.0f s\n",
-                static_cast<double>(kPlaySeconds), shown, good, bad, static_cast<double>(longestGap));
+                static_cast<double>(kPlaySeconds), shown, good, bad, longestGap);
     EXPECT_GE(shown, static_cast<int>(kPlaySeconds / 435.0f))
         << "one event at most every 420 s plus the player's few seconds";
     EXPECT_GT(good, 0);
     EXPECT_GT(bad, 0) << "three open rooms: bad events may come too";
-    EXPECT_LE(longestGap, 435.0f);
-    EXPECT_EQ(QueueCloses(), static_cast<size_t>(shown));
+    EXPECT_LE(longestGap, 435.0);
+    EXPECT_EQ(Closes(), static_cast<size_t>(shown)) << "each window told the scheduler once";
 }
 
 }  // namespace
