@@ -10,6 +10,7 @@
 #include "windows/customers/CustomerWindowComponents.h"
 #include "windows/garden/GardenWindowComponents.h"
 #include "windows/reward/OutLineRewardView.h"
+#include "windows/reward/RandomEventView.h"
 #include "windows/reward/TreasureChestView.h"
 #include "windows/reward/UpgradeRewardView.h"
 #include "windows/research/BuildSelectCreator.h"
@@ -28,6 +29,7 @@ void WindowComponents::RegisterAll() {
     ViewRegistry::Register<UpgradeRewardView>("UpgradeRewardView");
     ViewRegistry::Register<OutLineRewardView>("OutLineRewardView");
     ViewRegistry::Register<TreasureChestView>("TreasureChestView");
+    ViewRegistry::Register<RandomEventView>("RandomEventView");
     ViewRegistry::Register<HouseResearchView>("HouseResearchView");
     ViewRegistry::Register<HouseResearchViewItem>("HouseResearchViewItem");
     ViewRegistry::Register<BuildSelectView>("BuildSelectView");

@@ -2,7 +2,8 @@
 // only good events below three open rooms, never the same event twice in a row (also across a
 // restart), waits its random time on the game clock and queues the event window; at most
 // "random_affair_times" events come per window of that many seconds. Then what an event pays or
-// costs when its window closes, or after an ad. The packaged events of map 1: 1-3 good, 4-5 bad.
+// costs when its window closes, or after an ad. The packaged events of map 1: 1-3 and 6-8 good,
+// 4, 5 and 9-12 bad.
 #include <set>
 
 #include "ProgressSceneSupport.h"
@@ -92,7 +93,8 @@ TEST_F(RandomEventTest, BelowThreeOpenRoomsOnlyGoodEventsMayCome) {
         StartScene();
         std::set<int> ids;
         for (const RandomEventBaseInfo& r : Rem()->Candidates()) ids.insert(r.EventId);
-        const std::set<int> expected = rooms < 3 ? std::set<int>{1, 2, 3} : std::set<int>{1, 2, 3, 4, 5};
+        const std::set<int> expected = rooms < 3 ? std::set<int>{1, 2, 3, 6, 7, 8}
+                                                 : std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
         EXPECT_EQ(ids, expected);
     }
 }

@@ -21,6 +21,8 @@
 #include "screens/GameComponentTypes.h"
 #include "data/persist/ModelDataRoot.h"
 #include "data/tables/LanguageTextData.h"
+#include "data/tables/RandomEventBaseInfos.h"
+#include "data/tables/RandomEventData.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/ui/Image.h"
@@ -167,6 +169,14 @@ TEST_F(UiLint, EveryUiTemplateBuildsBindsItsWidgetsAndShowsOnlyPicturesThatExist
     }
     PlayerprefsMg::Set(PlayerprefsStr::ANIMAL_UPGRADE_VIEW_INFO, PlayerprefsDic{{"MapId", 1}, {"BranchId", 1}, {"AnimId", 1}});
     PlayerprefsMg::Set(PlayerprefsStr::UNLOCK_ANIMAL_INFO, PlayerprefsDic{{"UnlockAnimalMapId", 1}, {"UnlockAnimalId", 1}});
+    // The random-event window shows an event of the table (its title picture by the row's name).
+    {
+        const auto* event =
+            Nq::Game::Data::ModelDataRoot::Instance().GetData<Nq::Game::Data::RandomEventData>().GetRandomEventBaseInfo(1, 1);
+        ASSERT_NE(event, nullptr);
+        PlayerprefsMg::Set(PlayerprefsStr::RANDOM_EVENT_INFO,
+                           PlayerprefsDic{{"RandomEventBaseInfo", std::make_shared<Nq::Game::Data::RandomEventBaseInfo>(*event)}});
+    }
     for (const auto& path : templates) {
         GameObject* g = nullptr;
         auto errs = Build(path, g);

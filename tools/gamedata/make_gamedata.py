@@ -459,21 +459,40 @@ write("ShopBaseInfos", {"GiftBagBaseInfos": gift_rows, "DiamondBaseInfos": diamo
                         "PropBaseInfos": prop_rows})
 
 # ---------------------------------------------------------------- random events
+# Each story holds "{0}" where the window puts the amount; the title names the event's picture in
+# Textures/UI/RandonEventTitle (tools/windowart draws one per event).
 EVENTS = [
-    (1, "金币雨", "Gold shower", "地面落下一阵金币！", "Gold rains from the ceiling!", 10.0, 0.0, True, 30),
-    (2, "顾客团", "Tour group", "一群顾客带来了小费。", "A tour group leaves a tip.", 5.0, 0.0, True, 40),
-    (3, "宝藏", "Buried treasure", "蚂蚁挖到了宝藏。", "The ants dug up a treasure.", 20.0, 0.0, True, 15),
-    (4, "漏水", "Leaking pipe", "修理漏水花了点钱。", "Fixing a leak cost some gold.", 0.05, 5.0, False, 10),
-    (5, "小偷", "Sneaky beetle", "一只甲虫偷走了金币。", "A beetle ran off with some gold.", 0.1, 8.0, False, 5),
+    (1, "金币雨", "Gold shower", "天花板上下起了金币雨！蚂蚁们捡到了{0}。", "Gold rains from the ceiling! The ants gather {0}.",
+     10.0, 0.0, True, 30),
+    (2, "顾客团", "Tour group", "一群顾客留下了{0}的小费。", "A tour group leaves a tip of {0}.", 5.0, 0.0, True, 40),
+    (3, "宝藏", "Buried treasure", "蚂蚁挖到了价值{0}的宝藏。", "The ants dug up a treasure worth {0}.", 20.0, 0.0, True, 15),
+    (4, "漏水", "Leaking pipe", "隧道漏水了！修理花了{0}。", "A leak in the tunnels! Mending it costs {0}.",
+     0.05, 5.0, False, 10),
+    (5, "小偷", "Sneaky beetle", "一只甲虫偷走了{0}。", "A beetle ran off with {0}.", 0.1, 8.0, False, 5),
+    (6, "蜜露丰收", "Honeydew harvest", "蚜虫产了很多蜜露，卖得{0}。", "The aphids gave extra honeydew, sold for {0}.",
+     8.0, 0.0, True, 25),
+    (7, "捡到钱袋", "Lost purse", "工蚁捡到一个钱袋，里面有{0}。", "A worker ant found a lost purse with {0} inside.",
+     6.0, 0.0, True, 25),
+    (8, "满意的顾客", "Happy guest", "一位顾客非常满意，多付了{0}。", "A delighted guest pays {0} extra.", 4.0, 0.0, True, 30),
+    (9, "塌方", "Cave-in", "发生了小塌方！清理碎石花了{0}。", "A small cave-in! Clearing the rubble costs {0}.",
+     0.05, 4.0, False, 8),
+    (10, "发霉", "Mouldy pantry", "储藏室发霉了，补充食物花了{0}。", "Mould in the pantry: new stores cost {0}.",
+     0.04, 3.0, False, 8),
+    (11, "雨水倒灌", "Flooded entrance", "雨水灌进了洞口，排水花了{0}。", "Rain floods the entrance; pumping it out costs {0}.",
+     0.06, 5.0, False, 6),
+    (12, "检查员", "Tunnel inspector", "隧道检查员收取了{0}的费用。", "The tunnel inspector charges a fee of {0}.",
+     0.03, 2.0, False, 8),
 ]
 event_rows = []
 for eid, tcn, ten, icn, ien, value, cap, reward, weight in EVENTS:
     event_rows.append({
         "MapId": MAP, "EventId": eid, "Info": str(text(1200 + eid, icn, ien)), "Title": str(text(1100 + eid, tcn, ten)),
         "RewardValue": value, "TopLimited": cap, "IsReward": reward, "Weights": weight})
+BUFF_EVENTS = [e[0] for e in EVENTS if e[7]]
+DEBUFF_EVENTS = [e[0] for e in EVENTS if not e[7]]
 write("RandomEventBaseInfos_1", {"RandomEventBaseInfoList": event_rows,
-                                 "BuffRandomEventList": [[MAP, 1], [MAP, 2], [MAP, 3]],
-                                 "DebuffRandomEventList": [[MAP, 4], [MAP, 5]]})
+                                 "BuffRandomEventList": [[MAP, e] for e in BUFF_EVENTS],
+                                 "DebuffRandomEventList": [[MAP, e] for e in DEBUFF_EVENTS]})
 
 # ---------------------------------------------------------------- tutorial: the steps that lead a new player
 # through the colony. Positive ids are the main line, grouped in chapters (the GuideValue the player has
@@ -667,8 +686,8 @@ write("AntBaseInfos_%d" % MAP2, {"MapId": MAP2, "AntProperty_List": rekey([prop(
                                  "AntEntity_List": rekey(ant_entities),
                                  "AntWaiterEntity_List": rekey([w for w in waiters if w["BranchId"] == 1])})
 write("RandomEventBaseInfos_%d" % MAP2, {"RandomEventBaseInfoList": rekey(event_rows),
-                                         "BuffRandomEventList": [[MAP2, 1], [MAP2, 2], [MAP2, 3]],
-                                         "DebuffRandomEventList": [[MAP2, 4], [MAP2, 5]]})
+                                         "BuffRandomEventList": [[MAP2, e] for e in BUFF_EVENTS],
+                                         "DebuffRandomEventList": [[MAP2, e] for e in DEBUFF_EVENTS]})
 
 # ---------------------------------------------------------------- texts the game's windows name by id
 # Filled in where no table row above has written its own wording. "{0}", "{1}" only where the
@@ -692,7 +711,8 @@ DEFINE = {
     700: ("解锁凿石技能", "Stone cutting unlocked"), 701: ("解锁锯木技能", "Sawing unlocked"),
     702: ("解锁游泳技能", "Swimming unlocked"), 703: ("解锁防毒技能", "Gas mask unlocked"),
     803: ("点这里", "Tap here"), 804: ("做得好！", "Well done!"), 805: ("继续加油", "Keep going"), 806: ("教程完成", "Tutorial done"),
-    1300: ("领取", "Collect"), 1301: ("谢谢", "Thanks"), 1302: ("好吧", "Oh well"), 1303: ("算了", "Never mind"),
+    1300: ("看广告领5倍", "Ad: 5× the gold"), 1301: ("直接领取", "Just take it"), 1302: ("看广告免除", "Ad: let me off"),
+    1303: ("只好付钱", "Pay up"),
     1415: ("研究", "Research"), 1416: ("研究", "Research"), 1417: ("立即解锁", "Unlock now"), 1418: ("敬请期待", "Coming soon"),
     1419: ("未知", "Unknown"), 1420: ("租金加成{0}", "Rent bonus {0}"), 1421: ("解锁条件", "Unlock condition"),
     1501: ("选择房间类型", "Choose a room type"), 1502: ("确定", "Confirm"), 1601: ("蚁丘", "Anthill"),

@@ -2,11 +2,12 @@
 """Writes the templates and pictures of the main road's feature windows:
 
 - assets/Prefab/UI/MainScene/{HouseUpgradeView,UpgradeRewardView,OutLineRewardView,TreasureChestView,
-  HouseResearchView,BuildSelectView,CanDigHouseTipView}.json and assets/Prefab/UI/CommonView/NoEnougyResView.json
+  RandomEventView,HouseResearchView,BuildSelectView,CanDigHouseTipView}.json and assets/Prefab/UI/CommonView/NoEnougyResView.json
 - assets/Textures/UI/HouseUpgradeType/0..3.svg      the four upgrade tracks
 - assets/Textures/UI/AnimalType/*.svg               the room types (by number and by the tables' icon names)
 - assets/Textures/UI/NoEnougyResType/0..2.svg       gold, diamonds, medals
-- assets/Textures/UI/win_*.svg                      rows, cells, bars, marks, the chest
+- assets/Textures/UI/win_*.svg                      rows, cells, bars, marks, the chest, the random events' scenes
+- assets/Textures/UI/RandonEventTitle/*.svg         the random events' title pictures (by the events' Title)
 
     python3 tools/windowart/make_window_art.py [--out DIR | --check]
 
@@ -300,6 +301,28 @@ def no_res_view():
               children=[mask(), anim])
 
 
+def random_event_view():
+    # The title picture sits on the good-event or bad-event scene; the story below it, then the ad
+    # button and the plain choice.
+    bg = panel("BG", (880, 1060), [
+        close_button("Exit", (390, 480)),
+        ui("Icon", rt((640, 360), (0, 250)), children=[
+            ui("Buff", rt((640, 360)), comps=[image("Textures/UI/win_event_buff")]),
+            ui("Debuff", rt((640, 360)), comps=[image("Textures/UI/win_event_debuff")], active=False),
+            ui("Text", rt((240, 240)), comps=[image(preserveAspect=True)]),
+        ]),
+        ui("Info", rt((760, 230), (0, -90)), comps=[text(38, "#5e3b22", align="MiddleLeft", supportRichText=True,
+                                                          resizeTextForBestFit=True, resizeTextMinSize=24,
+                                                          resizeTextMaxSize=38)]),
+        colored_button("OK", (520, 140), (0, -300), "yellow", children=[
+            ui("Icon", rt((76, 60), (-200, 0)), comps=[image("Textures/UI/win_ad")]),
+            ui("Text", rt((390, 110), (34, 4)), comps=[text(40, OUTLINE, fontStyle="Bold", resizeTextForBestFit=True,
+                                                            resizeTextMinSize=22, resizeTextMaxSize=40)])]),
+        link_button("Cancel", (420, 80), (0, -440)),
+    ])
+    return ui("RandomEventView", stretch(), comps=[view_comp("RandomEventView")], children=[mask(), bg])
+
+
 # --- pictures ---
 
 def svg(w, h, body):
@@ -458,6 +481,114 @@ def ui_sprites():
     return s
 
 
+# The random events' title pictures (named by the events' Title) and the good and bad scenes.
+GOOD_RING = ("#ffe8a8", "#b07a12")
+BAD_RING = ("#e3dde8", "#5b4a6b")
+
+
+def event_emblem(ring, body):
+    fill, stroke = ring
+    return svg(240, 240, '  <circle cx="120" cy="124" r="108" fill="#3a1c0c" opacity="0.25"/>\n'
+                         '  <circle cx="120" cy="118" r="108" fill="%s" stroke="%s" stroke-width="10"/>\n%s'
+               % (fill, stroke, body))
+
+
+def drop(cx, cy, s, colour):
+    return ('  <path d="M%g %g C%g %g %g %g %g %g C%g %g %g %g %g %g Z" fill="%s" stroke="#3a1c0c" '
+            'stroke-width="4"/>\n' % (cx, cy - s, cx + s * 0.2, cy - s * 0.4, cx + s * 0.7, cy, cx + s * 0.7,
+                                       cy + s * 0.35, cx + s * 0.7, cy + s * 0.9, cx - s * 0.7, cy + s * 0.9,
+                                       cx - s * 0.7, cy + s * 0.35, colour)).replace(
+        "Z", "C%g %g %g %g %g %g Z" % (cx - s * 0.7, cy, cx - s * 0.2, cy - s * 0.4, cx, cy - s), 1)
+
+
+def guest(cx, cy, colour):
+    return ('  <circle cx="%g" cy="%g" r="22" fill="%s" stroke="#3a1c0c" stroke-width="5"/>\n'
+            '  <path d="M%g %g C%g %g %g %g %g %g Z" fill="%s" stroke="#3a1c0c" stroke-width="5"/>\n'
+            '  <circle cx="%g" cy="%g" r="3.5" fill="#3a1c0c"/>\n  <circle cx="%g" cy="%g" r="3.5" fill="#3a1c0c"/>\n'
+            % (cx, cy, colour, cx - 30, cy + 66, cx - 30, cy + 20, cx + 30, cy + 20, cx + 30, cy + 66, colour,
+               cx - 8, cy - 3, cx + 8, cy - 3))
+
+
+def event_titles():
+    t = {}
+    t["1101"] = event_emblem(GOOD_RING, coin(80, 82, 24) + coin(150, 70, 20) + coin(116, 120, 30) + coin(78, 160, 22) +
+                             coin(158, 152, 26))
+    t["1102"] = event_emblem(GOOD_RING, guest(76, 92, "#8bc34a") + guest(164, 92, "#5aa0d6") + guest(120, 110, "#e59a3a"))
+    t["1103"] = event_emblem(GOOD_RING, '  <rect x="56" y="108" width="128" height="66" rx="10" fill="#a8481f" '
+                                        'stroke="#3a1c0c" stroke-width="6"/>\n  <path d="M56 110 C56 62 184 62 184 110 Z" '
+                                        'fill="#c4622f" stroke="#3a1c0c" stroke-width="6"/>\n'
+                                        '  <rect x="108" y="100" width="24" height="30" rx="5" fill="#ffd25e" '
+                                        'stroke="#7a5200" stroke-width="4"/>\n' + coin(120, 56, 16))
+    t["1104"] = event_emblem(BAD_RING, '  <path d="M40 84 H150 C174 84 184 96 184 120 V150" fill="none" stroke="#3a1c0c" '
+                                       'stroke-width="30" stroke-linecap="round"/>\n'
+                                       '  <path d="M40 84 H150 C174 84 184 96 184 120 V150" fill="none" stroke="#8a8f98" '
+                                       'stroke-width="20" stroke-linecap="round"/>\n' + drop(120, 150, 26, "#4fc3f7") +
+                             drop(176, 186, 14, "#4fc3f7"))
+    t["1105"] = event_emblem(BAD_RING, '  <ellipse cx="120" cy="130" rx="52" ry="62" fill="#2e7d32" stroke="#3a1c0c" '
+                                       'stroke-width="6"/>\n  <path d="M120 70 V192" stroke="#3a1c0c" stroke-width="5"/>\n'
+                                       '  <circle cx="120" cy="66" r="24" fill="#1b5e20" stroke="#3a1c0c" stroke-width="6"/>\n'
+                                       '  <path d="M108 46 L94 24 M132 46 L146 24" stroke="#3a1c0c" stroke-width="5" '
+                                       'stroke-linecap="round"/>\n' + coin(176, 160, 22))
+    t["1106"] = event_emblem(GOOD_RING, drop(96, 110, 40, "#ffd25e") + drop(156, 134, 30, "#f0b429") +
+                             '  <path d="M64 186 H176" stroke="#8bc34a" stroke-width="12" stroke-linecap="round"/>\n')
+    t["1107"] = event_emblem(GOOD_RING, '  <path d="M74 110 C54 150 62 186 120 186 C178 186 186 150 166 110 Z" '
+                                        'fill="#c4622f" stroke="#3a1c0c" stroke-width="6" stroke-linejoin="round"/>\n'
+                                        '  <path d="M84 110 L100 80 H140 L156 110 Z" fill="#e59a3a" stroke="#3a1c0c" '
+                                        'stroke-width="6" stroke-linejoin="round"/>\n' + coin(120, 146, 24))
+    t["1108"] = event_emblem(GOOD_RING, '  <circle cx="120" cy="118" r="64" fill="#ffd25e" stroke="#3a1c0c" '
+                                        'stroke-width="6"/>\n  <circle cx="98" cy="104" r="7" fill="#3a1c0c"/>\n'
+                                        '  <circle cx="142" cy="104" r="7" fill="#3a1c0c"/>\n'
+                                        '  <path d="M90 134 C104 158 136 158 150 134" fill="none" stroke="#3a1c0c" '
+                                        'stroke-width="7" stroke-linecap="round"/>\n'
+                                        '  <path d="M178 48 C178 38 194 38 194 50 C194 60 178 70 178 70 C178 70 162 60 '
+                                        '162 50 C162 38 178 38 178 48 Z" fill="#ec407a"/>\n')
+    t["1109"] = event_emblem(BAD_RING, '  <path d="M48 180 L80 128 L112 150 L140 100 L192 180 Z" fill="#8a8f98" '
+                                       'stroke="#3a1c0c" stroke-width="6" stroke-linejoin="round"/>\n'
+                                       '  <circle cx="84" cy="74" r="16" fill="#8d6e63" stroke="#3a1c0c" stroke-width="5"/>\n'
+                                       '  <circle cx="150" cy="60" r="12" fill="#8d6e63" stroke="#3a1c0c" stroke-width="5"/>\n')
+    t["1110"] = event_emblem(BAD_RING, '  <rect x="72" y="70" width="96" height="116" rx="16" fill="#fff3dc" '
+                                       'stroke="#3a1c0c" stroke-width="6"/>\n  <rect x="66" y="56" width="108" height="22" '
+                                       'rx="6" fill="#8d6e63" stroke="#3a1c0c" stroke-width="5"/>\n'
+                                       '  <circle cx="98" cy="116" r="14" fill="#7cb342"/>\n'
+                                       '  <circle cx="140" cy="146" r="18" fill="#7cb342"/>\n'
+                                       '  <circle cx="132" cy="100" r="8" fill="#9ccc65"/>\n')
+    t["1111"] = event_emblem(BAD_RING, '  <path d="M60 96 C60 56 180 56 180 96" fill="#5e3b22" stroke="#3a1c0c" '
+                                       'stroke-width="6"/>\n' +
+                             "".join('  <path d="M48 %d C72 %d 96 %d 120 %d C144 %d 168 %d 192 %d" fill="none" '
+                                     'stroke="#42a5f5" stroke-width="10" stroke-linecap="round"/>\n'
+                                     % (y, y - 14, y + 14, y, y - 14, y + 14, y) for y in (124, 152, 180)))
+    t["1112"] = event_emblem(BAD_RING, '  <rect x="74" y="52" width="92" height="130" rx="10" fill="#fff3dc" '
+                                       'stroke="#3a1c0c" stroke-width="6"/>\n  <rect x="98" y="42" width="44" height="22" '
+                                       'rx="6" fill="#8a8f98" stroke="#3a1c0c" stroke-width="5"/>\n' +
+                             "".join('  <path d="M92 %d H148" stroke="#8a5a2b" stroke-width="7" stroke-linecap="round"/>\n'
+                                     % y for y in (92, 118, 144)) +
+                             '  <path d="M150 150 L186 186" stroke="#c0392b" stroke-width="10" stroke-linecap="round"/>\n')
+    return t
+
+
+def event_scenes():
+    # Drawn without clipping (the picture reader has none): everything stays inside the card.
+    import math
+    rays = "".join('  <path d="M320 180 L%g %g L%g %g Z" fill="#ffd25e" opacity="0.45"/>\n'
+                   % (320 + 170 * math.cos(a), 180 + 170 * math.sin(a), 320 + 170 * math.cos(a + 0.2),
+                      180 + 170 * math.sin(a + 0.2)) for a in [i * 0.5236 for i in range(12)])
+    good = svg(640, 360, '  <rect x="0" y="0" width="640" height="360" rx="40" fill="#fbd67a"/>\n' + rays +
+               '  <path d="M0 300 H640 V320 C640 342 622 360 600 360 H40 C18 360 0 342 0 320 Z" fill="#c4622f"/>\n' +
+               coin(70, 296, 30) + coin(130, 312, 24) + coin(520, 302, 28) + coin(580, 314, 22) + coin(566, 70, 20) +
+               coin(84, 74, 18))
+    rain = "".join('  <path d="M%d %d L%d %d" stroke="#90a4ae" stroke-width="6" stroke-linecap="round"/>\n'
+                   % (x, 150 + (x % 3) * 30, x - 14, 190 + (x % 3) * 30) for x in range(60, 620, 50))
+    cloud = "".join('  <ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="#4a4254"/>\n' % c
+                    for c in ((120, 80, 100, 50), (260, 62, 110, 48), (400, 74, 110, 50), (530, 80, 90, 46)))
+    bad = svg(640, 360, '  <rect x="0" y="0" width="640" height="360" rx="40" fill="#6d6478"/>\n' + rain + cloud +
+              '  <path d="M0 300 H640 V320 C640 342 622 360 600 360 H40 C18 360 0 342 0 320 Z" fill="#5e3b22"/>\n'
+              '  <path d="M540 130 L560 170 L548 170 L566 214" fill="none" stroke="#ffd25e" stroke-width="8" '
+              'stroke-linejoin="round" stroke-linecap="round"/>\n'
+              '  <path d="M90 130 L70 170 L82 170 L64 214" fill="none" stroke="#ffd25e" stroke-width="8" '
+              'stroke-linejoin="round" stroke-linecap="round"/>\n')
+    return {"win_event_buff": good, "win_event_debuff": bad}
+
+
 HOUSE_ICONS = 15
 
 
@@ -467,6 +598,7 @@ def generate(w):
     w.json(os.path.join(main, "UpgradeRewardView.json"), reward_view("UpgradeRewardView", "Textures/UI/win_coins"))
     w.json(os.path.join(main, "OutLineRewardView.json"), reward_view("OutLineRewardView", "Textures/UI/win_clock_coins"))
     w.json(os.path.join(main, "TreasureChestView.json"), treasure_view())
+    w.json(os.path.join(main, "RandomEventView.json"), random_event_view())
     w.json(os.path.join(main, "HouseResearchView.json"), research_view())
     w.json(os.path.join(main, "BuildSelectView.json"), build_select_view())
     w.json(os.path.join(main, "CanDigHouseTipView.json"), tip_view())
@@ -481,14 +613,18 @@ def generate(w):
         w.text(os.path.join(tex, "NoEnougyResType", name + ".svg"), body)
     for name, (body, border) in sorted(ui_sprites().items()):
         w.picture(os.path.join(tex, name), body, border)
+    for name, body in sorted(event_scenes().items()):
+        w.picture(os.path.join(tex, name), body)
+    for name, body in sorted(event_titles().items()):
+        w.text(os.path.join(tex, "RandonEventTitle", name + ".svg"), body)
 
 
 OWNED = [("assets/Prefab/UI/MainScene", n) for n in
          ("HouseUpgradeView.json", "UpgradeRewardView.json", "OutLineRewardView.json", "TreasureChestView.json",
-          "HouseResearchView.json", "BuildSelectView.json", "CanDigHouseTipView.json")] + [
+          "RandomEventView.json", "HouseResearchView.json", "BuildSelectView.json", "CanDigHouseTipView.json")] + [
     ("assets/Prefab/UI/CommonView", "NoEnougyResView.json"), ("assets/Textures/UI/HouseUpgradeType", "*.svg"),
     ("assets/Textures/UI/AnimalType", "*.svg"), ("assets/Textures/UI/NoEnougyResType", "*.svg"),
-    ("assets/Textures/UI", "win_*")]
+    ("assets/Textures/UI/RandonEventTitle", "*.svg"), ("assets/Textures/UI", "win_*")]
 
 
 def check():

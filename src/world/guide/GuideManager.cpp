@@ -164,7 +164,27 @@ void GuideManager::OnDisable() {
     StopAllCoroutines();
 }
 
+void GuideManager::AskKeptGuide() {
+    if (isGuiding || m_keptGuides.empty() || !IsTutorialOn()) return;
+    auto info = FetchUserInfo();
+    if (!info) return;
+    auto& table = ModelDataRoot::Instance().GetData<GuideData>();
+    for (size_t i = 0; i < m_keptGuides.size(); ++i) {
+        const int id = m_keptGuides[i];
+        const GuideBaseInfo* row = table.GetGuideBaseInfo(id);
+        if (row && !info->isEndGuide && !Holds(info->GuideList, id) && row->GuideValue > info->GuideValue) continue;
+        // Its chapter has come (or passed, or the step is done): asked once more, then forgotten.
+        m_keptGuides.erase(m_keptGuides.begin() + static_cast<std::ptrdiff_t>(i));
+        if (row && row->GuideValue == info->GuideValue) {
+            StartGuide(id, nullptr);
+            return;
+        }
+        --i;
+    }
+}
+
 void GuideManager::LateUpdate() {
+    AskKeptGuide();
     // An open step whose target has gone (a stone dug away, a window closed under it) can never be
     // pressed: it is dropped as one whose target was not found, so the tutorial does not hang on it.
     if (curGuideBaseInfo && m_targetHooked && !m_target.get()) DropOpenStep();
@@ -210,8 +230,15 @@ void GuideManager::StartGuide(int guideId, std::function<void()> forwardAction) 
         Debug::LogError("空引导信息");
         return;
     }
-    if (!info || isGuiding || info->isEndGuide || row->GuideValue != info->GuideValue || Holds(info->GuideList, row->GuideId))
+    if (!info || info->isEndGuide || Holds(info->GuideList, row->GuideId)) return;
+    if (isGuiding || row->GuideValue > info->GuideValue) {
+        // A hook that fires while another step runs, or before its chapter is reached, may never
+        // fire again (room 1 finishes building once): it is kept and asked again once the tutorial
+        // is free and its chapter has come.
+        if (!Holds(m_keptGuides, guideId) && row->GuideValue >= info->GuideValue) m_keptGuides.push_back(guideId);
         return;
+    }
+    if (row->GuideValue != info->GuideValue) return;
     Debug::Log("开始引导" + std::to_string(guideId));
     isGuiding = true;
     StartCoroutine(StartGuideDelay_IE(*row, std::move(forwardAction)));

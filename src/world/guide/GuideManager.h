@@ -11,7 +11,9 @@
 // all over the game call StartGuide, the rows chain by NextGuideId, and each enable restarts the
 // saved chapter (the resume rule) and starts the hire hint.
 //
-// One step at a time: a request while a step is waiting or open is dropped.
+// One step at a time: a discrete request while a step is waiting or open is dropped. A main-line
+// request made while a step runs, or before its chapter is reached, is kept and asked again once
+// no step runs and its chapter has come (a hook such as "room 1 has opened" fires only once).
 //
 // The run-wide switch: the tutorial runs only while IsTutorialOn(). It is off until the program
 // turns it on at start (unless --no-tutorial); tests that exercise the tutorial turn it on
@@ -137,6 +139,8 @@ private:
     void LiftHighlights();
     void RestoreHighlights();
     void Resume();
+    // Asks the oldest kept request whose chapter has come, when no step runs.
+    void AskKeptGuide();
     bool RoomReadyForEngage() const;
     void Post(int what, int arg1, std::any obj);
     void Remember(std::vector<int>& list, int id);
@@ -149,6 +153,8 @@ private:
     void SaveUserInfo();
 
     std::shared_ptr<Nq::Game::Data::UserInfo> userInfo;
+    // Main-line requests that could not start yet, oldest first.
+    std::vector<int> m_keptGuides;
     std::shared_ptr<BindProcesser> m_BindProcesser;
     int m_BindID = 0;
     TesselEngine::ObjectRef<TesselEngine::GameObject> m_target;       // the open step's ClickPath object

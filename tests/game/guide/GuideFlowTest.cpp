@@ -83,6 +83,29 @@ TEST_F(GuideFlow, ARequestIsDroppedWhileAStepRunsOrWhenItIsNotOfTheChapterOrAlre
     EXPECT_EQ(ErrorsContaining("空引导信息"), 1u);
 }
 
+TEST_F(GuideFlow, AChapterHookThatFiresWhileAStepRunsOrTooEarlyStartsItsStepOnceItsChapterComes) {
+    // Chapter 202 leads into chapter 301 in two steps; chapter 301's first step has only its hook.
+    GuideBaseInfo a = Timed(202, 202, 1.0f);
+    a.NextGuideId = 203;
+    GuideBaseInfo b = Timed(203, 202, 1.0f);
+    b.EndGuideId = 301;
+    GuideBaseInfo discrete = Row(-7, 0, K::GGT_Null);
+    Table({a, b, Timed(301, 301), discrete});
+    Begin(202);
+    Guide()->StartGuide(202, nullptr);
+    ASSERT_TRUE(WaitOpen(202));
+    // The hook fires once, while step 202 runs and before its chapter is reached.
+    Guide()->StartGuide(301, nullptr);
+    EXPECT_FALSE(Guide()->StartDiscreteGuide(-7, nullptr)) << "a discrete step is dropped, as before";
+    ASSERT_TRUE(driver->StepUntil([&] { return Done(301); }, 6.0f)) << "the kept request was asked again";
+    EXPECT_EQ(gr->Steps(D::Open_Game_Guide_Msg), (std::vector<int>{202, 203, 301}));
+    EXPECT_FALSE(Done(-7));
+    // A request of a chapter already passed is not kept.
+    Guide()->StartGuide(203, nullptr);
+    Run(1.0f);
+    EXPECT_EQ(gr->Steps(D::Open_Game_Guide_Msg).size(), 3u);
+}
+
 TEST_F(GuideFlow, ADelayOfZeroStillWaitsToTheEndOfTheFrame) {
     Table({Timed(202, 202, 1.0f)});
     Begin(202);

@@ -1,7 +1,8 @@
 #pragma once
 // A save played with the tutorial on, only where the finger points: at each open step the player
 // presses its UI element through the real UI, taps its scene object in the world, or waits out its
-// tip; each step must complete and be recorded in the save.
+// tip; each step must show its tip and finger, complete and be recorded in the save, and the next
+// step of a chain must show within a minute of game time.
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "data/persist/UserDataRoot.h"
+#include "data/tables/DataEnums.h"
 #include "engine/render/SdlWindow.h"
 #include "game/guide/GuidePlayFixture.h"
 #include "support/RenderWindow.h"
@@ -75,11 +77,34 @@ protected:
         }
     }
 
-    // Plays until `goal` holds: follows every step that opens, checks it completes and is saved.
+    // What a started step shows: the tutorial view, its tip (unless the row has none) and, for a
+    // scene object, the tutorial's finger in the world.
+    void ExpectShown(const GuideBaseInfo& step) {
+        const std::string view = "UIRoot/UIManager/Container/Center/GuideView(Clone)";
+        EXPECT_TRUE(Shown(view)) << "step " << step.GuideId << ": the tutorial view";
+        if (step.GuideDialogViewType != Nq::Game::Data::GuideDialogViewType::Null) {
+            const auto tip = uitest::GameUiDriver::ReadText(view + "/Tip/BG/Info");
+            EXPECT_TRUE(tip && !tip->empty()) << "step " << step.GuideId << ": its tip";
+        }
+        if (step.GameGuideType == GGT::GGT_ObjectHighLight) {
+            EXPECT_TRUE(Shown("GuideManager/Finger")) << "step " << step.GuideId << ": the finger in the world";
+        }
+    }
+
+    // Plays until `goal` holds: follows every step that opens, checks it shows its tip and finger,
+    // completes and is saved, and that a step's next one shows within kNextStepLimit of game time.
     // Returns the steps followed, in order.
+    static constexpr double kNextStepLimit = 60.0;
     std::vector<int> PlayAlong(const std::function<bool()>& goal, float seconds) {
         std::vector<int> followed;
+        int awaited = 0;  // the next step of the last one completed, if it names one
+        double since = 0.0;
         for (float t = 0.0f; t < seconds && !goal(); t += 0.1f) {
+            if (awaited != 0 && engine->time() - since > kNextStepLimit) {
+                ADD_FAILURE() << "step " << awaited << " did not show within " << kNextStepLimit
+                              << " s of the step before it";
+                awaited = 0;
+            }
             const std::shared_ptr<GuideBaseInfo> open = Open();
             if (!open) {
                 // Between steps the player closes what pops up (a step waits for the windows).
@@ -88,9 +113,11 @@ protected:
                 continue;
             }
             const GuideBaseInfo step = *open;
+            if (awaited == step.GuideId) awaited = 0;
             // The view's opening animation, then the finger.
             Run(1.0f);
             if (shots) window.Shoot("tutorial_step_" + std::to_string(step.GuideId));
+            ExpectShown(step);
             Follow(step);
             if (HasFatalFailure()) return followed;
             // The step completes: the next one (if any) is a new copy of another row.
@@ -106,6 +133,8 @@ protected:
                 EXPECT_EQ(User().GuideValue, step.EndGuideId) << "after step " << step.GuideId;
             }
             followed.push_back(step.GuideId);
+            awaited = step.NextGuideId;
+            since = engine->time();
             DismissPopUps();
         }
         return followed;

@@ -324,6 +324,7 @@ protected:
             {"UnlockSkillView(Clone)/Pos/BG/", "Exit"},
             {"UnlockWaiterAntView(Clone)/BG/", "Btn_Ok"},
             {"UnlockAnimalView(Clone)/BG/", "OK"},
+            {"RandomEventView(Clone)/BG/", "Cancel"},
         };
         for (int round = 0; round < 6; ++round) {
             bool any = false;
@@ -337,21 +338,14 @@ protected:
             if (!any) return;
         }
     }
-    // The errors logged on the way, but for a fresh save's missing files, the pop-ups of windows
-    // whose templates the package does not hold yet (the queue skips them), and the sounds,
-    // which a build of the test suite alone does not synthesise (the game plays on without).
+    // The errors logged on the way, but for a fresh save's missing files and the sounds, which a
+    // build of the test suite alone does not synthesise (the game plays on without).
     std::string UnexpectedErrors() const {
-        static const char* const kNotMadeYet[] = {"RandomEventView"};
         std::string out;
         for (const std::string& e : errors) {
-            bool known = (e.rfind("DataManager LoadData filePath:UserData", 0) == 0 && e.ends_with(" failled")) ||
-                         e.rfind("<Resource> loadResource Fiald. ResPath=Audio/", 0) == 0;
-            for (const char* view : kNotMadeYet)
-                known =
-                    known ||
-                    e == fmt::format("<Resource> loadResource Fiald. ResPath=Prefab/UI/MainScene  ResName={0}", view) ||
-                    e == fmt::format("WindowManager: pop-up Prefab/UI/MainScene/{0} cannot be shown; the queue goes on",
-                                     view);
+            const bool known =
+                (e.rfind("DataManager LoadData filePath:UserData", 0) == 0 && e.ends_with(" failled")) ||
+                e.rfind("<Resource> loadResource Fiald. ResPath=Audio/", 0) == 0;
             if (!known) out += e + "\n";
         }
         return out;

@@ -1,5 +1,5 @@
-// The room upgrade, research and offline earnings windows drawn in a real (hidden) window, in
-// Chinese and in English: the panel, its rows and cells and their texts in either language.
+// The room upgrade, research, offline earnings and random-event windows drawn in a real (hidden)
+// window, in Chinese and in English: the panel, its rows and cells and their texts in either language.
 // Set TW_SCREENSHOT_DIR to keep the pictures.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include "data/stores/UserAllHouseData.h"
 #include "data/stores/UserResData.h"
 #include "data/tables/HouseTypeData.h"
+#include "data/tables/RandomEventBaseInfos.h"
+#include "data/tables/RandomEventData.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/platform/SystemLanguage.h"
 #include "support/RenderWindow.h"
@@ -113,6 +115,33 @@ TEST_F(WindowRender, TheOfflineEarningsWindowShowsItsSumInBothLanguages) {
     PlayerprefsMg::Set(PlayerprefsStr::OUT_LINE_REWADR_INFO, PlayerprefsDic{{"Price", std::make_shared<IdleNum>(12345)}});
     ASSERT_NE(Show("OutLineRewardView"), nullptr);
     BothLanguages("offline_earnings");
+}
+
+TEST_F(WindowRender, TheRandomEventWindowShowsAGoodAndABadEventInBothLanguages) {
+    MakeRoom();
+    UserDataRoot::Instance().GetData<UserResData>().GetInfo(-1)->Gold = std::make_shared<IdleNum>(5000);
+    for (int id : {1, 5}) {
+        SCOPED_TRACE(id);
+        const auto* row = ModelDataRoot::Instance().GetData<RandomEventData>().GetRandomEventBaseInfo(id, 1);
+        ASSERT_NE(row, nullptr);
+        PlayerprefsMg::Set(PlayerprefsStr::RANDOM_EVENT_INFO,
+                           PlayerprefsDic{{"RandomEventBaseInfo", std::make_shared<RandomEventBaseInfo>(*row)}});
+        GameObject* v = Show("RandomEventView");
+        ASSERT_NE(v, nullptr);
+        const std::string name = id == 1 ? "random_event_good" : "random_event_bad";
+        const auto shot = Shoot(name + "_scene");
+        // The good event's sunny scene or the bad one's storm, and the amount in its colour.
+        if (id == 1) {
+            EXPECT_GT(Count(shot, {0xfb, 0xd6, 0x7a}), 5000) << "the sunny scene";
+            EXPECT_GT(Count(shot, {0x48, 0xd8, 0x30}), 30) << "the green amount";
+        } else {
+            EXPECT_GT(Count(shot, {0x6d, 0x64, 0x78}), 5000) << "the storm";
+            EXPECT_GT(Count(shot, {0xff, 0x00, 0x00}), 30) << "the red amount";
+        }
+        BothLanguages(name);
+        Ui()->CloseView(v);
+        Run(1.0f);
+    }
 }
 
 }  // namespace
