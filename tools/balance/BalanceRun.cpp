@@ -41,6 +41,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/Template.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Drawing.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -340,6 +341,11 @@ BalanceResult RunBalance(const BalanceOptions& options) {
             if (result.firstErrors.size() < 40) result.firstErrors.push_back(text);
         });
     {
+        // Headless: nothing draws the frames (put back when the run ends).
+        struct Undrawn {
+            Undrawn() { TesselEngine::Drawing::Set(false); }
+            ~Undrawn() { TesselEngine::Drawing::Set(true); }
+        } undrawn;
         auto engine = std::make_unique<TesselEngine::Engine>();
         Session session(*engine, options, result);
         ScriptedPlayer player;
