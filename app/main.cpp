@@ -23,6 +23,7 @@
 #include "engine/loop/Time.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/render/Drawing.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/UiFrameGatherer.h"
@@ -37,6 +38,7 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 // SIGTERM asks to quit; either way the run ends through the quit path. Returns the exit code.
 int runStepped(double seconds, OnlineSetup& online) {
     using namespace TesselEngine;
+    Drawing::Set(false);  // no window: nothing draws the frames
     ServicesSetup services;  // outlives the engine, whose objects use it
     Engine engine;
     GameBoot boot;

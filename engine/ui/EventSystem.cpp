@@ -5,6 +5,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/Input.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Drawing.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -158,6 +159,11 @@ void EventSystem::ProcessTouch(const Touch& t) {
 
 void EventSystem::ProcessMouse() {
     const Vector2 pos(Input::mousePosition());
+    // Undrawn, a resting mouse only hovers (highlights nothing one sees): it is not followed
+    // until it moves, presses, holds or scrolls.
+    if (!Drawing::On() && mouseSeen_ && pos == lastMouse_ && !Input::GetMouseButtonDown(0) &&
+        !Input::GetMouseButtonUp(0) && !Input::GetMouseButton(0) && Input::mouseScrollDelta() == Vector2(0.0f))
+        return;
     PointerEventData& d = Data(kMousePointerId);
     d.delta = mouseSeen_ ? pos - lastMouse_ : Vector2(0.0f);
     mouseSeen_ = true;

@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/render/Drawing.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -73,7 +74,10 @@ void Selectable::OnDisable() {
     if (Graphic* g = targetGraphic_.get(); g && transition == Transition::ColorTint) g->CrossFadeColor(colors.normalColor);
 }
 
-void Selectable::Update() { UpdateVisualState(); }
+void Selectable::Update() {
+    // The tint follows the state every frame only where it is seen.
+    if (Drawing::On()) UpdateVisualState();
+}
 
 void Selectable::OnPointerDown(PointerEventData& e) {
     if (e.button != PointerEventData::InputButton::Left) return;

@@ -42,6 +42,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/Template.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Drawing.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -348,6 +349,11 @@ BalanceResult RunBalance(const BalanceOptions& options) {
             }
         });
     {
+        // Headless: nothing draws the frames (put back when the run ends).
+        struct Undrawn {
+            Undrawn() { TesselEngine::Drawing::Set(false); }
+            ~Undrawn() { TesselEngine::Drawing::Set(true); }
+        } undrawn;
         auto engine = std::make_unique<TesselEngine::Engine>();
         Session session(*engine, options, result);
         ScriptedPlayer player;

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/base/Debug.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Drawing.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/world/SpriteRenderer.h"
@@ -143,6 +144,12 @@ AntMotion AntPoseDriver::MotionOfState(const std::string& stateName) const {
 }
 
 void AntPoseDriver::LateUpdate() {
+    // Nothing draws the rig: only the outfit shown follows the animator.
+    if (!TesselEngine::Drawing::On()) {
+        Bind();
+        ApplyVariants();
+        return;
+    }
     Apply(TesselEngine::Time::deltaTime());
 }
 

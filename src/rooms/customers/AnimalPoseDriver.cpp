@@ -5,6 +5,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Drawing.h"
 
 namespace Nq::Game {
 
@@ -62,6 +63,7 @@ void AnimalPoseDriver::Find() {
 }
 
 void AnimalPoseDriver::LateUpdate() {
+    if (!TesselEngine::Drawing::On()) return;  // nothing draws the pose
     Apply();
 }
 

@@ -81,10 +81,22 @@ bool CentreWindowShown() {
     UIManager* ui = UIManager::Instance();
     TesselEngine::Transform* centre = ui ? ui->GetContainerTf(UIContainerType::UICT_Center) : nullptr;
     if (!centre) return false;
-    for (ViewClass* v : centre->gameObject()->GetComponentsInChildren<ViewClass>(false))
-        if (v && v->isActiveAndEnabled() && static_cast<int>(v->m_UILayer) > static_cast<int>(UILayerType::UILT_Function))
-            return true;
-    return false;
+    // Asked every frame while a step waits: the walk stops at the first such view.
+    auto shown = [](auto& self, const GameObject* g) -> bool {
+        if (!g->activeInHierarchy()) return false;
+        for (size_t i = 0; i < g->componentCount(); ++i) {
+            const TesselEngine::Component* c = g->GetComponentAt(i);
+            if (c->destroying()) continue;
+            if (const auto* v = dynamic_cast<const ViewClass*>(c);
+                v && v->isActiveAndEnabled() && static_cast<int>(v->m_UILayer) > static_cast<int>(UILayerType::UILT_Function))
+                return true;
+        }
+        const TesselEngine::Transform* t = g->transform();
+        for (int i = 0; i < t->childCount(); ++i)
+            if (self(self, t->GetChild(i)->gameObject())) return true;
+        return false;
+    };
+    return shown(shown, centre->gameObject());
 }
 
 bool PopQueueBusy() {
