@@ -1,9 +1,8 @@
 #include "core/save/SaveFile.h"
 
 #include "core/save/SaveFileOps.h"
+#include "engine/platform/DataFile.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -66,14 +65,14 @@ bool SaveFile::Write(const fs::path& path, std::span<const uint8_t> bytes, std::
     return true;
 }
 
-bool SaveFile::Read(const fs::path& path, std::vector<uint8_t>& bytes, std::string* error) {
-    std::error_code ec;
-    auto size = fs::file_size(path, ec);
-    if (ec) return Failed(error, "cannot read " + path.string() + ": " + ec.message());
-    if (size > kMaxSize) return Failed(error, "file too large: " + path.string());
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return Failed(error, "cannot open " + path.string());
-    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    if (f.bad()) return Failed(error, "cannot read " + path.string());
+bool SaveFile::Read(const fs::path& path, std::vector<uint8_t>& bytes, std::string* error,
+                    TesselEngine::DataFileStatus* status) {
+    TesselEngine::DataFileRead file = TesselEngine::ReadDataFile(path, kMaxSize);
+    if (status) *status = file.status;
+    if (!file.ok()) {
+        bytes.clear();
+        return Failed(error, "cannot read " + path.string() + ": " + file.why);
+    }
+    bytes.assign(file.bytes.begin(), file.bytes.end());
     return true;
 }

@@ -10,6 +10,9 @@
 #include <vector>
 
 class SaveFileOps;
+namespace TesselEngine {
+enum class DataFileStatus;
+}
 
 class SaveFile {
 public:
@@ -25,5 +28,8 @@ public:
     // The steps in use (also for moving a damaged save aside).
     static SaveFileOps& Ops();
 
-    static bool Read(const std::filesystem::path& path, std::vector<uint8_t>& bytes, std::string* error = nullptr);
+    // The whole file when it is a regular file of at most kMaxSize bytes (opened without
+    // blocking: a FIFO or device there is never waited on). `status` says what was found.
+    static bool Read(const std::filesystem::path& path, std::vector<uint8_t>& bytes, std::string* error = nullptr,
+                     TesselEngine::DataFileStatus* status = nullptr);
 };

@@ -36,6 +36,13 @@ bool DataManager::SetAsideDamaged(const NormalSerializaed::LoadResult& r) {
     return true;
 }
 
+void DataManager::LogUnreadable(const NormalSerializaed::LoadResult& r) {
+    TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error,
+                                   "[DataManager] save {0} is unreadable ({1}); left in place, and its store is not "
+                                   "written in this run",
+                                   r.file, r.error);
+}
+
 bool DataManager::CopyAsidePartial(const NormalSerializaed::LoadResult& partial) {
     const std::string copy = NormalSerializaed::CopyAside(partial.file, partial.bytes);
     if (copy.empty()) {

@@ -30,8 +30,11 @@ public:
         date_Dic[keyId] = std::move(date);
     }
 
-    void SaveDate() override {
-        for (const auto& entry : date_Dic) SaveInfo(entry.first);
+    bool SaveDate() override {
+        bool ok = true;
+        for (const auto& entry : date_Dic)
+            if (!SaveInfo(entry.first)) ok = false;
+        return ok;
     }
 
     // Writes the cached document as the private copy, which later runs read first.

@@ -8,6 +8,7 @@
 #include "core/save/SaveFileOps.h"
 #include "data/persist/DataManager.h"
 #include "engine/base/Debug.h"
+#include "engine/platform/DataFile.h"
 #include "engine/loop/RealClock.h"
 
 namespace Nq::Game::Data {
@@ -35,22 +36,14 @@ bool NormalSerializaed::LogSaveFailed(const std::string& file, const std::string
 }
 
 bool NormalSerializaed::ReadBytes(LoadResult& r, std::vector<uint8_t>& bytes) {
-    std::error_code ec;
-    const fs::file_status st = fs::symlink_status(r.file, ec);
-    if (ec || !fs::exists(st)) {
-        r.state = LoadState::Missing;
-        return false;
+    TesselEngine::DataFileStatus status = TesselEngine::DataFileStatus::Missing;
+    if (SaveFile::Read(r.file, bytes, &r.error, &status)) return true;
+    switch (status) {
+    case TesselEngine::DataFileStatus::Missing: r.state = LoadState::Missing; break;
+    case TesselEngine::DataFileStatus::Unreadable: r.state = LoadState::Unreadable; break;
+    default: r.state = LoadState::Damaged; break;  // no regular file, or far too large
     }
-    if (!fs::is_regular_file(fs::status(r.file, ec))) {
-        r.state = LoadState::Damaged;
-        r.error = "not a regular file";
-        return false;
-    }
-    if (!SaveFile::Read(r.file, bytes, &r.error)) {
-        r.state = LoadState::Damaged;
-        return false;
-    }
-    return true;
+    return false;
 }
 
 bool NormalSerializaed::WriteBytes(const std::string& file, std::span<const uint8_t> bytes) {

@@ -16,17 +16,25 @@ UserDataRoot& UserDataRoot::Instance() {
     return instance;
 }
 
-void UserDataRoot::SaveDate() {
+bool UserDataRoot::SaveDate() {
     // A copy: a store's save may create another store, which then waits for the next save.
     const std::vector<BaseDataClass*> stores = m_creationOrder;
+    int failed = 0;
     for (BaseDataClass* store : stores) {
         // One store that throws must not keep the others from being written.
         try {
-            store->SaveDate();
+            if (!store->SaveDate()) ++failed;
         } catch (const std::exception& e) {
+            ++failed;
             TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error, "[UserDataRoot] save failed: {0}", e.what());
         }
     }
+    if (failed > 0)
+        TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Warning,
+                                       "[UserDataRoot] {0} of {1} stores were not written; they are tried again at "
+                                       "the next save",
+                                       failed, stores.size());
+    return failed == 0;
 }
 
 void UserDataRoot::PlugRecordSources() {
