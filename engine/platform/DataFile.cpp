@@ -152,6 +152,7 @@ bool SetAsideOdd(const fs::path& path, const std::string& what, const std::strin
         }
         break;
     }
+    if (fs::exists(fs::symlink_status(aside, ec))) fs::remove(aside, ec);  // an older one, not a directory
     fs::rename(path, aside, ec);
     if (!ec) {
         Debug::LogFormat(LogKind::Error, "{0} {1} is {2}; moved to {3}", what, path.string(), why, aside.string());

@@ -167,22 +167,22 @@ TEST_F(LogTest, ManyThreadsMayLog) {
 }
 
 TEST_F(LogTest, AShortDiskStopsTheLogWithOneLineSoTheSavesKeepRoom) {
-    std::atomic<std::uint64_t> free{std::uint64_t{1} << 30};
-    FileAppender::SetFreeSpaceProbeForTests([&](const std::string&) { return std::optional<std::uint64_t>(free); });
+    std::atomic<std::uint64_t> room{std::uint64_t{1} << 30};
+    FileAppender::SetFreeSpaceProbeForTests([&](const std::string&) { return std::optional<std::uint64_t>(room.load()); });
     testing::internal::CaptureStderr();
     {
         FileAppender sink(dir.string());
         sink.Log(record("before"));
         sink.Flush();
-        free = FileAppender::kMinFreeBytes - 1;
+        room = FileAppender::kMinFreeBytes - 1;
         for (int i = 0; i < 3; ++i) {
             sink.Log(record("dropped"));
             sink.Flush();
         }
-        free = FileAppender::kMinFreeBytes + 1;  // not yet enough room to go on
+        room = FileAppender::kMinFreeBytes + 1;  // not yet enough room to go on
         sink.Log(record("dropped too"));
         sink.Flush();
-        free = 2 * FileAppender::kMinFreeBytes;
+        room = 2 * FileAppender::kMinFreeBytes;
         sink.Log(record("after"));
         sink.Close();
     }

@@ -171,8 +171,8 @@ TEST_F(PersistAtomicTest, ASaveOnAFullDiskReportsFailureAndIsTriedAgainAtTheNext
     doc->Diamond = 2;
     Res().UpdateInfo(doc, -1);
     SaveFile::SetOps(&full);
-    EXPECT_FALSE(Res().SaveDate());
-    EXPECT_FALSE(Root().SaveDate());
+    EXPECT_FALSE(Res().SaveAll());
+    Root().SaveDate();
     SaveFile::SetOps(nullptr);
     EXPECT_TRUE(Res().IsChanged(-1));
     const auto warnings = Warnings();
@@ -182,7 +182,9 @@ TEST_F(PersistAtomicTest, ASaveOnAFullDiskReportsFailureAndIsTriedAgainAtTheNext
     EXPECT_FALSE(std::filesystem::exists(SaveFile::TempPath(StoreFile("UserResInfo"))));
     EXPECT_EQ(Bytes(StoreFile("UserResInfo")), before);  // the old save is whole
     // Room again: the next save writes the change.
-    EXPECT_TRUE(Root().SaveDate());
+    ClearLog();
+    Root().SaveDate();
+    EXPECT_TRUE(Warnings().empty());
     EXPECT_EQ(ReadBack(), 2);
 }
 

@@ -143,7 +143,8 @@ TEST_F(PersistDamagedTest, ASaveThatCannotBeOpenedIsLeftInPlaceAndNotWrittenOver
     // The run goes on, with changes, but never writes this store over the file.
     doc->Diamond = 5;
     Res().UpdateInfo(doc, -1);
-    EXPECT_FALSE(Root().SaveDate());
+    EXPECT_FALSE(Res().SaveAll());
+    Root().SaveDate();
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(Bytes(file), kept);
     NewRun();

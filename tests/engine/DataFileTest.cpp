@@ -70,7 +70,7 @@ protected:
 
 TEST_F(DataFileTest, RegularFilesAreReadWholeUpToTheBound) {
     const fs::path p = dir_.path() / "f";
-    for (const std::string text : {std::string(), std::string("x"), std::string(64, 'a')}) {
+    for (const std::string& text : {std::string(), std::string("x"), std::string(64, 'a')}) {
         writeFile(p, text);
         const DataFileRead r = ReadDataFile(p, 64);
         EXPECT_EQ(r.status, DataFileStatus::Ok) << text.size();

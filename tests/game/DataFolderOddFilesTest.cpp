@@ -108,20 +108,20 @@ protected:
             {"UserData/UserResInfo.bytes", SaveFile::kMaxSize + 1,
              [](DataFolderOddFilesTest& t) {
                  EXPECT_EQ(t.Res().GetInfo(-1)->Diamond, 0);
-                 EXPECT_TRUE(t.Root().SaveDate());
+                 t.Root().SaveDate();
                  // The odd file went to the saves' own aside name; give it the common one to check.
                  const auto aside = t.FilesStartingWith("UserResInfo.bytes.damaged-");
                  ASSERT_EQ(aside.size(), 1u);
                  fs::rename(t.UserDir() / aside[0], t.UserDir() / "UserResInfo.bytes.damaged");
              }},
-            {"GameData/ParamsBaseInfos.txt", FileHelper::kMaxReadBytes + 1,
+            {"GameData/ParamsBaseInfos.txt", (std::uintmax_t{16} << 20) + 1,
              [](DataFolderOddFilesTest& t) {
                  auto& params = ModelDataRoot::Instance().GetData<ParamsData>();
                  const auto info = params.GetInfo(-1);
                  ASSERT_TRUE(info);
                  ASSERT_EQ(info->ParamsBaseInfos_List.size(), 1u);  // the packaged table serves
                  EXPECT_EQ(info->ParamsBaseInfos_List[0].ParamValue, 7);
-                 EXPECT_TRUE(params.SaveDate());
+                 params.SaveDate();
              }},
             {"Log/game.log", 0,
              [](DataFolderOddFilesTest& t) {
@@ -149,7 +149,9 @@ TEST_F(DataFolderOddFilesTest, EveryReaderSetsAnOddFileAsideAndGoesOn) {
             ModelDataRoot::Instance().Clear();
             ClearLog();
             std::error_code ec;
-            for (const auto& e : fs::directory_iterator(Folder(), ec)) fs::remove_all(e.path(), ec);
+            std::vector<fs::path> old;
+            for (const auto& e : fs::directory_iterator(Folder(), ec)) old.push_back(e.path());
+            for (const auto& o : old) fs::remove_all(o, ec);
             const fs::path p = Folder() / r.file;
             fs::create_directories(p.parent_path());
             kind.make(p, r.tooLarge);

@@ -3,6 +3,8 @@
 #include "core/save/SaveFileOps.h"
 #include "engine/platform/DataFile.h"
 
+#include <atomic>
+
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -35,11 +37,15 @@ fs::path SaveFile::TempPath(const fs::path& path) {
     return tmp;
 }
 
-bool SaveFile::Write(const fs::path& path, std::span<const uint8_t> bytes, std::string* error) {
-    SaveFileOps& ops = Ops();
+namespace {
+
+std::atomic<std::uint64_t> g_failedWrites{0};
+
+bool WriteWhole(const fs::path& path, std::span<const uint8_t> bytes, std::string* error) {
+    SaveFileOps& ops = SaveFile::Ops();
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    const std::string tmp = TempPath(path).string();
+    const std::string tmp = SaveFile::TempPath(path).string();
     std::string why;
     int fd = -1;
     if (!ops.Open(tmp, fd, why)) return Failed(error, why);
@@ -63,6 +69,16 @@ bool SaveFile::Write(const fs::path& path, std::span<const uint8_t> bytes, std::
     const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
     if (!ops.SyncDir(dir.string(), why)) return Failed(error, why);
     return true;
+}
+
+} // namespace
+
+std::uint64_t SaveFile::FailedWrites() { return g_failedWrites.load(); }
+
+bool SaveFile::Write(const fs::path& path, std::span<const uint8_t> bytes, std::string* error) {
+    if (WriteWhole(path, bytes, error)) return true;
+    ++g_failedWrites;
+    return false;
 }
 
 bool SaveFile::Read(const fs::path& path, std::vector<uint8_t>& bytes, std::string* error,

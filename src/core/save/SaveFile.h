@@ -20,6 +20,8 @@ public:
     static constexpr std::uintmax_t kMaxSize = std::uintmax_t{256} << 20;
 
     static bool Write(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string* error = nullptr);
+    // Writes that failed in this process so far (a caller tells whether its own writes failed).
+    static std::uint64_t FailedWrites();
     // The temporary file a write of `path` goes through.
     static std::filesystem::path TempPath(const std::filesystem::path& path);
     // The file-system steps used by Write (tests put a failing one in); null: the POSIX ones.

@@ -8,9 +8,8 @@ class BaseDataClass {
 public:
     virtual ~BaseDataClass() = default;
 
-    // Write the cached documents; false when a write that was due failed (it is tried again at
-    // the next save).
-    virtual bool SaveDate() = 0;
+    // Write the cached documents.
+    virtual void SaveDate() = 0;
 
     // Folder under which this object's documents lie ("GameData" or "UserData"), set by its root.
     std::string filePath;

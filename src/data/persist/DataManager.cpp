@@ -5,6 +5,7 @@
 
 #include "engine/loop/Application.h"
 #include "engine/base/Debug.h"
+#include "data/persist/UnreadableSave.h"
 
 #ifndef TW_DEFAULT_ASSETS_DIR
 #define TW_DEFAULT_ASSETS_DIR "assets"
@@ -23,6 +24,13 @@ const std::string& DataManager::PersistentDataPath() const {
 }
 
 bool DataManager::SetAsideDamaged(const NormalSerializaed::LoadResult& r) {
+    if (IsUnreadableSave(r)) {
+        TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error,
+                                       "[DataManager] save {0} is {1}; left in place, and its store is not written "
+                                       "in this run",
+                                       r.file, r.error);
+        return false;  // the caller keeps it: never written over
+    }
     const std::string moved = NormalSerializaed::SetAside(r.file);
     if (moved.empty()) {
         TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error,
@@ -34,13 +42,6 @@ bool DataManager::SetAsideDamaged(const NormalSerializaed::LoadResult& r) {
                                    "[DataManager] damaged save {0} set aside as {1}, starting afresh: {2}", r.file,
                                    moved, r.error);
     return true;
-}
-
-void DataManager::LogUnreadable(const NormalSerializaed::LoadResult& r) {
-    TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error,
-                                   "[DataManager] save {0} is unreadable ({1}); left in place, and its store is not "
-                                   "written in this run",
-                                   r.file, r.error);
 }
 
 bool DataManager::CopyAsidePartial(const NormalSerializaed::LoadResult& partial) {

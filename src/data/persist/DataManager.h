@@ -56,9 +56,7 @@ public:
 
     // A save document, shared as the codec made it. A file that is there but cannot be read
     // back is moved aside (never deleted) and logged; the caller then starts a fresh document.
-    // `keptDamaged` is set when such a file could not be moved and must not be overwritten, and
-    // when the file cannot be opened at all (its permissions): that one is left in place, logged
-    // with the cause, and the caller's fresh document must not be written over it.
+    // `keptDamaged` is set when such a file could not be moved and must not be overwritten.
     // `partial` receives the read of a file that held unknown members or lacked some (see
     // CopyAsidePartial); it is left empty otherwise.
     template <class T>
@@ -70,10 +68,6 @@ public:
         std::shared_ptr<T> doc = NormalSerializaed::Load<T>(PrivatePath(filePath, fileName), false, &r);
         if (!doc && r.state == NormalSerializaed::LoadState::Damaged && !SetAsideDamaged(r) && keptDamaged)
             *keptDamaged = true;
-        if (!doc && r.state == NormalSerializaed::LoadState::Unreadable) {
-            LogUnreadable(r);
-            if (keptDamaged) *keptDamaged = true;
-        }
         if (doc && r.partial() && partial) *partial = std::move(r);
         if (!doc) doc = NormalSerializaed::Load<T>(filePath, fileName, true, &r);
         if (!doc) LogLoadFailed(filePath, fileName);
@@ -109,7 +103,6 @@ private:
     }
     // False when the file could not be moved.
     static bool SetAsideDamaged(const NormalSerializaed::LoadResult& r);
-    static void LogUnreadable(const NormalSerializaed::LoadResult& r);
 
     std::string m_PersistentDataPath;
     std::string m_PackagedDataPath;

@@ -40,6 +40,11 @@ bool FileHelper::WriteFile(std::string_view data, const std::string& path, std::
     return WriteFile(data, path + std::string(extension));
 }
 
+// Far above any table or document the game writes or packages; a file past it is not read.
+constexpr std::size_t kMaxReadBytes = std::size_t{16} << 20;
+
+// Only a regular file of at most kMaxReadBytes is read; anything else there (a directory, a FIFO,
+// a device, a file far too large) is moved aside as "<file>.damaged" with one log line.
 std::optional<std::string> FileHelper::ReadFile(const std::string& filePath) {
     TesselEngine::DataFileRead file = TesselEngine::ReadDataFile(filePath, kMaxReadBytes);
     if (file.status == TesselEngine::DataFileStatus::Odd) TesselEngine::SetAsideOdd(filePath, "[FileHelper]", file.why);

@@ -30,11 +30,8 @@ public:
         date_Dic[keyId] = std::move(date);
     }
 
-    bool SaveDate() override {
-        bool ok = true;
-        for (const auto& entry : date_Dic)
-            if (!SaveInfo(entry.first)) ok = false;
-        return ok;
+    void SaveDate() override {
+        for (const auto& entry : date_Dic) SaveInfo(entry.first);
     }
 
     // Writes the cached document as the private copy, which later runs read first.

@@ -7,6 +7,7 @@
 #include "core/save/SaveFile.h"
 #include "core/save/SaveFileOps.h"
 #include "data/persist/DataManager.h"
+#include "data/persist/UnreadableSave.h"
 #include "engine/base/Debug.h"
 #include "engine/platform/DataFile.h"
 #include "engine/loop/RealClock.h"
@@ -40,7 +41,11 @@ bool NormalSerializaed::ReadBytes(LoadResult& r, std::vector<uint8_t>& bytes) {
     if (SaveFile::Read(r.file, bytes, &r.error, &status)) return true;
     switch (status) {
     case TesselEngine::DataFileStatus::Missing: r.state = LoadState::Missing; break;
-    case TesselEngine::DataFileStatus::Unreadable: r.state = LoadState::Unreadable; break;
+    case TesselEngine::DataFileStatus::Unreadable:
+        // There, but it cannot be opened or read: never moved aside (see UnreadableSave.h).
+        r.state = LoadState::Damaged;
+        r.error = std::string(kUnreadableSave) + r.error;
+        break;
     default: r.state = LoadState::Damaged; break;  // no regular file, or far too large
     }
     return false;

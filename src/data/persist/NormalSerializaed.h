@@ -16,9 +16,8 @@ class NormalSerializaed {
 public:
     static constexpr std::string_view extension = ".bytes";
 
-    // What a load found. Unreadable: the file is there but cannot be opened or read (its
-    // permissions, an I/O error); unlike a damaged one it is left where it is.
-    enum class LoadState { Missing, Read, Damaged, Unreadable };
+    // What a load found.
+    enum class LoadState { Missing, Read, Damaged };
     struct LoadResult {
         LoadState state = LoadState::Missing;
         std::string file;  // the file looked at

@@ -62,8 +62,7 @@ public:
     }
 
     // Writes every changed document; a failed one is logged and the others are still written.
-    // A document whose write failed keeps its change mark, so the next save tries it again.
-    bool SaveDate() override { return SaveAll(); }
+    void SaveDate() override { SaveAll(); }
     // The same, telling whether every write succeeded.
     bool SaveAll() {
         bool ok = true;
@@ -78,8 +77,7 @@ public:
         if (it == date_Dic.end() || !it->second || !IsChanged(keyId)) return true;
         if (m_keptDamaged.count(keyId)) {
             TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error,
-                                           "[UserBaseDate] {0} not written: its damaged or unreadable file is "
-                                           "still in place",
+                                           "[UserBaseDate] {0} not written: its damaged file is still in place",
                                            GetRealFileName(keyId));
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/save/SaveFile.h"
 #include "core/tools/CommonTool.h"
 #include "data/stores/UserAllHouseData.h"
 #include "data/stores/UserGardenData.h"
@@ -16,25 +17,25 @@ UserDataRoot& UserDataRoot::Instance() {
     return instance;
 }
 
-bool UserDataRoot::SaveDate() {
+void UserDataRoot::SaveDate() {
     // A copy: a store's save may create another store, which then waits for the next save.
     const std::vector<BaseDataClass*> stores = m_creationOrder;
-    int failed = 0;
+    // Each failed write is logged where it failed; a changed document keeps its mark, so what
+    // failed (a full disk) is written at the next save. One line says so.
+    const std::uint64_t failedBefore = SaveFile::FailedWrites();
     for (BaseDataClass* store : stores) {
         // One store that throws must not keep the others from being written.
         try {
-            if (!store->SaveDate()) ++failed;
+            store->SaveDate();
         } catch (const std::exception& e) {
-            ++failed;
             TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error, "[UserDataRoot] save failed: {0}", e.what());
         }
     }
-    if (failed > 0)
+    if (const std::uint64_t failed = SaveFile::FailedWrites() - failedBefore; failed > 0)
         TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Warning,
-                                       "[UserDataRoot] {0} of {1} stores were not written; they are tried again at "
-                                       "the next save",
-                                       failed, stores.size());
-    return failed == 0;
+                                       "[UserDataRoot] {0} save files were not written; they are tried again at the "
+                                       "next save",
+                                       failed);
 }
 
 void UserDataRoot::PlugRecordSources() {

@@ -31,9 +31,8 @@ public:
     }
 
     // SaveDate of every store created so far, in creation order. A store that fails to write
-    // is logged and the stores after it are still written; false when any store was not fully
-    // written (its changed documents stay marked and are written at the next save).
-    bool SaveDate();
+    // is logged and the stores after it are still written.
+    void SaveDate();
 
     // Lets the record rules reach the rooms, garden and map records of this root and send
     // their analytics events (UserRecordSources); done when the root is first used.
