@@ -115,7 +115,7 @@ protected:
                  fs::rename(t.UserDir() / aside[0], t.UserDir() / "UserResInfo.bytes.damaged");
              }},
             {"GameData/ParamsBaseInfos.txt", (std::uintmax_t{16} << 20) + 1,
-             [](DataFolderOddFilesTest& t) {
+             [](DataFolderOddFilesTest&) {
                  auto& params = ModelDataRoot::Instance().GetData<ParamsData>();
                  const auto info = params.GetInfo(-1);
                  ASSERT_TRUE(info);
