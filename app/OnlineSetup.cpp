@@ -96,10 +96,9 @@ void OnlineSetup::RunFor(TesselEngine::Engine& engine, double seconds, float dt,
                          const std::function<bool()>& stop) {
     const auto frames = static_cast<long long>(std::ceil(seconds / dt - 1e-9));
     for (long long i = 0; i < frames && !(stop && stop()); ++i) {
+        // The network takes its turn inside the frame (the client's input-phase hook) and never
+        // holds the frame up: a slow or silent server costs no wall time.
         engine.Step(dt);
-        // Headless time runs faster than the network: give outstanding requests a moment.
-        if (_online && Net::Instance().PendingCount() > 0)
-            Net::Instance().WaitForActivity(std::chrono::milliseconds(50));
     }
 }
 

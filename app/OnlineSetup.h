@@ -1,7 +1,7 @@
 #pragma once
 // The program's network side: which connection service the login talks to (the embedded
 // stand-in server on loopback unless --server names another, none with --offline), the bus
-// and client wiring, and a frame loop that lets real replies arrive between frames.
+// and client wiring, and a frame loop that takes real replies as they arrive between frames.
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,8 +30,8 @@ public:
     void Attach(TesselEngine::Engine& engine, TesselEngine::GameObject& app);
     // Once GameMain is awake: replies and the login process use its bus.
     void Connect(GameMain* main);
-    // Steps `seconds` of game time, or until `stop` (asked before every frame) says so; while
-    // requests are out it waits (bounded) for replies.
+    // Steps `seconds` of game time, or until `stop` (asked before every frame) says so. Replies
+    // are taken as they have arrived at each frame; a frame never waits for the network.
     void RunFor(TesselEngine::Engine& engine, double seconds, float dt, const std::function<bool()>& stop);
     // Prints the login result and what the embedded server recorded.
     void Report();

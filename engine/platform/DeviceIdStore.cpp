@@ -1,4 +1,5 @@
 #include "engine/platform/DeviceIdStore.h"
+#include "engine/platform/DataFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -61,12 +62,11 @@ bool writeAtomically(const fs::path& target, const std::string& text, std::strin
 } // namespace
 
 std::optional<std::string> DeviceIdStore::Read(const fs::path& folder) {
-    std::ifstream in(folder / kFileName, std::ios::binary);
-    if (!in) return std::nullopt;
-    // 32 digits and an optional newline; read one more so longer files are caught.
-    char buffer[35] = {};
-    in.read(buffer, sizeof buffer);
-    std::string text(buffer, static_cast<std::size_t>(in.gcount()));
+    // 32 digits and an optional newline.
+    DataFileRead file = ReadDataFile(folder / kFileName, 33);
+    if (file.status == DataFileStatus::Odd) SetAsideOdd(folder / kFileName, "The device id", file.why);
+    if (!file.ok()) return std::nullopt;
+    std::string text = std::move(file.bytes);
     if (!text.empty() && text.back() == '\n') text.pop_back();
     const auto guid = Guid::ParseExact(text, Guid::Format::N);
     if (!guid || text != guid->ToString(Guid::Format::N)) return std::nullopt;  // lower case only

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <atomic>
+#include <optional>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -159,6 +164,67 @@ TEST_F(LogTest, ManyThreadsMayLog) {
     for (auto& th : threads) th.join();
     sink.Flush();
     EXPECT_EQ(fs::file_size(logFile()), 1000u * (record("t").ToString().size() + 1));
+}
+
+TEST_F(LogTest, AShortDiskStopsTheLogWithOneLineSoTheSavesKeepRoom) {
+    std::atomic<std::uint64_t> room{std::uint64_t{1} << 30};
+    FileAppender::SetFreeSpaceProbeForTests([&](const std::string&) { return std::optional<std::uint64_t>(room.load()); });
+    testing::internal::CaptureStderr();
+    {
+        FileAppender sink(dir.string());
+        sink.Log(record("before"));
+        sink.Flush();
+        room = FileAppender::kMinFreeBytes - 1;
+        for (int i = 0; i < 3; ++i) {
+            sink.Log(record("dropped"));
+            sink.Flush();
+        }
+        room = FileAppender::kMinFreeBytes + 1;  // not yet enough room to go on
+        sink.Log(record("dropped too"));
+        sink.Flush();
+        room = 2 * FileAppender::kMinFreeBytes;
+        sink.Log(record("after"));
+        sink.Close();
+    }
+    FileAppender::SetFreeSpaceProbeForTests({});
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string text = readAll(logFile());
+    EXPECT_NE(text.find("before"), std::string::npos);
+    EXPECT_EQ(text.find("dropped"), std::string::npos) << text;
+    EXPECT_NE(text.find("after"), std::string::npos) << text;
+    const std::string stops = "the log stops writing so the saves keep room";
+    ASSERT_NE(text.find(stops), std::string::npos) << text;
+    EXPECT_EQ(text.find(stops, text.find(stops) + 1), std::string::npos) << "one line: " << text;
+    EXPECT_NE(text.find("16383 KiB free"), std::string::npos) << text;
+    EXPECT_NE(err.find(stops), std::string::npos) << err;
+}
+
+TEST_F(LogTest, AnOddFileInPlaceOfTheLogIsMovedAsideAndANewLogBegins) {
+    const struct {
+        const char* name;
+        void (*make)(const std::string& p);
+    } kinds[] = {
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"directory", [](const std::string& p) { fs::create_directories(fs::path(p) / "x"); }},
+        {"link to /dev/null", [](const std::string& p) { fs::create_symlink("/dev/null", p); }},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir / "Log");
+        k.make(logFile());
+        testing::internal::CaptureStderr();
+        {
+            FileAppender sink(dir.string());  // a FIFO would block here for good
+            sink.Log(record("kept"));
+            sink.Close();
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(logFile())));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(logFile() + ".damaged")));
+        EXPECT_NE(readAll(logFile()).find("kept"), std::string::npos);
+        EXPECT_NE(err.find("moving it aside"), std::string::npos) << err;
+    }
 }
 
 TEST_F(LogTest, UnwritableFolderIsReportedAndTheGameGoesOn) {

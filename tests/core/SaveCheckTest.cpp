@@ -86,3 +86,34 @@ TEST(SaveCheck, AFileWithAnUnknownMemberIsPartialNotGood) {
     EXPECT_FALSE(whole.partial);
     EXPECT_EQ(SaveCheck::Describe(whole), "UserResInfo.bytes: good\n");
 }
+
+TEST(SaveCheck, MemberNamesFromTheFileArePrintedEscapedNeverAsRawBytes) {
+    UserResInfo doc;
+    NrbfGraph g = SaveCodec::ToGraph(doc);
+    auto ci = std::make_shared<NrbfClassInfo>(*g.root->classInfo);
+    // A terminal escape, a bare newline, bytes that are no UTF-8, a C1 control, a backslash and
+    // a name in Chinese (printed as it is).
+    ci->memberNames[1] = std::string("Dia\x1b[2Jmond\nx\xff\xfe\xc2\x85\\蚁");
+    g.root->classInfo = ci;
+    SaveCheck check;
+    check.Register<UserResInfo>();
+    const auto r = check.CheckBytes("UserResInfo.bytes", NrbfWriter::Write(g).bytes);
+    ASSERT_TRUE(r.partial);
+    const std::string text = SaveCheck::Describe(r);
+    EXPECT_NE(text.find("unknown members UserResInfo.Dia\\x1b[2Jmond\\x0ax\\xff\\xfe\\xc2\\x85\\\\蚁;"), std::string::npos)
+        << text;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        EXPECT_GE(static_cast<unsigned char>(text[i]), 0x20) << "byte " << i << " of " << text;
+    EXPECT_EQ(text.back(), '\n');
+
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"plain", "plain"}, {"a\\b", "a\\\\b"}, {"\x7f", "\\x7f"}, {"\xe8\x9a", "\\xe8\\x9a"},  // cut short
+        {"\xe0\x80\x80", "\\xe0\\x80\\x80"},                                                     // overlong
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                                                     // a surrogate
+        {"\xe2\x80\xae", "\\xe2\\x80\\xae"},                                                     // turns text around
+        {"é", "é"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SaveCheck::Escape(c.in), c.out) << c.out;
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <set>
 
 #include "PersistStoreSupport.h"
@@ -151,6 +154,38 @@ TEST_F(PersistAtomicTest, AFailedStoreDoesNotStopTheOthers) {
     // Still marked: the next save tries again.
     Root().SaveDate();
     EXPECT_TRUE(std::filesystem::exists(StoreFile("OtherInfo")));
+}
+
+TEST_F(PersistAtomicTest, ASaveOnAFullDiskReportsFailureAndIsTriedAgainAtTheNextSave) {
+    // The disk is full: every write of a save stops short with ENOSPC.
+    class DiskFull : public SaveFileOps {
+    public:
+        bool Write(int, const void*, std::size_t, std::string& e) override {
+            e = std::strerror(ENOSPC);
+            return false;
+        }
+    } full;
+    Saved(1);
+    const std::vector<char> before = Bytes(StoreFile("UserResInfo"));
+    auto doc = Res().GetInfo(-1);
+    doc->Diamond = 2;
+    Res().UpdateInfo(doc, -1);
+    SaveFile::SetOps(&full);
+    EXPECT_FALSE(Res().SaveAll());
+    Root().SaveDate();
+    SaveFile::SetOps(nullptr);
+    EXPECT_TRUE(Res().IsChanged(-1));
+    const auto warnings = Warnings();
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& w) {
+        return w.find("tried again at the next save") != std::string::npos;
+    }));
+    EXPECT_FALSE(std::filesystem::exists(SaveFile::TempPath(StoreFile("UserResInfo"))));
+    EXPECT_EQ(Bytes(StoreFile("UserResInfo")), before);  // the old save is whole
+    // Room again: the next save writes the change.
+    ClearLog();
+    Root().SaveDate();
+    EXPECT_TRUE(Warnings().empty());
+    EXPECT_EQ(ReadBack(), 2);
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 #include "core/save/SaveCodec.h"
 #include "core/save/SaveFile.h"
 #include "core/save/SaveFileOps.h"
+#include "engine/platform/DataFile.h"
+
+#include <cerrno>
+#include <cstring>
 
 using namespace Nq::Game::Data;
 using NQ::Core::Num::IdleNum;
@@ -115,6 +119,36 @@ TEST_F(PersistDamagedTest, DamagedFileThatCannotBeMovedIsNeverOverwritten) {
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
         return e.find("not written") != std::string::npos;
     }));
+}
+
+TEST_F(PersistDamagedTest, ASaveThatCannotBeOpenedIsLeftInPlaceAndNotWrittenOver) {
+    // Mode 000 makes the open fail with EACCES; root opens such a file all the same, so the
+    // failure is injected at the open (and mode 000 is used as well where it bites).
+    const std::vector<char> kept = GoodFile();
+    PutBytes(StoreFile("UserResInfo"), kept);
+    std::filesystem::permissions(StoreFile("UserResInfo"), std::filesystem::perms::none);
+    const std::filesystem::path file = StoreFile("UserResInfo");
+    TesselEngine::SetDataFileOpenFailureForTests(
+        [&](const std::filesystem::path& p) { return p == file ? EACCES : 0; });
+    auto doc = Res().GetInfo(-1);
+    TesselEngine::SetDataFileOpenFailureForTests({});
+    EXPECT_EQ(doc->Diamond, 0);
+    const auto errors = Errors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("is unreadable"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(std::strerror(EACCES)), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("its store is not written in this run"), std::string::npos) << errors[0];
+    EXPECT_TRUE(FilesStartingWith("UserResInfo.bytes.damaged-").empty());  // not moved aside
+
+    // The run goes on, with changes, but never writes this store over the file.
+    doc->Diamond = 5;
+    Res().UpdateInfo(doc, -1);
+    EXPECT_FALSE(Res().SaveAll());
+    Root().SaveDate();
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(Bytes(file), kept);
+    NewRun();
+    EXPECT_EQ(Res().GetInfo(-1)->Diamond, 77);  // readable again: the player's save is all there
 }
 
 } // namespace

@@ -79,14 +79,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DeviceIdStore, UnwritableFolderStillGivesAnId) {
     TempFolder tmp;
-    std::filesystem::create_directory(tmp.path() / "device_id");  // a folder where the file should be
+    // A file where the data folder should be: nothing can be written there, not even as root.
+    // (A folder in place of the id file itself is moved aside: see DataFileTest.)
+    writeFile(tmp.path() / "blocker", "not a folder");
+    const std::filesystem::path folder = tmp.path() / "blocker" / "data";
     Debug::SetConsoleEnabled(false);
     int warnings = 0;
     const int h = Debug::AddLogListener([&](const std::string&, const std::string&, LogKind k) {
         warnings += k == LogKind::Warning;
     });
-    const std::string a = DeviceIdStore::LoadOrCreate(tmp.path());
-    const std::string b = DeviceIdStore::LoadOrCreate(tmp.path());
+    const std::string a = DeviceIdStore::LoadOrCreate(folder);
+    const std::string b = DeviceIdStore::LoadOrCreate(folder);
     Debug::RemoveLogListener(h);
     Debug::SetConsoleEnabled(true);
     EXPECT_EQ(a.size(), 32u);

@@ -77,13 +77,28 @@ TEST(NotificationsFileFormat, ThreeEntriesReadBackAsWritten) {
     }
 }
 
-TEST(NotificationsFileFormat, TheVersionByteIsIgnoredAndTrailingBytesToo) {
-    Bytes b = NotificationsFile::Encode(Three());
-    b[0] = 9;
-    b.push_back(0xff);
-    const auto back = NotificationsFile::Decode(b);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->size(), 3u);
+TEST(NotificationsFileFormat, AnotherVersionOrTrailingBytesAreDamaged) {
+    const Bytes good = NotificationsFile::Encode(Three());
+    ASSERT_TRUE(NotificationsFile::Decode(good));
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* why;
+    };
+    Bytes version9 = good, version255 = good, oneMore = good, entryMore = good;
+    version9[0] = 9;
+    version255[0] = 255;
+    oneMore.push_back(0xff);
+    const Bytes extra = NotificationsFile::Encode({Three()[0]});
+    entryMore.insert(entryMore.end(), extra.begin() + 5, extra.end());  // an entry past the count
+    for (const Case& c : {Case{"version 9", version9, "an unknown version 9"},
+                          Case{"version 255", version255, "an unknown version 255"},
+                          Case{"one byte more", oneMore, "1 bytes past the last entry"},
+                          Case{"an entry more", entryMore, "bytes past the last entry"}}) {
+        std::string why;
+        EXPECT_FALSE(NotificationsFile::Decode(c.bytes, &why)) << c.name;
+        EXPECT_NE(why.find(c.why), std::string::npos) << c.name << ": " << why;
+    }
 }
 
 TEST(NotificationsFileFormat, EveryCutShortFileIsDamaged) {
@@ -183,6 +198,16 @@ TEST_F(NotificationsFileDisk, ADamagedFileReadsAsEmptyWithALogLine) {
     ASSERT_TRUE(back);
     EXPECT_TRUE(back->empty());
     EXPECT_TRUE(Logged("is damaged"));
+}
+
+TEST_F(NotificationsFileDisk, AFileOfAnotherVersionReadsAsEmptyWithALogLine) {
+    Bytes b = NotificationsFile::Encode(Three());
+    b[0] = 1;
+    Write(b);
+    const auto back = file.Load();
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->empty());
+    EXPECT_TRUE(Logged("is damaged (an unknown version 1)"));
 }
 
 TEST_F(NotificationsFileDisk, AnOversizedFileIsNotReadAtAll) {

@@ -5,8 +5,6 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -16,6 +14,7 @@
 
 #include "data/persist/JsonSerializaed.h"
 #include "engine/base/Debug.h"
+#include "engine/platform/DataFile.h"
 
 namespace standin {
 
@@ -99,9 +98,27 @@ void AccountBook::Clear() {
 
 void AccountBook::Load() {
     std::error_code ec;
-    if (!std::filesystem::exists(_file, ec)) return;
-    std::ifstream in(_file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    TesselEngine::DataFileRead file = TesselEngine::ReadDataFile(_file, kMaxBookBytes);
+    if (file.status == TesselEngine::DataFileStatus::Missing) return;
+    if (file.status == TesselEngine::DataFileStatus::Odd) {
+        TesselEngine::SetAsideOdd(_file, "standin: the account book", file.why);
+        return;
+    }
+    if (file.status == TesselEngine::DataFileStatus::Unreadable) {
+        Debug::LogError(fmt::format("standin: the account book {0} cannot be read ({1}); starting empty", _file,
+                                    file.why));
+        return;
+    }
+    if (!ReadText(file.bytes)) {
+        const std::string aside = _file + ".damaged";
+        std::filesystem::rename(_file, aside, ec);
+        Debug::LogError(fmt::format("standin: the account book {0} cannot be read; {1}, starting empty", _file,
+                                    ec ? "left in place" : "moved to " + aside));
+    }
+}
+
+bool AccountBook::ReadText(std::string_view text) {
+    _entries.clear();
     // Parsed with the tables' reader: objects only, and never nested deeper than a document is.
     const std::optional<nlohmann::json> parsed = Nq::Game::Data::JsonSerializaed::ParseDocument(text);
     const nlohmann::json j = parsed.value_or(nlohmann::json());
@@ -121,13 +138,8 @@ void AccountBook::Load() {
             _entries[a["passport"].get<std::string>()] = std::move(e);
         }
     }
-    if (!ok) {
-        _entries.clear();
-        const std::string aside = _file + ".damaged";
-        std::filesystem::rename(_file, aside, ec);
-        Debug::LogError(fmt::format("standin: the account book {0} cannot be read; {1}, starting empty", _file,
-                                    ec ? "left in place" : "moved to " + aside));
-    }
+    if (!ok) _entries.clear();
+    return ok;
 }
 
 void AccountBook::Store() const {

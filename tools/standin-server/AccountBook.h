@@ -6,13 +6,14 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace standin {
 
 class AccountBook {
 public:
     // `file` empty: memory only. Otherwise the book is read from it (a file that cannot be
-    // read back is moved aside as "<file>.damaged" and logged) and rewritten on every change.
+    // read back, or is no regular file, is moved aside as "<file>.damaged" and logged) and rewritten on every change.
     explicit AccountBook(std::string file = {});
 
     void Add(const std::string& passport, const std::string& password, int userId);
@@ -27,6 +28,13 @@ public:
     void Clear();
 
     const std::string& File() const { return _file; }
+
+    // Replaces the entries with those of a book's text; false (and no entries) when the text is
+    // not a book. The file reader's own step, public for the fuzz target.
+    bool ReadText(std::string_view text);
+
+    // The largest book file read: far more than the accounts one machine is ever issued.
+    static constexpr std::size_t kMaxBookBytes = 16u << 20;
 
 private:
     struct Entry {

@@ -1,10 +1,58 @@
 #include "core/log/FileAppender.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
+#include "core/log/NQDebug.h"
+#include "engine/loop/RealClock.h"
+#include "engine/platform/DataFile.h"
+
 namespace NqLog {
+
+namespace {
+
+std::mutex& ProbeMutex() {
+    static std::mutex m;
+    return m;
+}
+FileAppender::FreeSpaceProbe& Probe() {
+    static FileAppender::FreeSpaceProbe probe;
+    return probe;
+}
+
+// Bytes free to this user on the file system holding `folder`; none when it cannot be told.
+std::optional<std::uint64_t> FreeBytes(const std::string& folder) {
+    {
+        std::lock_guard lock(ProbeMutex());
+        if (Probe()) return Probe()(folder);
+    }
+    struct statvfs vfs {};
+    if (::statvfs(folder.c_str(), &vfs) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(vfs.f_bavail) * static_cast<std::uint64_t>(vfs.f_frsize);
+}
+
+LogData Note(const std::string& text) {
+    LogData d;
+    d.LogTime = NQDebug::FormatLogTime(TesselEngine::RealClock::Now());
+    d.LogType = LogType::Warning;
+    d.LogTag = "Warning";
+    d.LogInfo = text;
+    return d;
+}
+
+} // namespace
+
+void FileAppender::SetFreeSpaceProbeForTests(FreeSpaceProbe probe) {
+    std::lock_guard lock(ProbeMutex());
+    Probe() = std::move(probe);
+}
 
 FileAppender::FileAppender(const std::string& persistentDataPath) {
     logRootPath = persistentDataPath + "/Log";
@@ -57,7 +105,8 @@ void FileAppender::writerLoop() {
             m_WriteList.swap(m_WaitList);
             m_writing = true;
         }
-        for (const LogData& data : m_WriteList) writeRecord(data);
+        if (roomOnDisk())
+            for (const LogData& data : m_WriteList) writeRecord(data);
         m_WriteList.clear();
         {
             std::lock_guard lock(m_LockObj);
@@ -91,12 +140,52 @@ void FileAppender::writeRecord(const LogData& data) {
     }
 }
 
+bool FileAppender::roomOnDisk() {
+    const std::optional<std::uint64_t> free = FreeBytes(logRootPath);
+    if (!free) return !m_diskShort;  // cannot tell: go on as before
+    if (!m_diskShort && *free < kMinFreeBytes) {
+        m_diskShort = true;
+        const std::string text = "FileAppender: the disk holding the log has " + std::to_string(*free >> 10) +
+                                 " KiB free; the log stops writing so the saves keep room";
+        writeRecord(Note(text));
+        std::fprintf(stderr, "%s\n", text.c_str());
+        return false;
+    }
+    if (m_diskShort && *free >= 2 * kMinFreeBytes) {
+        m_diskShort = false;
+        writeRecord(Note("FileAppender: the disk has room again; the log writes on (records in between are lost)"));
+    }
+    return !m_diskShort;
+}
+
 bool FileAppender::ensureOpen(const char* mode) {
     if (m_FileStream) return true;
     std::error_code dirError;
     std::filesystem::create_directories(logRootPath, dirError);
-    m_FileStream = std::fopen(m_FilePath.c_str(), mode);
+    // The log must be a regular file: anything else there (a directory, a FIFO that would block
+    // the open, a device) is moved aside and a new log begins.
+    if (std::string why; TesselEngine::IsOddDataFile(m_FilePath, &why)) {
+        std::fprintf(stderr, "FileAppender: %s is %s; moving it aside\n", m_FilePath.c_str(), why.c_str());
+        TesselEngine::SetAsideOdd(m_FilePath, "The log", why);
+    }
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK |
+                      (mode[0] == 'w' ? O_TRUNC : O_APPEND);
+    const int fd = ::open(m_FilePath.c_str(), flags, 0644);
+    if (fd < 0) {
+        reportFailure("cannot open");
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        reportFailure("cannot open (not a regular file)");
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    m_FileStream = ::fdopen(fd, mode);
     if (!m_FileStream) {
+        ::close(fd);
         reportFailure("cannot open");
         return false;
     }

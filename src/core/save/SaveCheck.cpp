@@ -79,17 +79,56 @@ std::filesystem::path SaveCheck::SaveFolderOf(const std::filesystem::path& dir) 
     return saves;
 }
 
+std::string SaveCheck::Escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    auto hex = [&out](unsigned char c) { out += fmt::format("\\x{:02x}", c); };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\\') {
+            out += "\\\\";
+            ++i;
+            continue;
+        }
+        if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        // A well-formed UTF-8 sequence of a character that is not a control character is kept.
+        std::size_t len = c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+        char32_t cp = len == 2 ? c & 0x1f : len == 3 ? c & 0x0f : c & 0x07;
+        bool ok = len != 0 && i + len <= text.size();
+        for (std::size_t k = 1; ok && k < len; ++k) {
+            const auto cc = static_cast<unsigned char>(text[i + k]);
+            ok = (cc & 0xc0) == 0x80;
+            cp = (cp << 6) | (cc & 0x3f);
+        }
+        ok = ok && !(len == 3 && cp < 0x800) && !(len == 4 && (cp < 0x10000 || cp > 0x10ffff)) &&
+             !(cp >= 0xd800 && cp <= 0xdfff) && !(cp >= 0x80 && cp < 0xa0) && cp != 0x2028 && cp != 0x2029 &&
+             !(cp >= 0x202a && cp <= 0x202e) && !(cp >= 0x2066 && cp <= 0x2069);
+        if (ok) {
+            out.append(text.substr(i, len));
+            i += len;
+        } else {
+            hex(c);
+            ++i;
+        }
+    }
+    return out;
+}
+
 std::string SaveCheck::Describe(const Report& r) {
     auto join = [](const std::vector<std::string>& items) {
         std::string out;
-        for (const auto& i : items) out += (out.empty() ? "" : ", ") + i;
+        for (const auto& i : items) out += (out.empty() ? "" : ", ") + Escape(i);
         return out;
     };
-    std::string out = r.file;
+    std::string out = Escape(r.file);
     if (r.unreadable) {
-        out += ": unreadable: " + r.reason;
+        out += ": unreadable: " + Escape(r.reason);
     } else if (!r.good) {
-        out += ": damaged: " + r.reason;
+        out += ": damaged: " + Escape(r.reason);
     } else if (r.partial) {
         out += ": partial:";
         if (!r.unknownMembers.empty()) out += " unknown members " + join(r.unknownMembers) + ";";
@@ -101,6 +140,6 @@ std::string SaveCheck::Describe(const Report& r) {
     }
     out += "\n";
     if (r.good && !r.partial)
-        for (const auto& n : r.notes) out += "  note: " + n + "\n";
+        for (const auto& n : r.notes) out += "  note: " + Escape(n) + "\n";
     return out;
 }

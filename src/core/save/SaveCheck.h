@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/save/NrbfGraph.h"
@@ -52,7 +53,11 @@ public:
     static std::filesystem::path SaveFolderOf(const std::filesystem::path& dir);
     // One report as the save tool prints it: "<file>: good|partial|damaged|unreadable[: why]",
     // then its notes, each on a line of its own starting with two spaces.
+    // Every text from the file (its name, member and class names, reasons) is printed escaped.
     static std::string Describe(const Report& report);
+    // `text` safe to print: printable ASCII and well-formed UTF-8 characters other than control
+    // and direction characters as they are, a backslash doubled, every other byte as "\xNN".
+    static std::string Escape(std::string_view text);
 
 private:
     std::map<std::string, Binder> binders_;

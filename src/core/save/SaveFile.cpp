@@ -1,9 +1,10 @@
 #include "core/save/SaveFile.h"
 
 #include "core/save/SaveFileOps.h"
+#include "engine/platform/DataFile.h"
 
-#include <fstream>
-#include <iterator>
+#include <atomic>
+
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -36,11 +37,15 @@ fs::path SaveFile::TempPath(const fs::path& path) {
     return tmp;
 }
 
-bool SaveFile::Write(const fs::path& path, std::span<const uint8_t> bytes, std::string* error) {
-    SaveFileOps& ops = Ops();
+namespace {
+
+std::atomic<std::uint64_t> g_failedWrites{0};
+
+bool WriteWhole(const fs::path& path, std::span<const uint8_t> bytes, std::string* error) {
+    SaveFileOps& ops = SaveFile::Ops();
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    const std::string tmp = TempPath(path).string();
+    const std::string tmp = SaveFile::TempPath(path).string();
     std::string why;
     int fd = -1;
     if (!ops.Open(tmp, fd, why)) return Failed(error, why);
@@ -66,14 +71,24 @@ bool SaveFile::Write(const fs::path& path, std::span<const uint8_t> bytes, std::
     return true;
 }
 
-bool SaveFile::Read(const fs::path& path, std::vector<uint8_t>& bytes, std::string* error) {
-    std::error_code ec;
-    auto size = fs::file_size(path, ec);
-    if (ec) return Failed(error, "cannot read " + path.string() + ": " + ec.message());
-    if (size > kMaxSize) return Failed(error, "file too large: " + path.string());
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return Failed(error, "cannot open " + path.string());
-    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    if (f.bad()) return Failed(error, "cannot read " + path.string());
+} // namespace
+
+std::uint64_t SaveFile::FailedWrites() { return g_failedWrites.load(); }
+
+bool SaveFile::Write(const fs::path& path, std::span<const uint8_t> bytes, std::string* error) {
+    if (WriteWhole(path, bytes, error)) return true;
+    ++g_failedWrites;
+    return false;
+}
+
+bool SaveFile::Read(const fs::path& path, std::vector<uint8_t>& bytes, std::string* error,
+                    TesselEngine::DataFileStatus* status) {
+    TesselEngine::DataFileRead file = TesselEngine::ReadDataFile(path, kMaxSize);
+    if (status) *status = file.status;
+    if (!file.ok()) {
+        bytes.clear();
+        return Failed(error, "cannot read " + path.string() + ": " + file.why);
+    }
+    bytes.assign(file.bytes.begin(), file.bytes.end());
     return true;
 }

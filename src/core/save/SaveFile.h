@@ -10,6 +10,9 @@
 #include <vector>
 
 class SaveFileOps;
+namespace TesselEngine {
+enum class DataFileStatus;
+}
 
 class SaveFile {
 public:
@@ -17,6 +20,8 @@ public:
     static constexpr std::uintmax_t kMaxSize = std::uintmax_t{256} << 20;
 
     static bool Write(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string* error = nullptr);
+    // Writes that failed in this process so far (a caller tells whether its own writes failed).
+    static std::uint64_t FailedWrites();
     // The temporary file a write of `path` goes through.
     static std::filesystem::path TempPath(const std::filesystem::path& path);
     // The file-system steps used by Write (tests put a failing one in); null: the POSIX ones.
@@ -25,5 +30,8 @@ public:
     // The steps in use (also for moving a damaged save aside).
     static SaveFileOps& Ops();
 
-    static bool Read(const std::filesystem::path& path, std::vector<uint8_t>& bytes, std::string* error = nullptr);
+    // The whole file when it is a regular file of at most kMaxSize bytes (opened without
+    // blocking: a FIFO or device there is never waited on). `status` says what was found.
+    static bool Read(const std::filesystem::path& path, std::vector<uint8_t>& bytes, std::string* error = nullptr,
+                     TesselEngine::DataFileStatus* status = nullptr);
 };

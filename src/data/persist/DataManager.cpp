@@ -5,6 +5,7 @@
 
 #include "engine/loop/Application.h"
 #include "engine/base/Debug.h"
+#include "data/persist/UnreadableSave.h"
 
 #ifndef TW_DEFAULT_ASSETS_DIR
 #define TW_DEFAULT_ASSETS_DIR "assets"
@@ -23,6 +24,13 @@ const std::string& DataManager::PersistentDataPath() const {
 }
 
 bool DataManager::SetAsideDamaged(const NormalSerializaed::LoadResult& r) {
+    if (IsUnreadableSave(r)) {
+        TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error,
+                                       "[DataManager] save {0} is {1}; left in place, and its store is not written "
+                                       "in this run",
+                                       r.file, r.error);
+        return false;  // the caller keeps it: never written over
+    }
     const std::string moved = NormalSerializaed::SetAside(r.file);
     if (moved.empty()) {
         TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error,

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/base/Debug.h"
+#include "engine/platform/DataFile.h"
 
 namespace Nq::Game::Data {
 
@@ -40,15 +40,19 @@ bool FileHelper::WriteFile(std::string_view data, const std::string& path, std::
     return WriteFile(data, path + std::string(extension));
 }
 
+// Far above any table or document the game writes or packages; a file past it is not read.
+constexpr std::size_t kMaxReadBytes = std::size_t{16} << 20;
+
+// Only a regular file of at most kMaxReadBytes is read; anything else there (a directory, a FIFO,
+// a device, a file far too large) is moved aside as "<file>.damaged" with one log line.
 std::optional<std::string> FileHelper::ReadFile(const std::string& filePath) {
-    std::error_code ec;
-    if (!fs::is_regular_file(filePath, ec)) return std::nullopt;
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
+    TesselEngine::DataFileRead file = TesselEngine::ReadDataFile(filePath, kMaxReadBytes);
+    if (file.status == TesselEngine::DataFileStatus::Odd) TesselEngine::SetAsideOdd(filePath, "[FileHelper]", file.why);
+    if (file.status == TesselEngine::DataFileStatus::Unreadable)
+        TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error, "[FileHelper] cannot read {0}: {1}", filePath,
+                                       file.why);
+    if (!file.ok()) return std::nullopt;
+    return std::move(file.bytes);
 }
 
 std::optional<std::string> FileHelper::ReadFile(const std::string& path, std::string_view extension) {

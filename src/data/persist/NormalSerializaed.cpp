@@ -7,7 +7,9 @@
 #include "core/save/SaveFile.h"
 #include "core/save/SaveFileOps.h"
 #include "data/persist/DataManager.h"
+#include "data/persist/UnreadableSave.h"
 #include "engine/base/Debug.h"
+#include "engine/platform/DataFile.h"
 #include "engine/loop/RealClock.h"
 
 namespace Nq::Game::Data {
@@ -35,22 +37,18 @@ bool NormalSerializaed::LogSaveFailed(const std::string& file, const std::string
 }
 
 bool NormalSerializaed::ReadBytes(LoadResult& r, std::vector<uint8_t>& bytes) {
-    std::error_code ec;
-    const fs::file_status st = fs::symlink_status(r.file, ec);
-    if (ec || !fs::exists(st)) {
-        r.state = LoadState::Missing;
-        return false;
-    }
-    if (!fs::is_regular_file(fs::status(r.file, ec))) {
+    TesselEngine::DataFileStatus status = TesselEngine::DataFileStatus::Missing;
+    if (SaveFile::Read(r.file, bytes, &r.error, &status)) return true;
+    switch (status) {
+    case TesselEngine::DataFileStatus::Missing: r.state = LoadState::Missing; break;
+    case TesselEngine::DataFileStatus::Unreadable:
+        // There, but it cannot be opened or read: never moved aside (see UnreadableSave.h).
         r.state = LoadState::Damaged;
-        r.error = "not a regular file";
-        return false;
+        r.error = std::string(kUnreadableSave) + r.error;
+        break;
+    default: r.state = LoadState::Damaged; break;  // no regular file, or far too large
     }
-    if (!SaveFile::Read(r.file, bytes, &r.error)) {
-        r.state = LoadState::Damaged;
-        return false;
-    }
-    return true;
+    return false;
 }
 
 bool NormalSerializaed::WriteBytes(const std::string& file, std::span<const uint8_t> bytes) {

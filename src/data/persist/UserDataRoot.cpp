@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/save/SaveFile.h"
 #include "core/tools/CommonTool.h"
 #include "data/stores/UserAllHouseData.h"
 #include "data/stores/UserGardenData.h"
@@ -19,6 +20,9 @@ UserDataRoot& UserDataRoot::Instance() {
 void UserDataRoot::SaveDate() {
     // A copy: a store's save may create another store, which then waits for the next save.
     const std::vector<BaseDataClass*> stores = m_creationOrder;
+    // Each failed write is logged where it failed; a changed document keeps its mark, so what
+    // failed (a full disk) is written at the next save. One line says so.
+    const std::uint64_t failedBefore = SaveFile::FailedWrites();
     for (BaseDataClass* store : stores) {
         // One store that throws must not keep the others from being written.
         try {
@@ -27,6 +31,11 @@ void UserDataRoot::SaveDate() {
             TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error, "[UserDataRoot] save failed: {0}", e.what());
         }
     }
+    if (const std::uint64_t failed = SaveFile::FailedWrites() - failedBefore; failed > 0)
+        TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Warning,
+                                       "[UserDataRoot] {0} save files were not written; they are tried again at the "
+                                       "next save",
+                                       failed);
 }
 
 void UserDataRoot::PlugRecordSources() {

@@ -16,6 +16,7 @@
 
 #include "engine/loop/Application.h"
 #include "engine/base/Debug.h"
+#include "engine/platform/DataFile.h"
 
 namespace Nq::Game::Data {
 
@@ -30,15 +31,34 @@ void Wipe(void* p, size_t n) {
     while (n--) *v++ = 0;
 }
 
-bool ReadKey(const std::string& path, Key& key) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return false;
+enum class KeyRead { Ok, Missing, Unusable };
+
+// The key file is read only when it is a regular file (never through a link) of the key's size.
+// Anything else that is no regular file, or a file far too large, is set aside so a new key can
+// be made; a regular file of the wrong size is left alone (it may be a key this build cannot use).
+KeyRead ReadKey(const std::string& path, Key& key) {
+    std::string why;
+    std::error_code ec;
+    if (std::filesystem::is_symlink(path, ec)) why = "a link";
+    TesselEngine::DataFileRead file;
+    if (why.empty()) {
+        file = TesselEngine::ReadDataFile(path, kKeySize);
+        if (file.status == TesselEngine::DataFileStatus::Missing) return KeyRead::Missing;
+        if (file.status == TesselEngine::DataFileStatus::Odd) why = file.why;
+    }
+    if (!why.empty()) {
+        return TesselEngine::SetAsideOdd(path, "[UserPasswordCipher] the key file", why) ? KeyRead::Missing
+                                                                                        : KeyRead::Unusable;
+    }
+    if (!file.ok() || file.bytes.size() != kKeySize) {
+        Wipe(file.bytes.data(), file.bytes.size());
+        return KeyRead::Unusable;
+    }
+    std::memcpy(key.data(), file.bytes.data(), kKeySize);
+    Wipe(file.bytes.data(), file.bytes.size());
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == static_cast<off_t>(kKeySize) &&
-              ::read(fd, key.data(), kKeySize) == static_cast<ssize_t>(kKeySize);
-    if (ok && (st.st_mode & 077)) ::fchmod(fd, S_IRUSR | S_IWUSR); // tighten a loosened key file
-    ::close(fd);
-    return ok;
+    if (::stat(path.c_str(), &st) == 0 && (st.st_mode & 077)) ::chmod(path.c_str(), S_IRUSR | S_IWUSR);  // tighten
+    return KeyRead::Ok;
 }
 
 // Written to a fresh temporary file with mode 0600 that then replaces the key file, so a
@@ -59,8 +79,9 @@ bool WriteKey(const std::string& path, const Key& key) {
 
 bool LoadOrCreateKey(Key& key) {
     std::string path = UserPasswordCipher::KeyFilePath();
-    if (ReadKey(path, key)) return true;
-    if (std::filesystem::exists(path)) {
+    const KeyRead kept = ReadKey(path, key);
+    if (kept == KeyRead::Ok) return true;
+    if (kept == KeyRead::Unusable) {
         TesselEngine::Debug::LogError("[UserPasswordCipher] key file unreadable: " + path);
         return false;
     }
@@ -142,7 +163,7 @@ std::optional<std::string> UserPasswordCipher::Decipher(std::string_view cipherT
     auto bytes = Unbase64(cipherText);
     if (!bytes || bytes->size() < kNonceSize + kTagSize) return std::nullopt;
     Key key{};
-    if (!ReadKey(KeyFilePath(), key)) return std::nullopt;
+    if (ReadKey(KeyFilePath(), key) != KeyRead::Ok) return std::nullopt;
     size_t ctSize = bytes->size() - kNonceSize - kTagSize;
     std::string plain(ctSize, '\0');
     std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());

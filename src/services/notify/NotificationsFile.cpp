@@ -5,6 +5,7 @@
 
 #include "core/save/SaveFile.h"
 #include "engine/base/Debug.h"
+#include "engine/platform/DataFile.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ NotificationsFile::NotificationsFile(std::string folder)
 
 std::vector<std::uint8_t> NotificationsFile::Encode(const std::vector<GameNotification>& list) {
     Writer w;
-    w.Byte(0);
+    w.Byte(kVersion);
     w.Int32(static_cast<std::int32_t>(list.size()));
     for (const GameNotification& n : list) {
         w.Byte(n.Id ? 1 : 0);
@@ -132,7 +133,12 @@ std::optional<std::vector<GameNotification>> NotificationsFile::Decode(std::span
     };
     std::uint8_t version = 0;
     std::int32_t count = 0;
-    if (!r.Byte(version) || !r.Int32(count)) return damaged();
+    if (!r.Byte(version)) return damaged();
+    if (version != kVersion) {
+        r.Fail("an unknown version " + std::to_string(version));
+        return damaged();
+    }
+    if (!r.Int32(count)) return damaged();
     if (count < 0 || count > kMaxCount) {
         r.Fail("a count of " + std::to_string(count));
         return damaged();
@@ -167,6 +173,10 @@ std::optional<std::vector<GameNotification>> NotificationsFile::Decode(std::span
         }
         list.push_back(std::move(n));
     }
+    if (r.Left() != 0) {
+        r.Fail(std::to_string(r.Left()) + " bytes past the last entry");
+        return damaged();
+    }
     return list;
 }
 
@@ -181,21 +191,21 @@ bool NotificationsFile::Save(const std::vector<GameNotification>& list) const {
 }
 
 std::optional<std::vector<GameNotification>> NotificationsFile::Load() const {
-    std::error_code ec;
-    if (!std::filesystem::exists(_path, ec)) return std::nullopt;
-    const auto size = std::filesystem::file_size(_path, ec);
-    if (ec || size > kMaxFileBytes) {
-        TesselEngine::Debug::LogError("the notification list " + _path + " is damaged (too large); no saved entries");
+    TesselEngine::DataFileRead file = TesselEngine::ReadDataFile(_path, kMaxFileBytes);
+    switch (file.status) {
+    case TesselEngine::DataFileStatus::Missing: return std::nullopt;
+    case TesselEngine::DataFileStatus::Odd:
+        TesselEngine::SetAsideOdd(_path, "The notification list", file.why);
         return std::vector<GameNotification>{};
-    }
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!SaveFile::Read(_path, bytes, &error)) {
-        TesselEngine::Debug::LogError("the notification list cannot be read: " + error + "; no saved entries");
+    case TesselEngine::DataFileStatus::Unreadable:
+        TesselEngine::Debug::LogError("the notification list " + _path + " cannot be read (" + file.why +
+                                      "); no saved entries");
         return std::vector<GameNotification>{};
+    case TesselEngine::DataFileStatus::Ok: break;
     }
+    const auto* data = reinterpret_cast<const std::uint8_t*>(file.bytes.data());
     std::string why;
-    auto list = Decode(bytes, &why);
+    auto list = Decode(std::span<const std::uint8_t>(data, file.bytes.size()), &why);
     if (!list) {
         TesselEngine::Debug::LogError("the notification list " + _path + " is damaged (" + why + "); no saved entries");
         return std::vector<GameNotification>{};
