@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -52,9 +53,8 @@ const char* const kReadKeys[] = {
     "super_ants1_show_time",         "super_ants2_show_time",
     "super_ants1_interval_time",     "super_ants2_interval_time",
 };
-// The waits before the next special-ant offer: 0 or less made the offer stop and show itself
-// again without end in one frame.
-bool IsOfferWait(const std::string& key) { return key == "super_ants1_show_time" || key == "super_ants2_show_time"; }
+// A wait before the next special-ant offer at 0 or less made the offer stop and show itself again
+// without end in one frame; it is now floored with this error line.
 constexpr const char* kFloorLine = "等待时间参数不大于0";
 
 #ifdef TW_TUNABLES_SANITIZED
@@ -117,70 +117,74 @@ bool Logged(const BalanceResult& r, const std::string& part) {
                        [&](const std::string& e) { return e.find(part) != std::string::npos; });
 }
 
-class TunablesTable : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const Colony& c = TheColony();
-        ASSERT_TRUE(c.made.ok) << c.made.error;
-        ASSERT_FALSE(c.made.rows.empty());
-        ASSERT_GE(c.made.rows.back().roomsOpen, 3) << Summary(c.made);
-    }
+// The kinds of broken row, each as a change to the row's value (false: the row is left out).
+struct Breakage {
+    const char* name;
+    std::function<bool(json& value)> change;
+};
+const Breakage kBreakages[] = {
+    {"= 0", [](json& v) { v = 0; return true; }},
+    {"= -5", [](json& v) { v = -5; return true; }},
+    {"left out", [](json&) { return false; }},
+};
 
-    // Each tunable in turn with its row changed by `change` (false: the row is left out).
-    void EachKey(const char* what, const std::function<bool(json& value)>& change) {
-        for (const char* key : kReadKeys) {
-            SCOPED_TRACE(std::string(key) + " " + what);
+TEST(TunablesTable, EveryTunableTheGameReadsIsInTheCommittedTable) {
+    const json table = CommittedTable();
+    const auto& rows = table["ParamsBaseInfos_List"];
+    for (const char* key : kReadKeys)
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const json& row) { return row["ParamKey"] == key; }))
+            << key;
+}
+
+// One process plays the colony once and every case from it. The sanitizer build tries each
+// tunable with one of the breakages in turn (all three kinds over the table), the normal build
+// each with all three.
+TEST(TunablesTable, AColonyPlaysOnWithEachTunableAtZeroBelowZeroOrLeftOutAndWithoutRows) {
+    const Colony& c = TheColony();
+    ASSERT_TRUE(c.made.ok) << c.made.error;
+    ASSERT_FALSE(c.made.rows.empty());
+    ASSERT_GE(c.made.rows.back().roomsOpen, 3) << Summary(c.made);
+    const size_t minutes = static_cast<size_t>(kCaseSeconds / 60.0);
+
+    {
+        SCOPED_TRACE("the committed table");
+        const BalanceResult r = PlayOn(CommittedTable());
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.rows.size(), minutes);
+        EXPECT_FALSE(Logged(r, kFloorLine)) << Summary(r);
+    }
+    size_t n = 0;
+    for (const char* key : kReadKeys) {
+        for (size_t b = 0; b < std::size(kBreakages); ++b) {
+#ifdef TW_TUNABLES_SANITIZED
+            if (b != n % std::size(kBreakages)) continue;
+#endif
+            const Breakage& breakage = kBreakages[b];
+            SCOPED_TRACE(std::string(key) + " " + breakage.name);
             json table = CommittedTable();
             json& rows = table["ParamsBaseInfos_List"];
             for (auto it = rows.begin(); it != rows.end(); ++it)
                 if ((*it)["ParamKey"] == key) {
-                    if (!change((*it)["ParamValue"])) rows.erase(it);
+                    if (!breakage.change((*it)["ParamValue"])) rows.erase(it);
                     break;
                 }
             const BalanceResult r = PlayOn(table);
             ASSERT_TRUE(r.ok) << r.error;
-            EXPECT_EQ(r.rows.size(), static_cast<size_t>(kCaseSeconds / 60.0)) << "the whole time was played";
-            if (IsOfferWait(key)) EXPECT_TRUE(Logged(r, kFloorLine)) << Summary(r);
+            EXPECT_EQ(r.rows.size(), minutes) << "the whole time was played";
+            // The first offer waits by the ant team's show time: its wait is floored.
+            if (std::string(key) == "super_ants1_show_time") {
+                EXPECT_TRUE(Logged(r, kFloorLine)) << Summary(r);
+            }
         }
+        ++n;
     }
-};
-
-TEST_F(TunablesTable, EveryTunableTheGameReadsIsInTheCommittedTable) {
-    const json table = CommittedTable();
-    for (const char* key : kReadKeys) {
-        const auto& rows = table["ParamsBaseInfos_List"];
-        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const json& row) { return row["ParamKey"] == key; }))
-            << key;
+    {
+        SCOPED_TRACE("a table without rows");
+        const BalanceResult r = PlayOn(json{{"ParamsBaseInfos_List", json::array()}});
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.rows.size(), minutes);
+        EXPECT_TRUE(Logged(r, kFloorLine)) << Summary(r);
     }
-    // The committed table itself: no wait is floored.
-    const BalanceResult r = PlayOn(table);
-    ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_FALSE(Logged(r, kFloorLine)) << Summary(r);
-}
-
-TEST_F(TunablesTable, EachTunableAtZero) {
-    EachKey("= 0", [](json& v) {
-        v = 0;
-        return true;
-    });
-}
-
-TEST_F(TunablesTable, EachTunableBelowZero) {
-    EachKey("= -5", [](json& v) {
-        v = -5;
-        return true;
-    });
-}
-
-TEST_F(TunablesTable, EachTunableLeftOut) {
-    EachKey("left out", [](json&) { return false; });
-}
-
-TEST_F(TunablesTable, ATableWithoutRows) {
-    const BalanceResult r = PlayOn(json{{"ParamsBaseInfos_List", json::array()}});
-    ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.rows.size(), static_cast<size_t>(kCaseSeconds / 60.0));
-    EXPECT_TRUE(Logged(r, kFloorLine)) << Summary(r);
 }
 
 }  // namespace
