@@ -253,10 +253,17 @@ TEST_F(HouseCtrlDisplay, SeatsAreTheAnchorBelowTheCinemaAndOnePerKindFromIt) {
 // With every room of the branch open there is no next room: upgrades, research and the passing
 // seconds ask for no number row past the branch's last room (nor log a miss every time).
 TEST_F(HouseCtrlDisplay, OnceTheBranchsLastRoomIsOpenNothingLooksUpARowPastIt) {
-    const int last = static_cast<int>(
-        Nq::Game::Data::ModelDataRoot::Instance().GetData<Nq::Game::Data::HouseData>().GetAllHouseBaseInfo(1, 1).size());
+    auto& table = Nq::Game::Data::ModelDataRoot::Instance().GetData<Nq::Game::Data::HouseData>();
+    const auto rows = table.GetAllHouseBaseInfo(1, 1);
+    const int last = static_cast<int>(rows.size());
     ASSERT_GE(last, 2);
-    OpenRoomsAndRestart(last);
+    // Every room of the branch opened, in the order of the rows (the last one's id is not its rank).
+    StartScene();
+    EndTutorial();
+    for (const auto* row : rows) ASSERT_NO_FATAL_FAILURE(OpenRoom(1, row->HouseId));
+    Res().Gold = std::make_shared<IdleNum>();
+    Stamp();
+    Restart();
     errors.clear();
     for (int i = 0; i < 5; ++i) {
         Send(MessageFactory::CreateMessage(D::Upgrade_One_House_Success, 1, 1,
@@ -269,12 +276,9 @@ TEST_F(HouseCtrlDisplay, OnceTheBranchsLastRoomIsOpenNothingLooksUpARowPastIt) {
     for (const std::string& e : errors)
         EXPECT_EQ(e.find("获取单个房间基础数值信息错误"), std::string::npos) << e;
     // The branch's rooms themselves still read their rows.
-    EXPECT_NE(Nq::Game::Data::ModelDataRoot::Instance().GetData<Nq::Game::Data::HouseData>().GetNextHouseBaseNumInfo(
-                  1, 1, last - 1),
-              nullptr);
-    EXPECT_EQ(Nq::Game::Data::ModelDataRoot::Instance().GetData<Nq::Game::Data::HouseData>().GetNextHouseBaseNumInfo(
-                  1, 1, last),
-              nullptr);
+    auto& now = Nq::Game::Data::ModelDataRoot::Instance().GetData<Nq::Game::Data::HouseData>();
+    EXPECT_NE(now.GetNextHouseBaseNumInfo(1, 1, last - 1), nullptr);
+    EXPECT_EQ(now.GetNextHouseBaseNumInfo(1, 1, last), nullptr);
 }
 
 }  // namespace
