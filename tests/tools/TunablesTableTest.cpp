@@ -153,8 +153,8 @@ TEST(TunablesTable, AColonyPlaysOnWithEachTunableAtZeroBelowZeroOrLeftOutAndWith
         EXPECT_EQ(r.rows.size(), minutes);
         EXPECT_FALSE(Logged(r, kFloorLine)) << Summary(r);
     }
-    size_t n = 0;
-    for (const char* key : kReadKeys) {
+    for (size_t n = 0; n < std::size(kReadKeys); ++n) {
+        const char* key = kReadKeys[n];
         for (size_t b = 0; b < std::size(kBreakages); ++b) {
 #ifdef TW_TUNABLES_SANITIZED
             if (b != n % std::size(kBreakages)) continue;
@@ -176,7 +176,6 @@ TEST(TunablesTable, AColonyPlaysOnWithEachTunableAtZeroBelowZeroOrLeftOutAndWith
                 EXPECT_TRUE(Logged(r, kFloorLine)) << Summary(r);
             }
         }
-        ++n;
     }
     {
         SCOPED_TRACE("a table without rows");
