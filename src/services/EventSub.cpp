@@ -7,7 +7,8 @@ std::string EventSub::ToJson() const {
     j["Stars"] = Stars;
     j["Coins"] = Coins;
     j["Ants"] = Ants;
-    j["BranchRooms"] = HasBranchRooms ? nlohmann::ordered_json(BranchRooms) : nlohmann::ordered_json(nullptr);
+    // Always a list of integers: before the status walk has found a map it is empty, never null.
+    j["BranchRooms"] = HasBranchRooms ? nlohmann::ordered_json(BranchRooms) : nlohmann::ordered_json::array();
     j["Money"] = Money;
     j["Lang"] = Lang;
     j["GameRecord"] = GameRecord;

@@ -18,7 +18,7 @@ public:
     int Diamond = 0;
     std::string Snack;
 
-    // One JSON object, first member "Stars", last "Snack"; BranchRooms is null when unset.
+    // One JSON object, first member "Stars", last "Snack"; BranchRooms is an empty list when unset.
     std::string ToJson() const;
 
     void Dispose() { _disposed = true; }

@@ -209,7 +209,7 @@ void MapManager::JudgeNextHouseUnlockByUpgradeLevel() {
         return;
     const int n = m_UserHouseInfos->GetOpenHouseNum(m_CurBranchId) + 1;
     const Data::HouseBaseNumInfo* row =
-        Data::ModelDataRoot::Instance().GetData<Data::HouseData>().GetHouseBaseNumInfo(m_CurMapId, m_CurBranchId, n);
+        Data::ModelDataRoot::Instance().GetData<Data::HouseData>().GetNextHouseBaseNumInfo(m_CurMapId, m_CurBranchId, n - 1);
     if (!row || n == m_UserHouseInfos->LastTipUnlockHouseNumId) return;
     if (row->HouseUnlockType != Data::HouseUnlockType::HouseLevel ||
         m_UserHouseInfos->GetOpenHouseTotalLevel(m_CurBranchId) != row->NeedTotalLevel)
@@ -223,7 +223,7 @@ void MapManager::JudgeNextHouseUnlockByHouseType(Data::HouseType yanfaHouseType)
         return;
     const int n = m_UserHouseInfos->GetOpenHouseNum(m_CurBranchId) + 1;
     const Data::HouseBaseNumInfo* row =
-        Data::ModelDataRoot::Instance().GetData<Data::HouseData>().GetHouseBaseNumInfo(m_CurMapId, m_CurBranchId, n);
+        Data::ModelDataRoot::Instance().GetData<Data::HouseData>().GetNextHouseBaseNumInfo(m_CurMapId, m_CurBranchId, n - 1);
     if (!row || n == m_UserHouseInfos->LastTipUnlockHouseNumId) return;
     if (row->HouseUnlockType != Data::HouseUnlockType::HouseType || row->NeedHouseType != yanfaHouseType) return;
     ShowCanDigTip(n);

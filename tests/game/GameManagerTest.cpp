@@ -200,14 +200,20 @@ TEST_F(GameManagerTest, OpeningASecondMapCreatesItsOwnRecordsUnderItsKey) {
 }
 
 TEST_F(GameManagerTest, OfflineRewardFollowsTheAwayTimeThresholds) {
+    // The reward is the table's rate (0.02 a second) times the seconds away up to the cap,
+    // times the rent of the open rooms: nothing one second below the threshold.
     struct Case {
         int away;
         bool queued;
-    } cases[] = {{299, false}, {300, true}, {7200, true}, {9000, true}};
+        int paidSeconds;
+    } cases[] = {{299, false, 0}, {300, true, 300}, {301, true, 301}, {7200, true, 7200},
+                 {7201, true, 7200}, {1000000, true, 7200}};
     StartScene();
     OpenFirstRoom(100);
     ASSERT_EQ(Gm()->offlineRewardTime, 300);
     ASSERT_EQ(Gm()->offlineRewardMaxTime, 7200);
+    const IdleNum rent(100);
+    ASSERT_EQ(StoreOf<UserAllHouseData>().GetInfo(1)->GetAllHouseRentGold(), rent);
     std::map<int, IdleNum> price;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.away);
@@ -223,10 +229,14 @@ TEST_F(GameManagerTest, OfflineRewardFollowsTheAwayTimeThresholds) {
         const auto gold = PlayerprefsMg::Entry<std::shared_ptr<IdleNum>>(pops[0]->ParamValue, "Price");
         ASSERT_TRUE(gold && *gold);
         price[c.away] = **gold;
+        // The rate times the counted seconds (a float product) times the rent.
+        EXPECT_EQ(**gold, rent * (0.02f * static_cast<float>(c.paidSeconds))) << (*gold)->ToString();
     }
-    EXPECT_TRUE(price[300] < price[7200]);
-    EXPECT_EQ(price[9000], price[7200]);  // paid as the most time that counts
-    EXPECT_EQ(StoreOf<UserMapData>().GetInfo(-1)->GetUserMapInfo(1)->OfflineTime, NowStamp() - 9000);
+    // In whole gold: 600 at the threshold, 14400 at the cap and past it.
+    EXPECT_EQ(price[300].ToString(), IdleNum(600).ToString());
+    EXPECT_EQ(price[7200].ToString(), IdleNum(14400).ToString());
+    EXPECT_EQ(price[1000000], price[7200]);  // paid as the most time that counts
+    EXPECT_EQ(StoreOf<UserMapData>().GetInfo(-1)->GetUserMapInfo(1)->OfflineTime, NowStamp() - 1000000);
 }
 
 TEST_F(GameManagerTest, NoOfflineRewardWithoutABuiltRoom) {

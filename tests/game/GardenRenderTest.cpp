@@ -26,8 +26,13 @@ struct Rgb {
 
 class GardenRender : public WorldAssetsTest {
 protected:
-    void Open(int width, int height) {
+    // The skip is taken here: a skip inside a helper would return from the helper only, and the
+    // test would go on to draw without a window.
+    void SetUp() override {
+        WorldAssetsTest::SetUp();
         if (!SdlWindow::DisplayNamed()) GTEST_SKIP() << "no display; run under xvfb-run";
+    }
+    void Open(int width, int height) {
         std::string error;
         ASSERT_TRUE(window.Open(error, width, height)) << error;
     }

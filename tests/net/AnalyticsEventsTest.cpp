@@ -125,7 +125,9 @@ TEST_F(AnalyticsEventsTest, WithoutStoresTheStatusKeepsItsDefaults) {
     const auto status = SentStatus();
     EXPECT_EQ(status["Stars"], 0);
     EXPECT_EQ(status["Coins"], "");
-    EXPECT_TRUE(status["BranchRooms"].is_null());
+    // No map walked: an empty list, never null (a server checks the member as a list of integers).
+    ASSERT_TRUE(status["BranchRooms"].is_array());
+    EXPECT_TRUE(status["BranchRooms"].empty());
 }
 
 TEST_F(AnalyticsEventsTest, TheRecordsOwnEventsAreSentToo) {

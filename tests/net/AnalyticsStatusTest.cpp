@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "data/PersistStoreSupport.h"
 #include "data/stores/UserAllAntData.h"
@@ -110,6 +111,25 @@ TEST_F(AnalyticsStatusTest, TheSenderCarriesTheStoresStatus) {
     EXPECT_EQ(s.BranchRooms, std::vector<int>{1});
     EXPECT_EQ(s.Snack, "7");
     EXPECT_EQ(s.Coins, "0");
+}
+
+// A fresh save logs in before its map record exists: the first event's status still sends every
+// member with its type, the rooms as an empty list of integers.
+TEST_F(AnalyticsStatusTest, AFreshSavesFirstEventSendsAnEmptyRoomListNotNull) {
+    GameRecordSender::SetStatusSource(std::make_shared<SaveStoreEventStatus>());
+    const nlohmann::json j = nlohmann::json::parse(GameRecordSender::BuildStatus("Game_Enter").ToJson());
+    ASSERT_TRUE(j["BranchRooms"].is_array()) << j.dump();
+    EXPECT_TRUE(j["BranchRooms"].empty());
+    EXPECT_TRUE(j["Branch"].is_number_integer());
+    EXPECT_EQ(j["Branch"], 0);
+    EXPECT_TRUE(j["Snack"].is_string());
+    EXPECT_EQ(j["Snack"], "0");
+    EXPECT_EQ(j["GameRecord"], "Game_Enter");
+
+    // Once the map is there the list holds its branches' open rooms.
+    AddMap(1, 1, {{1, {Bare, Bare}, 0}});
+    const nlohmann::json later = nlohmann::json::parse(GameRecordSender::BuildStatus("Game_Exit").ToJson());
+    EXPECT_EQ(later["BranchRooms"], nlohmann::json::array({2}));
 }
 
 } // namespace

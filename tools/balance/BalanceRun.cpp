@@ -111,7 +111,8 @@ public:
             remove_ = false;
             return;
         }
-        if (exists) fs::remove_all(dir_, ec);
+        const bool resume = o.resume && exists && !empty;
+        if (exists && !resume) fs::remove_all(dir_, ec);
         ec.clear();
         fs::create_directories(dir_, ec);
         if (!ec) std::ofstream(dir_ / kMarker) << "a save of tunnelwork-balance; the next run empties this folder\n";
@@ -119,6 +120,15 @@ public:
             error = "the data folder " + dir_.string() + " cannot be made";
             remove_ = false;
             return;
+        }
+        for (const auto& [name, text] : o.privateTables) {
+            fs::create_directories(dir_ / "GameData", ec);
+            std::ofstream(dir_ / "GameData" / (name + ".txt"), std::ios::binary) << text;
+            if (ec || !fs::is_regular_file(dir_ / "GameData" / (name + ".txt"), ec)) {
+                error = "the table copy " + name + " cannot be written";
+                if (remove_) fs::remove_all(dir_, ec);
+                return;
+            }
         }
         ok = true;
         oldAppPath_ = TesselEngine::Application::persistentDataPath();
@@ -140,10 +150,11 @@ public:
         Nq::Game::CustomerRandom::Seed(static_cast<std::uint32_t>(o.seed & 0xffffffffu));
         RandomEventManager::SetReseedFromClock(false);
         AudioManager::SetUserSettings(&audio_);
-        TesselEngine::RealClock::SetSource([] {
+        const double clockStart = o.clockStartSeconds;
+        TesselEngine::RealClock::SetSource([clockStart] {
             return std::chrono::system_clock::time_point(std::chrono::seconds(kRealClockOrigin)) +
                    std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                       std::chrono::duration<double>(TesselEngine::Time::timeAsDouble()));
+                       std::chrono::duration<double>(clockStart + TesselEngine::Time::timeAsDouble()));
         });
         TesselEngine::WorldComponents::RegisterAll();
         TesselEngine::UIComponents::RegisterAll();

@@ -5,6 +5,7 @@
 // ScriptedPlayer.h. Every game minute it takes one row of figures.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,13 @@ struct BalanceOptions {
     float frameStep = 0.1f;   // seconds of game time per engine frame
     float thinkEvery = 1.0f;  // seconds of game time between the scripted player's turns
     std::string dataDir;      // empty: a temporary folder, removed at the end
+    // Go on with the save an earlier run left in dataDir (it holds the marker file) instead of
+    // emptying it first; the real clock then starts clockStartSeconds after the fixed date.
+    bool resume = false;
+    double clockStartSeconds = 0;
+    // Private table copies the fresh save starts with, as a player's own copies in the data
+    // folder (<data>/GameData/<name>.txt): table name (without extension) -> document text.
+    std::map<std::string, std::string> privateTables;
     // Called with each row as it is taken (the program prints it).
     std::function<void(const MinuteRow&)> onMinute;
     // Called with what happened, when (game seconds since the game scene started): the player's

@@ -23,6 +23,11 @@ const HouseBaseNumInfo* HouseData::GetHouseBaseNumInfo(int mapId, int branchId, 
     return row;
 }
 
+const HouseBaseNumInfo* HouseData::GetNextHouseBaseNumInfo(int mapId, int branchId, int openRooms) {
+    if (openRooms < 0 || static_cast<size_t>(openRooms) >= GetAllHouseBaseInfo(mapId, branchId).size()) return nullptr;
+    return GetHouseBaseNumInfo(mapId, branchId, openRooms + 1);
+}
+
 std::vector<const HouseBaseInfo*> HouseData::GetAllHouseBaseInfo(int mapId, int branchId) {
     return FindAll(GetInfo(mapId)->HouseBaseInfo_List,
                    [&](const HouseBaseInfo& r) { return r.MapId == mapId && r.BranchId == branchId; });

@@ -30,6 +30,7 @@
 #include "engine/world/BezierPath.h"
 #include "rooms/customers/AnimalMoveState.h"
 #include "rooms/customers/AnimalStates.h"
+#include "rooms/house/TapInput.h"
 #include "uikit/effect/AnimPlayManager.h"
 #include "world/MapCameraControl.h"
 
@@ -353,12 +354,11 @@ void AnimalFsm::FirstWealthyGuide() {
 
 // --- wealthy taps ---
 
-bool AnimalFsm::RayHitsThis(Vector3* hitPoint) const {
+bool AnimalFsm::RayHitsThis(const Vector3& screen, Vector3* hitPoint) const {
     TesselEngine::Camera* cam = TesselEngine::Camera::main();
     if (!cam) return false;
-    const Vector3 p = TesselEngine::Input::mousePosition();
     TesselEngine::RaycastHit hit;
-    if (!TesselEngine::Physics::RaycastFromScreen(*cam, TesselEngine::Vector2(p.x, p.y), hit,
+    if (!TesselEngine::Physics::RaycastFromScreen(*cam, TesselEngine::Vector2(screen.x, screen.y), hit,
                                                   TesselEngine::LayerMask::GetMask("Animal")))
         return false;
     if (hitPoint) *hitPoint = hit.point;
@@ -371,19 +371,19 @@ bool AnimalFsm::RayHitsThis(Vector3* hitPoint) const {
 
 void AnimalFsm::Update() {
     if (!_IsWealthy || !_IsCanClickGetMoney) return;
-    using TesselEngine::Input;
-    if (Input::GetMouseButtonDown(0) && !Input::IsPointerOverGameObject(-1)) {
+    // The first finger or the mouse, as the rooms read a tap.
+    const TapInput in = TapInput::Read();
+    if (in.DownOnWorld()) {
         TesselEngine::Camera* cam = TesselEngine::Camera::main();
-        const Vector3 p = Input::mousePosition();
         TesselEngine::RaycastHit hit;
-        if (cam && TesselEngine::Physics::RaycastFromScreen(*cam, TesselEngine::Vector2(p.x, p.y), hit,
+        if (cam && TesselEngine::Physics::RaycastFromScreen(*cam, TesselEngine::Vector2(in.pos.x, in.pos.y), hit,
                                                             TesselEngine::LayerMask::GetMask("Animal")))
             isClick = true;
     }
-    if (isClick && Input::GetMouseButtonUp(0)) {
+    if (isClick && in.up) {
         isClick = false;
         Vector3 point(0.0f);
-        if (RayHitsThis(&point)) TakeWealthyTap(point);
+        if (RayHitsThis(in.pos, &point)) TakeWealthyTap(point);
     }
 }
 
@@ -397,7 +397,9 @@ void AnimalFsm::TakeWealthyTap(const Vector3& hitPoint) {
             fx->DoFixedPosEffAnim(AnimPlayManager::kEffectPath, "DigGoldEffect", hitPoint, 1.0f, nullptr);
             fx->ShowGoldTxtUpEffAnim(OnceGiveMoney, badgePos, 1.0f, nullptr);
         }
-        *userResInfo->Gold = *userResInfo->Gold + OnceGiveMoney;
+        // A record without its gold counts from zero.
+        userResInfo->Gold = std::make_shared<NQ::Core::Num::IdleNum>(
+            (userResInfo->Gold ? *userResInfo->Gold : NQ::Core::Num::IdleNum::zero) + OnceGiveMoney);
         root.GetData<Data::UserResData>().UpdateInfo(userResInfo, -1);
         Post(MessageFactory::CreateMessage(GameMessageDefine::Update_User_Res_Gold, false));
     } else if (_WealthyType == 2) {

@@ -142,7 +142,7 @@ protected:
 
 private:
     void FindParts();
-    bool RayHitsThis(Vector3* hitPoint) const;
+    bool RayHitsThis(const Vector3& screen, Vector3* hitPoint) const;
 
     bool partsFound_ = false;
     float facing_ = -1.0f;

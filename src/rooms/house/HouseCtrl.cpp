@@ -1,6 +1,7 @@
 // The room control, first part: start, the status panels, the title and its figures, the
 // room-type model, the unlock hints, the taps and where they lead.
 #include "rooms/HouseCtrl.h"
+#include "rooms/house/TapInput.h"
 
 #include <fmt/format.h>
 
@@ -443,7 +444,7 @@ int HouseCtrl::JudgeCanUnlockHouse() const {
     if (!m_UserHouseInfos) return 0;
     const int n = m_UserHouseInfos->GetOpenHouseNum(m_BranchId);
     const Data::HouseBaseNumInfo* row =
-        Data::ModelDataRoot::Instance().GetData<Data::HouseData>().GetHouseBaseNumInfo(m_MapId, m_BranchId, n + 1);
+        Data::ModelDataRoot::Instance().GetData<Data::HouseData>().GetNextHouseBaseNumInfo(m_MapId, m_BranchId, n);
     if (!row) return 0;
     switch (row->HouseUnlockType) {
         case Data::HouseUnlockType::HouseLevel:
@@ -461,7 +462,7 @@ void HouseCtrl::SetUnlockTipInfo() {
     if (!m_UserHouseInfos) return;
     const int n = m_UserHouseInfos->GetOpenHouseNum(m_BranchId);
     const Data::HouseBaseNumInfo* row =
-        Data::ModelDataRoot::Instance().GetData<Data::HouseData>().GetHouseBaseNumInfo(m_MapId, m_BranchId, n + 1);
+        Data::ModelDataRoot::Instance().GetData<Data::HouseData>().GetNextHouseBaseNumInfo(m_MapId, m_BranchId, n);
     LanguageManager* lang = LanguageManager::Live();
     if (row && row->HouseUnlockType == Data::HouseUnlockType::HouseLevel) {
         const int total = m_UserHouseInfos->GetOpenHouseTotalLevel(m_BranchId);
@@ -528,33 +529,21 @@ void HouseCtrl::Update() {
 void HouseCtrl::TapUpdate() {
     MapCameraControl* mapCamera = MapCameraControl::Instance();
     if (!mapCamera || !mapCamera->IsCameraEnable()) return;
-    using TesselEngine::Input;
     TesselEngine::Camera* cam = TesselEngine::Camera::main();
     if (!cam) return;
-    const bool touch = Input::touchCount() > 0;
-    bool down = false, up = false;
-    Vector3 pos(0.0f);
-    if (touch) {
-        const TesselEngine::Touch t = Input::GetTouch(0);
-        down = t.phase == TesselEngine::TouchPhase::Began;
-        up = t.phase == TesselEngine::TouchPhase::Ended;
-        pos = Vector3(t.position, 0.0f);
-    } else {
-        down = Input::GetMouseButtonDown(0);
-        up = Input::GetMouseButtonUp(0);
-        pos = Input::mousePosition();
-    }
+    const TapInput in = TapInput::Read();
+    const Vector3 pos = in.pos;
     auto cast = [&](TesselEngine::RaycastHit& hit) {
         return TesselEngine::Physics::RaycastFromScreen(*cam, TesselEngine::Vector2(pos.x, pos.y), hit);
     };
-    if (down && !Input::IsPointerOverGameObject(touch ? Input::GetTouch(0).fingerId : -1)) {
+    if (in.DownOnWorld()) {
         TesselEngine::RaycastHit hit;
         if (cast(hit)) {
             isClick = true;
             isRaycastEnd = false;
         }
     }
-    if (up && !isRaycastEnd && isClick) {
+    if (in.up && !isRaycastEnd && isClick) {
         isClick = false;
         TesselEngine::RaycastHit hit;
         if (!cast(hit)) return;

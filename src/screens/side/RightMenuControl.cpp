@@ -282,7 +282,7 @@ TesselEngine::Routine RightMenuControl::Speed_IE() {
     GetInterface()->SetSpeedAnt(true, [this, alive] {
         if (!alive.expired()) SpeedClickAction();
     });
-    Start(enumerator_SpeedDisapper, Disapper_IE(AntType::Normal, SideTools::Param("speed_ants1_disapper_time")));
+    Start(enumerator_SpeedDisapper, Disapper_IE(AntType::Normal, SideTools::WaitParam("speed_ants1_disapper_time")));
 }
 
 void RightMenuControl::SpeedClickAction() {

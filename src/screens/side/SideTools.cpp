@@ -5,6 +5,7 @@
 #include "data/records/UserHouseInfos.h"
 #include "data/stores/UserAllHouseData.h"
 #include "data/tables/ParamsData.h"
+#include "engine/base/Debug.h"
 #include "uikit/board/PlayerprefsMg.h"
 #include "uikit/board/PlayerprefsStr.h"
 
@@ -19,6 +20,14 @@ void ReadShownBranch(int& mapId, int& branchId) {
 
 int Param(std::string_view key) {
     return Nq::Game::Data::ModelDataRoot::Instance().GetData<Nq::Game::Data::ParamsData>().GetIntParam(key);
+}
+
+int WaitParam(std::string_view key) {
+    const int seconds = Param(key);
+    if (seconds > 0) return seconds;
+    TesselEngine::Debug::LogFormat(TesselEngine::LogKind::Error, "等待时间参数不大于0，按1秒计 ： {0} = {1}", key,
+                                   seconds);
+    return 1;
 }
 
 void Post(Message msg) {

@@ -15,6 +15,9 @@ namespace SideTools {
 // board has no entry.
 void ReadShownBranch(int& mapId, int& branchId);
 int Param(std::string_view key);
+// A tunable that is a wait in seconds: one that comes out 0 or less (or is missing) is taken
+// as one second, with an error line, so no offer or countdown ends in the frame it starts.
+int WaitParam(std::string_view key);
 void Post(Message msg);
 // Open rooms of map 1, branch 1 (what unlocks the menus' buttons and offers).
 int FirstBranchOpenRooms();

@@ -86,8 +86,8 @@ void RightMenuControl::StopSuper() {
     GetInterface()->SetAntType(false, AntType::Normal, true, nullptr);
     if (antTypeIndex == -1) antTypeIndex = 0;
     const int wait = antTypeList[static_cast<size_t>(antTypeIndex)] == AntType::SuperAnt
-                         ? SideTools::Param("super_ants2_show_time")
-                         : SideTools::Param("super_ants1_show_time");
+                         ? SideTools::WaitParam("super_ants2_show_time")
+                         : SideTools::WaitParam("super_ants1_show_time");
     Start(enumerator_Super, Super_IE(wait));
 }
 
@@ -170,7 +170,7 @@ void RightMenuControl::OnSuperShow(int, const std::any& obj) {
     else
         GetInterface()->SetSuperTimeText(row->SuperAntEffectTime);
     const int display =
-        SideTools::Param(kind == AntType::SuperAnt ? "super_ants2_interval_time" : "super_ants1_interval_time");
+        SideTools::WaitParam(kind == AntType::SuperAnt ? "super_ants2_interval_time" : "super_ants1_interval_time");
     CommonTool::NormalGameRecord(std::string(Prefix(kind)) + "_{0}_popup", OfferTriple(kind, *row));
     // 6, 7.
     Start(enumerator_SuperDisapper, Disapper_IE(kind, display));

@@ -277,6 +277,45 @@ TEST_F(AnimalFsmTest, AClickOnAWealthyCustomerPaysIt) {
     EXPECT_EQ(fox->_wealthyClickNum, 1);
 }
 
+// A finger pays as the mouse does (the first touch, as the rooms read taps), and a player's record
+// that has lost its gold is paid from zero rather than read through nothing.
+TEST_F(AnimalFsmTest, AFingerOnAWealthyCustomerPaysItToo) {
+    StartScene();
+    Frames(2);
+    BuildRoom(1, 1);
+    Frames(180);
+    TesselEngine::Camera* cam = TesselEngine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const Vector3 view = cam->transform()->position();
+    AnimalFsm* fox = Make(5, Vector3(view.x, view.y, 0.0f));
+    Frames(2);
+    auto touch = [&](const Vector3& world) {
+        const Vector3 p = cam->WorldToScreenPoint(world);
+        TesselEngine::Input::InjectTouch(7, TesselEngine::TouchPhase::Began, {p.x, p.y});
+        Frame();
+        TesselEngine::Input::InjectTouch(7, TesselEngine::TouchPhase::Ended, {p.x, p.y});
+        Frame();
+    };
+    struct Case {
+        const char* name;
+        bool goldMissing;
+    };
+    const Case cases[] = {{"with gold", false}, {"a record without its gold", true}};
+    int taps = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.goldMissing) Res()->Gold.reset();
+        const IdleNum before = Res()->Gold ? *Res()->Gold : IdleNum::zero;
+        touch(fox->Position() + Vector3(0.0f, 0.2f, 0.0f));
+        EXPECT_EQ(fox->_wealthyClickNum, ++taps);
+        ASSERT_NE(Res()->Gold, nullptr);
+        EXPECT_EQ(*Res()->Gold, before + fox->OnceGiveMoney);
+    }
+    // A finger beside it pays nothing.
+    touch(fox->Position() + Vector3(2.0f, 3.0f, 0.0f));
+    EXPECT_EQ(fox->_wealthyClickNum, taps);
+}
+
 TEST_F(AnimalFsmTest, ADiamondKindWithoutTapsPerDiamondPaysNothing) {
     std::ifstream in(std::filesystem::path(TW_ASSETS_DIR) / "GameData/AnimalBaseInfos_1.json");
     json table = json::parse(in);

@@ -3,7 +3,9 @@
 // upgrade window (or to nothing), taps on the map reach exactly one room, and the seats.
 #include "RoomsTestSupport.h"
 #include "data/records/UserAntInfos.h"
+#include "data/persist/ModelDataRoot.h"
 #include "data/stores/UserAllAntData.h"
+#include "data/tables/HouseData.h"
 #include "engine/loop/Input.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/TextMesh.h"
@@ -246,6 +248,37 @@ TEST_F(HouseCtrlDisplay, SeatsAreTheAnchorBelowTheCinemaAndOnePerKindFromIt) {
         }
         ++room;
     }
+}
+
+// With every room of the branch open there is no next room: upgrades, research and the passing
+// seconds ask for no number row past the branch's last room (nor log a miss every time).
+TEST_F(HouseCtrlDisplay, OnceTheBranchsLastRoomIsOpenNothingLooksUpARowPastIt) {
+    auto& table = Nq::Game::Data::ModelDataRoot::Instance().GetData<Nq::Game::Data::HouseData>();
+    const auto rows = table.GetAllHouseBaseInfo(1, 1);
+    const int last = static_cast<int>(rows.size());
+    ASSERT_GE(last, 2);
+    // Every room of the branch opened, in the order of the rows (the last one's id is not its rank).
+    StartScene();
+    EndTutorial();
+    for (const auto* row : rows) ASSERT_NO_FATAL_FAILURE(OpenRoom(1, row->HouseId));
+    Res().Gold = std::make_shared<IdleNum>();
+    Stamp();
+    Restart();
+    errors.clear();
+    for (int i = 0; i < 5; ++i) {
+        Send(MessageFactory::CreateMessage(D::Upgrade_One_House_Success, 1, 1,
+                                           std::any(Nq::Game::Data::HouseUpgradeType::Price)));
+        Send(MessageFactory::CreateMessage(D::House_Research_Msg, 1, 0,
+                                           std::any(Nq::Game::Data::HouseType::HouseType_CG)));
+        Tick();
+    }
+    Tick(20);
+    for (const std::string& e : errors)
+        EXPECT_EQ(e.find("获取单个房间基础数值信息错误"), std::string::npos) << e;
+    // The branch's rooms themselves still read their rows.
+    auto& now = Nq::Game::Data::ModelDataRoot::Instance().GetData<Nq::Game::Data::HouseData>();
+    EXPECT_NE(now.GetNextHouseBaseNumInfo(1, 1, last - 1), nullptr);
+    EXPECT_EQ(now.GetNextHouseBaseNumInfo(1, 1, last), nullptr);
 }
 
 }  // namespace
