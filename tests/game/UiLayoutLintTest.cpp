@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <regex>
 #include <set>
 
@@ -38,6 +40,7 @@
 #include "engine/render/UiFrameGatherer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LineBreakRules.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Sprite.h"
@@ -256,7 +259,12 @@ public:
                 // The glyphs' own height: a line's leading above and below is not ink.
                 const float slack = 0.22f * line;
                 // 1. Out of its box, beyond what best fit allows.
-                if (block.rect.z > item.rect.z + 2.0f || block.rect.w - 2 * slack > item.rect.w + 2.0f)
+                // Closing Chinese punctuation hangs past the edge rather than start a line.
+                float hang = 0.0f;
+                if (item.wrap)
+                    for (char32_t cp : TesselEngine::TextPainter::DecodeUtf8(all))
+                        if (TesselEngine::NoLineStart(cp)) hang = static_cast<float>(item.spans.front().size);
+                if (block.rect.z > item.rect.z + 2.0f + hang || block.rect.w - 2 * slack > item.rect.w + 2.0f)
                     out.push_back(screen + ": " + name + " needs " + Size(block.rect) + " in its box of " +
                                   Size(item.rect));
                 glm::vec4 ink{block.rect.x, block.rect.y + slack, block.rect.z, block.rect.w - 2 * slack};
@@ -462,7 +470,7 @@ TEST_F(UiLint, EveryScreenAndWindowFitsItsTextsInBothLanguages) {
     auto showing = [&] {
         std::set<std::string> out;
         for (UIContainerType c : {UIContainerType::UICT_Top, UIContainerType::UICT_Left, UIContainerType::UICT_Center,
-                                  UIContainerType::UICT_Right, UIContainerType::UICT_Bottom})
+                                  UIContainerType::UICT_Right, UIContainerType::UICT_Botoom})
             if (auto* tf = ui->GetContainerTf(c))
                 for (int i = 0; i < tf->childCount(); ++i)
                     if (tf->GetChild(i)->gameObject()->activeInHierarchy()) out.insert(tf->GetChild(i)->gameObject()->name());
@@ -482,6 +490,53 @@ TEST_F(UiLint, EveryScreenAndWindowFitsItsTextsInBothLanguages) {
         const auto screen = showing();
         for (const auto& f : judge.Faults(tag + "main screen", nullptr)) faults.push_back(f);
         if (shots) window.Shoot("layout_" + tag.substr(0, 2) + "_main");
+        // The main screen as later play shows it: every button and offer up, the timers counting.
+        {
+            std::vector<GameObject*> shown;
+            // A view of the screen by its name, in its container.
+            auto viewNamed = [&](UIContainerType where, const std::string& name) -> GameObject* {
+                if (auto* tf = ui->GetContainerTf(where))
+                    for (int i = 0; i < tf->childCount(); ++i)
+                        if (tf->GetChild(i)->gameObject()->name() == name) return tf->GetChild(i)->gameObject();
+                return nullptr;
+            };
+            constexpr auto kCenter = UIContainerType::UICT_Center, kRight = UIContainerType::UICT_Right;
+            const std::tuple<UIContainerType, const char*, const char*> parts[] = {
+                {kCenter, "MainView(Clone)", "Publicity"},     {kCenter, "MainView(Clone)", "AutoPublicity"},
+                {kCenter, "MainView(Clone)", "AutoPublicity/Times"}, {kCenter, "MainView(Clone)", "Merge"},
+                {kRight, "RightMenuView(Clone)", "BG/Shop"},   {kRight, "RightMenuView(Clone)", "BG/Gift"},
+                {kRight, "RightMenuView(Clone)", "BG/Speed"},  {kRight, "RightMenuView(Clone)", "BG/AntTeam"}};
+            for (const auto& [where, view, part] : parts)
+                if (auto* v = viewNamed(where, view))
+                    if (auto* g = v->FindChild(part)) {
+                        g->SetActive(true);
+                        shown.push_back(g);
+                    }
+            EXPECT_GE(shown.size(), 8u) << "the main screen's later parts";
+            // Their empty labels read as they would.
+            for (auto* g : shown)
+                for (auto* t : g->GetComponentsInChildren<TesselEngine::Text>())
+                    if (t->text().empty()) t->SetText(t->horizontalOverflow == TesselEngine::Text::HorizontalWrapMode::Wrap ? "Free 3/3" : "23:59:59");
+            Frame();
+            for (const auto& f : judge.Faults(tag + "main screen later on", nullptr)) faults.push_back(f);
+            if (shots) window.Shoot("layout_" + tag.substr(0, 2) + "_main_later");
+            // The boost's window over it.
+            auto* left = viewNamed(UIContainerType::UICT_Left, "LeftMenuView(Clone)");
+            if (auto* frame = left ? left->FindChild("Frame") : nullptr) {
+                frame->SetActive(true);
+                for (auto* t : frame->GetComponentsInChildren<TesselEngine::Text>())
+                    if (t->text().empty()) t->SetText(LanguageManager::Instance()->GetTextInfo(117));
+                Frame();
+                judgedWindows.push_back(tag + "LeftMenuView/Frame");
+                for (const auto& f : judge.Faults(tag + "boost window", frame)) faults.push_back(f);
+                if (shots) window.Shoot("layout_" + tag.substr(0, 2) + "_boost_window");
+                frame->SetActive(false);
+            } else {
+                ADD_FAILURE() << "the boost window";
+            }
+            for (auto* g : shown) g->SetActive(false);
+            Frame();
+        }
         for (const std::string folder : {"MainScene", "CommonView"}) {
             for (const auto& path : Templates("UI/" + folder)) {
                 const std::string name = fs::path(path).filename().string();
@@ -491,6 +546,12 @@ TEST_F(UiLint, EveryScreenAndWindowFitsItsTextsInBothLanguages) {
                 if (!v) continue;
                 Run(1.0f);
                 if (!v->activeInHierarchy()) continue;  // a window that closes itself without its occasion
+                // A window another one opened of itself (the board's offers) is judged on its own turn.
+                if (auto* tf = ui->GetContainerTf(UIContainerType::UICT_Center))
+                    for (int i = 0; i < tf->childCount(); ++i) {
+                        GameObject* g = tf->GetChild(i)->gameObject();
+                        if (g != v && !screen.count(g->name())) g->SetActive(false);
+                    }
                 judgedWindows.push_back(tag + name);
                 for (const auto& f : judge.Faults(tag + name, v)) faults.push_back(f);
                 if (shots) window.Shoot("layout_" + tag.substr(0, 2) + "_" + name);
