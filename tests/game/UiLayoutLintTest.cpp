@@ -497,7 +497,8 @@ TEST_F(UiLint, EveryScreenAndWindowFitsItsTextsInBothLanguages) {
             auto viewNamed = [&](UIContainerType where, const std::string& name) -> GameObject* {
                 if (auto* tf = ui->GetContainerTf(where))
                     for (int i = 0; i < tf->childCount(); ++i)
-                        if (tf->GetChild(i)->gameObject()->name() == name) return tf->GetChild(i)->gameObject();
+                        if (GameObject* g = tf->GetChild(i)->gameObject(); g->name() == name && g->activeInHierarchy())
+                            return g;
                 return nullptr;
             };
             constexpr auto kCenter = UIContainerType::UICT_Center, kRight = UIContainerType::UICT_Right;
