@@ -120,6 +120,8 @@ struct RenderFrame {
         glm::vec4 clip{0.0f};
         // A material with parameters for a shader effect drawn over the image (null: none).
         std::shared_ptr<const Material> material;
+        // The graphic it was gathered from (for tools that judge the layout; renderers ignore it).
+        const void* source = nullptr;
     };
 
     // One canvas (sorting group).

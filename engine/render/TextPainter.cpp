@@ -243,6 +243,23 @@ int TextPainter::LineCount(const RenderFrame::UiItem& item) {
     return lines;
 }
 
+TextPainter::Block TextPainter::Lay(const RenderFrame::UiItem& item) {
+    if (glyphs_.size() >= kMaxGlyphs) ClearGlyphs();
+    Block b;
+    b.fit = FitFactor(item);
+    LaidOut laid;
+    LayOut(b.fit < 1.0f ? Scaled(item, b.fit) : item, laid);
+    for (const Placed& p : laid.glyphs) b.lines = std::max(b.lines, p.line + 1);
+    const int a = std::clamp(static_cast<int>(item.align), 0, 8);
+    const int col = a % 3, row = a / 3;
+    const float rx = item.rect.x, ry = item.rect.y, rw = item.rect.z, rh = item.rect.w;
+    const float x = rx + (col == 0 ? 0.0f : col == 1 ? (rw - laid.width) / 2 : rw - laid.width);
+    // Rows count from the top; the frame's y runs up.
+    const float top = ry + rh - (row == 0 ? 0.0f : row == 1 ? (rh - laid.height) / 2 : rh - laid.height);
+    b.rect = {x, top - laid.height, laid.width, laid.height};
+    return b;
+}
+
 glm::vec2 TextPainter::Measure(const std::vector<RenderFrame::TextSpan>& spans) {
     if (glyphs_.size() >= kMaxGlyphs) ClearGlyphs();
     RenderFrame::UiItem item;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <glm/mat2x2.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -64,6 +65,14 @@ public:
     glm::vec2 Measure(const std::vector<RenderFrame::TextSpan>& spans);
     // Lines the item's text takes in its rectangle, wrapped as it is drawn.
     int LineCount(const RenderFrame::UiItem& item);
+    // The block the item's text takes as it is drawn (best fit applied), in pixels, placed in
+    // its rectangle by the alignment: x, y (bottom-left, the frame's y up), width, height.
+    struct Block {
+        glm::vec4 rect{0.0f};
+        int lines = 0;
+        float fit = 1.0f;  // the factor best fit put on the span sizes
+    };
+    Block Lay(const RenderFrame::UiItem& item);
 
     // Decodes UTF-8; malformed bytes become U+FFFD, one per byte.
     static std::vector<char32_t> DecodeUtf8(std::string_view text);

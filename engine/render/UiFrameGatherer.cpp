@@ -105,6 +105,7 @@ void UiFrameGatherer::Gather(RenderFrame& frame) {
         Color color = e.graphic->color() * e.graphic->canvasRendererColor();
         color.a *= e.group.alpha;
         u.color = color;
+        u.source = e.graphic;
         u.clipped = clipped;
         u.clip = {clip.x, clip.y, clip.width, clip.height};
         // Local units to screen pixels (canvas scale), for borders and font sizes.

@@ -76,6 +76,14 @@ public:
     // --- display ---
     void SetInfoActive(int showId);
     void ShowTitleInfo();
+    // The name and the level share the title plate between the number badge and the upgrade
+    // button: the level at the right end, the name centred in the rest, smaller when it is long.
+    void FitTitle();
+    // The same for two labels of the plate, the name's largest size given.
+    static void FitTitleLine(TesselEngine::TextMesh& name, const TesselEngine::TextMesh& level, float nameSize);
+    static constexpr float kTitleLeft = -1.4f, kTitleRight = 1.4f, kTitleGap = 0.12f;
+    // Real glyphs run up to this much wider than the size estimate.
+    static constexpr float kGlyphSpread = 1.2f;
     void LoadHouseType(Data::HouseType type, Data::UserHouseLevel level);
     int JudgeCanUnlockHouse() const;
     void SetUnlockTipInfo();
@@ -181,6 +189,7 @@ private:
     Ref<TesselEngine::TextMesh> Txt_UnlockTip, Txt_BuildRemainTime, Txt_CanAdNum, Txt_NoAdNum, Txt_CanDiamondNum,
         Txt_NoDiamondNum, Txt_HouseNo, Txt_HouseName, Txt_HouseLevel, Txt_HouseRentGold, Txt_HouseNextRentGold,
         Txt_NormalRentGold, Txt_DoubleRentGold;
+    float titleNameSize_ = 0.0f;  // the name's size in the template
     Ref<TesselEngine::SpriteRenderer> upgradeBgSp, rentProcessSp;
     std::vector<Ref<TesselEngine::SpriteRenderer>> allDustSps;
     std::shared_ptr<TesselEngine::Material> rentSpProcessMat;

@@ -3,6 +3,8 @@
 // light-sweep components.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <vector>
 
 #include "core/num/IdleNum.h"
@@ -164,6 +166,63 @@ TEST_F(Effects, TheGoldTextShowsTheAmountAsItWasWhenItStarted) {
     EXPECT_EQ(label->text, "+1.5M");
     EXPECT_EQ(end.calls, 1);
     EXPECT_NEAR(end.at, 1.5f, 0.05f);
+}
+
+// Several ants earning at one stone: each gold text starts above the ones still rising there,
+// so no two are drawn over each other; a text elsewhere, or once the others have gone, starts
+// where it was earned.
+TEST_F(Effects, GoldTextsEarnedAtOneSpotRiseApartAndAFreeSpotKeepsItsPlace) {
+    Start();
+    auto showing = [] {
+        std::set<GoldTextUpCtrl*> out;
+        for (auto* c : TesselEngine::Object::FindObjectsOfType<GoldTextUpCtrl>())
+            if (c->gameObject()->activeInHierarchy()) out.insert(c);
+        return out;
+    };
+    auto show = [&](int gold, Vector3 at, float time) {
+        const auto before = showing();
+        Fx().ShowGoldTxtUpEffAnim(NQ::Core::Num::IdleNum(gold), at, time, {});
+        GoldTextUpCtrl* added = nullptr;
+        for (auto* c : showing())
+            if (!before.count(c)) added = c;
+        return added;
+    };
+    // The label's estimated box, widened as the real glyphs may be.
+    auto box = [](GoldTextUpCtrl* c) {
+        const auto* l = c->Txt_Gold.get();
+        const glm::vec2 size = l->EstimatedSize() * GoldTextUpCtrl::kGlyphSpread;
+        const Vector3 p = l->transform()->position();
+        return glm::vec4(p.x - size.x / 2, p.y - size.y / 2, size.x, size.y);
+    };
+    auto apart = [](glm::vec4 a, glm::vec4 b) {
+        return a.x + a.z <= b.x + 1e-3f || b.x + b.z <= a.x + 1e-3f || a.y + a.w <= b.y + 1e-3f ||
+               b.y + b.w <= a.y + 1e-3f;
+    };
+    std::vector<GoldTextUpCtrl*> texts;
+    for (int i = 0; i < 3; ++i) {
+        texts.push_back(show(120 * (i + 1), {3, 4, 0}, 1.5f));
+        ASSERT_NE(texts.back(), nullptr) << i;
+        Run(0.1f);
+    }
+    EXPECT_EQ(texts[0]->m_PlayPos, Vector3(3, 4, -1)) << "the first starts where it was earned";
+    EXPECT_GT(texts[1]->m_PlayPos.y, 4.0f);
+    EXPECT_GT(texts[2]->m_PlayPos.y, texts[1]->m_PlayPos.y);
+    for (int step = 0; step < 12; ++step) {
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                if (texts[i]->gameObject()->activeInHierarchy() && texts[j]->gameObject()->activeInHierarchy()) {
+                    EXPECT_TRUE(apart(box(texts[i]), box(texts[j]))) << i << " and " << j << " at step " << step;
+                }
+        Run(0.1f);
+    }
+    // Far from the others: its own place.
+    GoldTextUpCtrl* far = show(5, {30, 4, 0}, 1.0f);
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(far->m_PlayPos, Vector3(30, 4, -1));
+    Run(2.0f);
+    GoldTextUpCtrl* again = show(5, {3, 4, 0}, 1.0f);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->m_PlayPos, Vector3(3, 4, -1)) << "the texts that were there have ended";
 }
 
 TEST_F(Effects, SkillBooksWaitForATapThenTheFirstFliesToItsTarget) {

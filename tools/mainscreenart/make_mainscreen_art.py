@@ -156,10 +156,11 @@ def main_view():
     auto = ui("AutoPublicity", bottom((230, 230), (380, 180)), comps=[image("ms_auto_bg", raycast=True), button()],
               children=[
         # The icon is a button of its own for its look; taps go through it to the button below.
-        ui("Icon", rt((140, 140), (0, 22)), comps=[image("ms_auto_publicity", preserveAspect=True), button()]),
-        ui("TitleBG", rt((230, 52), (0, -86)), comps=[image("ms_label_yellow", imageType="Sliced")]),
-        ui("Title", rt((216, 46), (0, -86)), comps=[fit(30, "#7a4e51")]),
-        ui("Times", rt((220, 40), (0, -128)), comps=[fit(26, "#7a4e51")]),
+        # The two lines under the icon stay above the bottom bar (170 high; the button stands at 180).
+        ui("Icon", rt((120, 120), (0, 42)), comps=[image("ms_auto_publicity", preserveAspect=True), button()]),
+        ui("TitleBG", rt((230, 52), (0, -40)), comps=[image("ms_label_yellow", imageType="Sliced")]),
+        ui("Title", rt((216, 46), (0, -40)), comps=[fit(30, "#7a4e51")]),
+        ui("Times", rt((220, 40), (0, -88)), comps=[fit(26, "#7a4e51")]),
         ui("Mask", rt((200, 200), (0, 12)), comps=[image("ms_cool", imageType="Filled", fillMethod="Radial360",
                                                          fillOrigin=2, fillAmount=1)], active=False, children=[
             ui("Text", rt((190, 80)), comps=[fit(48, "#ffffff")])]),

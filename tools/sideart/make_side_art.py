@@ -223,6 +223,10 @@ def banner():
     return ui("Banner", rt((200, 210)), children=[scroll, bar])
 
 
+# The sorting order of the dialog windows' layer.
+DIALOG_ORDER = 80
+
+
 def left_menu_view():
     grid = ui("Grid", rt((220, 800), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1)),
               comps=[{"type": "VerticalLayoutGroup", "spacing": 16, "childAlignment": "UpperCenter",
@@ -233,8 +237,12 @@ def left_menu_view():
     # The column at the left edge, below the resource bar and the boost bar.
     bg = ui("BG", rt((220, 1050), (14, -390), (0, 1), (0, 1), (0, 1)), children=[
         grid, ui("Banner", rt((200, 210), (0, -830), (0.5, 1), (0.5, 1), (0.5, 1))) | {"children": banner()["children"]}])
+    # The boost's window: a canvas of its own above the side columns (the right column's gift timer and
+    # buttons would otherwise draw over its close button), taking its own touches.
     frame = ui("Frame", rt((760, 560)), active=False,
-               comps=[image("Textures/UI/ui_panel", imageType="Sliced", raycast=True)], children=[
+               comps=[{"type": "Canvas", "overrideSorting": True, "sortingOrder": DIALOG_ORDER},
+                      {"type": "GraphicRaycaster"},
+                      image("Textures/UI/ui_panel", imageType="Sliced", raycast=True)], children=[
                    ui("Title", rt((560, 120), (0, 262)), comps=[image("Textures/UI/ui_ribbon", imageType="Sliced")],
                       children=[ui("Text", rt((500, 96), (0, 8)), comps=[fit_text(46, "#ffffff", low=24,
                                                                                    fontStyle="Bold")])]),
@@ -277,8 +285,9 @@ def offer_button(name, icon, pos, with_not, active=False):
 
 
 def right_menu_view():
-    # The column at the right edge: the shop and gift buttons at its top, the offers from its foot up.
-    bg = ui("BG", rt((200, 900), (-14, -390), (1, 1), (1, 1), (1, 1)), children=[
+    # The column at the right edge: the shop and gift buttons at its top, the offers from its foot up. Its foot
+    # stands clear of the main screen's merge button below it (up to 570 from the bottom).
+    bg = ui("BG", rt((200, 820), (-14, -390), (1, 1), (1, 1), (1, 1)), children=[
         ui("Shop", rt((150, 150), (-25, 0), (1, 1), (1, 1), (1, 1)), active=False,
            comps=[image("Textures/UI/side_shop", raycast=True), button()]),
         ui("Gift", rt((160, 160), (-20, -160), (1, 1), (1, 1), (1, 1)), active=False,

@@ -121,10 +121,12 @@ def house_upgrade_view():
                 comps=[image(color="#ffffff00", raycast=True), {"type": "Mask", "showMaskGraphic": False},
                        {"type": "ScrollRect", "content": "Grid", "horizontal": False, "vertical": True,
                         "movementType": "Elastic"}], children=[grid])
+    # One line: the label ends where the value starts, whatever the glyphs' real widths (the window sizes both
+    # boxes by the estimate).
     bottom = ui("Bottom", rt((520, 56), (0, -97.5), (0.5, 0.12), (0.5, 0.12)),
-                comps=[text(34, "#8a5a2b", align="MiddleCenter")], children=[
+                comps=[text(34, "#8a5a2b", align="MiddleRight", horizontalOverflow="Overflow")], children=[
                     ui("Value", rt((140, 56), (520, 0), (0, 0.5), (0, 0.5), (0, 0.5)),
-                       comps=[text(38, "#c0392b", align="MiddleLeft", fontStyle="Bold")])])
+                       comps=[text(38, "#c0392b", align="MiddleLeft", fontStyle="Bold", horizontalOverflow="Overflow")])])
     bg = panel("BG", (1000, 1560), [
         ribbon("Title", 720),
         close_button("btn_Exit", (450, 720)),
@@ -173,18 +175,22 @@ def treasure_view():
     return ui("TreasureChestView", stretch(), comps=[view_comp("TreasureChestView")], children=[mask(), bg])
 
 
+# The research cells: two whole rows show in the list (1180 high) before it scrolls.
+CELL_H = 560
+
+
 def research_cell():
-    return ui("Item", rt((440, 600)), comps=[image("Textures/UI/win_cell", imageType="Sliced", raycast=True),
+    return ui("Item", rt((440, CELL_H)), comps=[image("Textures/UI/win_cell", imageType="Sliced", raycast=True),
                                              {"type": "Toggle", "graphic": "Selected", "isOn": False},
                                              {"type": "HouseResearchViewItem"}], active=False, children=[
-        ui("Selected", rt((452, 612)), comps=[image("Textures/UI/win_cell_on", imageType="Sliced")]),
+        ui("Selected", rt((452, CELL_H + 12)), comps=[image("Textures/UI/win_cell_on", imageType="Sliced")]),
         ui("Icon", rt((220, 180), (0, 160)), comps=[image(preserveAspect=True)]),
         ui("AnimalPlayAnim", rt((100, 100), (140, 220)), comps=[{"type": "Animator", "controller": anim_controller()}]),
         ui("Type", rt((400, 60), (0, 40)), children=[ui("Text", rt((400, 60)), comps=[text(40, fontStyle="Bold")])]),
         ui("Info", rt((400, 90), (0, -30)), comps=[text(26, "#7a5a3a", lineSpacing=1.0)]),
         ui("Addition", rt((400, 60), (0, -105)), comps=[text(28, "#5e3b22", supportRichText=True)]),
-        ui("Unlock", rt((64, 64), (-170, 255)), comps=[image("Textures/UI/win_unlock")]),
-        ui("Lock", rt((64, 64), (-170, 255)), comps=[image("Textures/UI/win_lock")], active=False),
+        ui("Unlock", rt((64, 64), (-170, 235)), comps=[image("Textures/UI/win_unlock")]),
+        ui("Lock", rt((64, 64), (-170, 235)), comps=[image("Textures/UI/win_lock")], active=False),
         colored_button("GoldDevelop", (340, 120), (0, -210), "green", children=[
             ui("Text", rt((300, 50), (0, 22)), comps=[text(32, "#ffffff", fontStyle="Bold")]),
             ui("PriceIcon", rt((44, 44), (-70, -22)), comps=[image("Textures/UI/icon_gold")]),
@@ -199,13 +205,13 @@ def research_cell():
 
 
 def research_view():
-    coming = ui("Comming", rt((440, 600)), comps=[image("Textures/UI/win_cell_soon", imageType="Sliced")], children=[
+    coming = ui("Comming", rt((440, CELL_H)), comps=[image("Textures/UI/win_cell_soon", imageType="Sliced")], children=[
         ui("Icon", rt((180, 180), (0, 120)), comps=[image("Textures/UI/win_soon")]),
         ui("Comming", rt((400, 70), (0, -60)), comps=[text(40, "#8a5a2b", fontStyle="Bold")]),
         ui("Unknow", rt((400, 60), (0, -140)), comps=[text(30, "#a07a55")]),
     ])
     grid = ui("Grid", rt((920, 0), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1)),
-              comps=[{"type": "GridLayoutGroup", "cellSize": [440, 600], "spacing": [24, 24],
+              comps=[{"type": "GridLayoutGroup", "cellSize": [440, CELL_H], "spacing": [24, 24],
                       "constraint": "FixedColumnCount", "constraintCount": 2, "childAlignment": "UpperCenter",
                       "padding": [0, 0, 8, 8]},
                      {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}],

@@ -50,8 +50,11 @@ def house_ctrl():
     title = node("TitleInfo", (0, ROOM_H / 2 + 0.75, 0), [sprite("Rooms/panel_title_plate")], [
         node("HouseNoBg", (-1.9, 0.05, -0.05), [sprite("Rooms/panel_number_badge")], [
             t("Txt_HouseNo", (0, 0, -0.05), fontsize=20, size=0.025, color=WHITE)]),
+        # Between the badge and the upgrade button (x -1.4 .. 1.4): the level ends at the right, the room control
+        # centres the name in the rest and makes a long one smaller.
         t("Txt_HouseName", (-0.2, 0.22, -0.05), fontsize=18, size=0.025),
-        t("Txt_HouseLevel", (1.35, 0.22, -0.05), fontsize=18, size=0.025, color="#c4622f"),
+        t("Txt_HouseLevel", (1.4, 0.22, -0.05), fontsize=18, size=0.025, color="#c4622f", alignment="Right",
+          anchor="MiddleRight"),
         node("Sp_CanUp", (2.05, 0.45, -0.1), [sprite("Rooms/panel_can_up")], active=False),
         node("UpgradeBtn", (1.9, 0.05, -0.08), [sprite("Rooms/panel_upgrade_button"),
                                                 {"type": "BoxCollider", "size": [0.9, 0.9, 0.5]}], tag="HouseUpgrade"),

@@ -333,6 +333,25 @@ void HouseCtrl::ShowTitleInfo() {
     UpgradeHouseShowInfo(false);
 }
 
+void HouseCtrl::FitTitle() {
+    TesselEngine::TextMesh* name = Txt_HouseName.get();
+    TesselEngine::TextMesh* level = Txt_HouseLevel.get();
+    if (!name || !level) return;
+    // The template's size is the largest; a shorter name is shown at it again.
+    if (titleNameSize_ <= 0.0f) titleNameSize_ = name->characterSize;
+    FitTitleLine(*name, *level, titleNameSize_);
+}
+
+void HouseCtrl::FitTitleLine(TesselEngine::TextMesh& name, const TesselEngine::TextMesh& level, float nameSize) {
+    name.characterSize = nameSize;
+    const float levelWidth = level.text.empty() ? 0.0f : level.EstimatedSize().x * kGlyphSpread + kTitleGap;
+    const float room = kTitleRight - kTitleLeft - levelWidth;
+    const float width = name.EstimatedSize().x * kGlyphSpread;
+    if (room > 0.0f && width > room) name.characterSize = nameSize * room / width;
+    const TesselEngine::Vector3 at = name.transform()->localPosition();
+    name.transform()->SetLocalPosition({kTitleLeft + std::max(room, 0.0f) * 0.5f, at.y, at.z});
+}
+
 HouseCtrl::IdleNum HouseCtrl::DustLoss(int n) const {
     const Data::UserHouseInfo* info = Record();
     if (!info) return IdleNum::zero;
@@ -357,6 +376,7 @@ void HouseCtrl::UpgradeHouseShowInfo(bool isPlayAnim) {
     if (!info) return;
     const IdleNum cur = info->RealCurRentGold(m_UserHouseInfos.get());
     SetTextAt(Txt_HouseLevel, std::to_string(info->CurLevel));
+    FitTitle();
     if (!isPlayAnim) {
         curGoldNum = cur;
         SetTextAt(Txt_HouseRentGold, cur.ToString());

@@ -66,7 +66,18 @@ void GuideControl::onViewControlDisable() {
 }
 
 void GuideControl::onViewShowComplete() {
-    if (!guideBaseInfo || guideBaseInfo->ClickPath.empty()) return;
+    if (!guideBaseInfo) return;
+    {
+        // The tip stands clear of what the step shows above the mask.
+        std::vector<TesselEngine::RectTransform*> lifted;
+        std::vector<std::string> paths = guideBaseInfo->HighLightPathList;
+        paths.push_back(guideBaseInfo->ClickPath);
+        for (const std::string& path : paths)
+            if (TesselEngine::GameObject* go = path.empty() ? nullptr : TesselEngine::GameObject::Find(path))
+                if (auto* r = go->GetComponent<TesselEngine::RectTransform>()) lifted.push_back(r);
+        GetInterface()->KeepTipClearOf(lifted);
+    }
+    if (guideBaseInfo->ClickPath.empty()) return;
     TesselEngine::GameObject* target = TesselEngine::GameObject::Find(guideBaseInfo->ClickPath);
     if (!target) {
         TesselEngine::Debug::LogWarning("空物体引用->" + guideBaseInfo->ClickPath);

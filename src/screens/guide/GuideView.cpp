@@ -1,5 +1,6 @@
 #include "screens/guide/GuideView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/tools/CommonTool.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
+#include "screens/guide/GuideAnims.h"
 #include "screens/guide/GuideControl.h"
 
 using Nq::Game::Data::GameGuideType;
@@ -110,10 +112,49 @@ void GuideView::SetBG(GuideDialogViewType type) {
     if (!a) return;
     switch (type) {
         case GuideDialogViewType::TipVertical:
-        case GuideDialogViewType::TipHorizontal: a->SetTrigger("Null"); break;
-        case GuideDialogViewType::TipUp: a->SetTrigger("Top"); break;
-        case GuideDialogViewType::TipDown: a->SetTrigger("Down"); break;
-        default: break;
+        case GuideDialogViewType::TipHorizontal: tipState = "Null"; break;
+        case GuideDialogViewType::TipUp: tipState = "Top"; break;
+        case GuideDialogViewType::TipDown: tipState = "Down"; break;
+        default: tipState.clear(); break;
+    }
+    if (!tipState.empty()) a->SetTrigger(tipState);
+}
+
+void GuideView::KeepTipClearOf(const std::vector<TesselEngine::RectTransform*>& lifted) {
+    TesselEngine::RectTransform* tip = rect_Tip.get();
+    TesselEngine::Animator* a = animator_TipBG.get();
+    if (!tip || !a || tipState.empty() || !tip->parent()) return;
+    const auto* anim = tip->gameObject()->GetComponent<GuideTipAnim>();
+    if (!anim || !anim->states.count(tipState)) return;
+    // The lifted elements' boxes in the space the panel moves in.
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    std::vector<Box> boxes;
+    for (const auto* r : lifted) {
+        if (!r || !r->gameObject()->activeInHierarchy()) continue;
+        Box b{1e30f, 1e30f, -1e30f, -1e30f};
+        for (const auto& c : r->GetWorldCorners()) {
+            const auto p = tip->parent()->InverseTransformPoint(c);
+            b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+        }
+        boxes.push_back(b);
+    }
+    const TesselEngine::Rect own = tip->rect();
+    const float x = tip->anchoredPosition().x;
+    auto clear = [&](float y) {
+        for (const Box& b : boxes)
+            if (x + own.xMin() < b.x1 && x + own.xMax() > b.x0 && y + own.yMin() < b.y1 && y + own.yMax() > b.y0)
+                return false;
+        return true;
+    };
+    if (clear(anim->states.at(tipState))) return;
+    for (const char* other : {"Down", "Top", "Null"}) {
+        const auto it = anim->states.find(other);
+        if (it == anim->states.end() || it->first == tipState || !clear(it->second)) continue;
+        tipState = other;
+        a->SetTrigger(tipState);
+        return;
     }
 }
 

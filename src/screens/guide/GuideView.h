@@ -31,6 +31,7 @@ public:
     void SetBG(Nq::Game::Data::GuideDialogViewType type) override;
     void SetInfo(const std::string& info) override;
     void SetFinger(TesselEngine::Transform* parent) override;
+    void KeepTipClearOf(const std::vector<TesselEngine::RectTransform*>& lifted) override;
 
     // The first `shown` letters of a tip (tags cost nothing and stay; tags left open are closed).
     static std::string TypedPrefix(const std::string& info, size_t shown);
@@ -48,6 +49,8 @@ public:
     // Steps whose mask is made all but invisible.
     const std::vector<int> notMaskList{22, 23, 53};
     int guideId = 0;
+    // The place the tip panel was sent to ("Null", "Top", "Down"; empty: no tip).
+    std::string tipState;
 
 protected:
     void onViewAwake() override;

@@ -1,13 +1,15 @@
 #pragma once
 // What the tutorial view's controller asks of its view.
 #include <string>
+#include <vector>
 
 #include "data/tables/GuideBaseInfos.h"
 #include "uikit/view/IViewBase.h"
 
 namespace TesselEngine {
+class RectTransform;
 class Transform;
-}
+}  // namespace TesselEngine
 
 class IGuideView : public IViewBase {
 public:
@@ -23,4 +25,7 @@ public:
     virtual void SetInfo(const std::string& info) = 0;
     // Puts the UI finger on the centre of a UI element.
     virtual void SetFinger(TesselEngine::Transform* parent) = 0;
+    // Moves the tip panel to another of its places when the elements the step lifts above the
+    // mask would cover it where it stands.
+    virtual void KeepTipClearOf(const std::vector<TesselEngine::RectTransform*>& lifted) = 0;
 };

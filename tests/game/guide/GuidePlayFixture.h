@@ -87,6 +87,7 @@ protected:
             {"ShopView(Clone)/BG/BG/", "Exit"},
             {"ShopView(Clone)/BG/GiftPanel/BG/", "Exit"},
             {"StageGiftView(Clone)/BG/", "Exit"},
+            {"RandomEventView(Clone)/BG/", "Cancel"},
         };
         for (int round = 0; round < 6; ++round) {
             bool any = false;

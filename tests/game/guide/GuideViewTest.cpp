@@ -114,6 +114,37 @@ TEST_F(GuideViewTest, TheTipPanelGoesWhereItsKindSaysAndAStepWithoutATipLeavesIt
     EXPECT_NEAR(TipY(), before, 1.0f);
 }
 
+// A tip never hides under what its step lifts above the mask: where the lifted element would
+// cover the panel's place, the panel goes to another place that it leaves free.
+TEST_F(GuideViewTest, TheTipPanelMovesOffTheElementItsStepLifts) {
+    struct Case {
+        GuideDialogViewType type;
+        bool liftHire;  // the hire button, at the foot of the screen
+        float y;
+    };
+    const std::vector<Case> cases = {{GuideDialogViewType::TipDown, true, 560.0f},
+                                     {GuideDialogViewType::TipUp, true, 560.0f},
+                                     {GuideDialogViewType::TipVertical, true, 0.0f},
+                                     {GuideDialogViewType::TipDown, false, -560.0f}};
+    Begin(202);
+    int id = 202;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + (c.liftHire ? " over the hire button" : ""));
+        GuideBaseInfo r = Row(id, 202, K::GGT_Null);
+        r.GuideDialogViewType = c.type;
+        r.ShowTip = "119";
+        if (c.liftHire) {
+            r.IsHighLight = true;
+            r.HighLightPathList = {Hire()};
+        }
+        Open(r);
+        Run(1.0f);
+        EXPECT_NEAR(TipY(), c.y, 1.0f);
+        Guide()->SkipGuide(id);
+        ++id;
+    }
+}
+
 TEST_F(GuideViewTest, TheMaskTakesTheRowsColourAndTheStepsWithoutMaskAreAllButInvisibleYetStillCatchTouches) {
     Begin(22);
     GuideBaseInfo r = Row(22, 22, K::GGT_UIClick, Hire());

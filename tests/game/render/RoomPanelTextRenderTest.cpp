@@ -5,6 +5,7 @@
 // TW_ROOM_TEXT_SHOT set, the picture is kept at that path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "engine/render/WorldFrameGatherer.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/world/Camera.h"
+#include "rooms/HouseCtrl.h"
 #include "support/RenderWindow.h"
 
 namespace world_assets {
@@ -140,6 +142,59 @@ TEST_F(RoomPanelTextRender, EveryPanelTextShowsOnItsPlateInBothLanguages) {
     Draw();
     if (const char* keep = std::getenv("TW_ROOM_TEXT_SHOT")) {
         EXPECT_TRUE(window.renderer().SavePng(keep));
+    }
+}
+
+// The pixels that differ from `base` by much: their box (x0, y0, x1, y1), or x0 > x1 for none.
+glm::ivec4 ChangedBox(const SdlRenderer::Capture& base, const SdlRenderer::Capture& shown) {
+    glm::ivec4 b{1 << 20, 1 << 20, -1, -1};
+    for (int y = 0; y < base.height; ++y)
+        for (int x = 0; x < base.width; ++x) {
+            const auto p = base.At(x, y), q = shown.At(x, y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) <= 60) continue;
+            b = {std::min(b.x, x), std::min(b.y, y), std::max(b.z, x), std::max(b.w, y)};
+        }
+    return b;
+}
+
+// The title line as the room control lays it out, drawn with the real glyphs near and far: the
+// room's name stands whole between the number badge and its level, the level before the
+// upgrade button, for the longest names of both languages.
+TEST_F(RoomPanelTextRender, TheTitleKeepsTheNameWholeAndBesideItsLevelNearAndFar) {
+    TextMesh* name = Label("HouseInfo/TitleInfo/Txt_HouseName");
+    TextMesh* level = Label("HouseInfo/TitleInfo/Txt_HouseLevel");
+    ASSERT_TRUE(name && level);
+    const float size = name->characterSize;
+    const Vector3 badge = ctrl->FindChild("HouseInfo/TitleInfo/HouseNoBg")->transform()->position();
+    const Vector3 button = ctrl->FindChild("HouseInfo/TitleInfo/UpgradeBtn")->transform()->position();
+    struct Case {
+        const char* name;
+        const char* level;
+    } cases[] = {{"Massage Parlour", "12"}, {"Karaoke Room", "3"}, {"按摩房", "12"}, {"卡拉OK房间", "12"}};
+    for (float zoom : {8.0f, 20.0f}) {
+        cam->SetOrthographicSize(zoom);
+        const auto empty = Draw();
+        // The badge's right edge and the button's left edge, in pixels.
+        const int badgeRight = Box(badge, {0.9f, 0.9f}).z, buttonLeft = Box(button, {0.9f, 0.9f}).x;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at zoom " + std::to_string(zoom));
+            name->text = c.name;
+            level->text = c.level;
+            Nq::Game::HouseCtrl::FitTitleLine(*name, *level, size);
+            level->text.clear();
+            const glm::ivec4 n = ChangedBox(empty, Draw());
+            level->text = c.level;
+            name->text.clear();
+            const glm::ivec4 l = ChangedBox(empty, Draw());
+            ASSERT_LE(n.x, n.z) << "the name shows";
+            ASSERT_LE(l.x, l.z) << "the level shows";
+            // (The badge's and the button's edges are drawn soft: one pixel of give.)
+            EXPECT_GE(n.x, badgeRight - 1) << "the name starts after the badge";
+            EXPECT_LT(n.z, l.x) << "and ends before the level";
+            EXPECT_LE(l.z, buttonLeft + 1) << "the level ends before the button";
+        }
+        name->text.clear();
+        level->text.clear();
     }
 }
 
