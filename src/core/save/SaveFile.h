@@ -17,8 +17,12 @@ public:
     static constexpr std::uintmax_t kMaxSize = std::uintmax_t{256} << 20;
 
     static bool Write(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string* error = nullptr);
-    // The temporary file a write of `path` goes through.
+    // The temporary file a write of `path` goes through: "<path>.<pid>.tmp", so two processes
+    // writing the same file never share one.
     static std::filesystem::path TempPath(const std::filesystem::path& path);
+    // Removes the temporary files "<name>.<pid>.tmp" in `dir` left by processes that are gone
+    // (a write killed half-way); those of live processes are left alone. Returns how many.
+    static int RemoveDeadTemps(const std::filesystem::path& dir);
     // The file-system steps used by Write (tests put a failing one in); null: the POSIX ones.
     // Returns the previous one.
     static SaveFileOps* SetOps(SaveFileOps* ops);
