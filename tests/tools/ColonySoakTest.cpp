@@ -34,14 +34,18 @@ TEST(ColonySoak, ObjectsAndMemoryStayFlatWhileAColonyRunsForHours) {
 
     const MinuteRow& first = r.rows[kPlayMinutes + 60 - 1];
     const MinuteRow& last = r.rows.back();
-    std::printf("idle hour 1: %zu objects, %zu kB resident; idle hour %d: %zu objects, %zu kB resident\n",
-                first.objects, first.residentKb, kIdleHours, last.objects, last.residentKb);
+    for (int h = 1; h <= kIdleHours; ++h) {
+        const MinuteRow& row = r.rows[kPlayMinutes + 60 * h - 1];
+        std::printf("idle hour %d: %zu objects, %zu kB resident, %d rooms open\n", h, row.objects, row.residentKb,
+                    row.roomsOpen);
+    }
     ASSERT_GT(first.objects, 0u);
-    EXPECT_LE(last.objects, first.objects * 103 / 100) << "objects keep piling up";
-    EXPECT_GE(last.objects, first.objects * 97 / 100) << "the colony fell apart";
-    // Each hour no larger than the one before by more than the margin (not only the two ends).
+    // The customers come and go in kinds whose models differ in size: a few percent either way.
+    EXPECT_LE(last.objects, first.objects * 105 / 100) << "objects keep piling up";
+    EXPECT_GE(last.objects, first.objects * 95 / 100) << "the colony fell apart";
+    // No hour in between above the margin either (not only the two ends).
     for (int h = 2; h <= kIdleHours; ++h)
-        EXPECT_LE(r.rows[kPlayMinutes + 60 * h - 1].objects, first.objects * 103 / 100) << "idle hour " << h;
+        EXPECT_LE(r.rows[kPlayMinutes + 60 * h - 1].objects, first.objects * 105 / 100) << "idle hour " << h;
     if (first.residentKb > 0) {
         EXPECT_LE(last.residentKb, first.residentKb * 105 / 100) << "memory keeps growing";
     }
