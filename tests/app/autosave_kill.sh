@@ -34,7 +34,7 @@ before=$(coins)
 TW_AUTOSAVE_SECONDS=1 "$prog" --headless --offline --run-for 1e9 --data-dir "$dir" >"$work/killed.out" 2>&1 &
 pid=$!
 # Wait (bounded) for the first autosave, then kill the run without its quit save.
-for _ in $(seq 300); do
+for _ in $(seq 600); do
     grep -q "autosave: the changed stores are written" "$dir/Log/game.log" 2>/dev/null && break
     sleep 0.1
 done

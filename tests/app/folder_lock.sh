@@ -28,11 +28,15 @@ fi
 # A real running copy: a second one is refused, and after the first quits a third one runs.
 "$prog" --headless --offline --run-for 1e9 --data-dir "$dir" >"$work/running.out" 2>&1 &
 pid=$!
-# Wait (bounded) for it to hold the lock.
-for _ in $(seq 200); do
-    flock -n "$dir/tunnelwork.lock" true || break
-    sleep 0.05
+# Wait (bounded: a loaded machine starts it slowly) for it to hold the lock: its first log line
+# comes after the lock is taken (the log is appended to, so the first run's line is there too).
+# Trying the lock here instead would race with its start.
+held=0
+for _ in $(seq 600); do
+    [ "$(grep -c "tunnelwork starts" "$dir/Log/game.log" 2>/dev/null)" -ge 2 ] && { held=1; break; }
+    sleep 0.1
 done
+[ "$held" -eq 1 ] || { echo "the running copy never took the lock"; cat "$work/running.out"; kill -TERM "$pid"; exit 1; }
 out=$("$prog" --headless --offline --run-for 2 --data-dir "$dir" 2>&1)
 rc=$?
 if [ "$rc" -eq 0 ] || ! grep -q "is in use by another copy" <<<"$out"; then
