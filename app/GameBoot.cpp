@@ -3,18 +3,24 @@
 #include "OnlineSetup.h"
 
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "core/res/AudioManager.h"
 #include "core/app/GameMain.h"
 #include "core/log/NQDebug.h"
+#include "core/save/SaveFile.h"
 #include "data/persist/SaveAtPauseAndQuit.h"
+#include "data/persist/UserDataRoot.h"
 #include "data/records/UserAudioSettings.h"
 #include "engine/loop/Application.h"
 #include "engine/base/Debug.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/base/Random.h"
 #include "engine/scene/SceneManager.h"
@@ -33,6 +39,24 @@ bool GameBoot::PrepareProcess(const std::string& dataDir, std::optional<std::uin
                      dataDir.empty() ? "(default)" : dataDir.c_str());
         return false;
     }
+    // One copy of the program per data folder: held until the process ends.
+    static TesselEngine::DataFolderLock folderLock;
+    const std::string folder = TesselEngine::Application::persistentDataPath();
+    switch (folderLock.Acquire(folder)) {
+    case TesselEngine::DataFolderLock::Result::Locked:
+        break;
+    case TesselEngine::DataFolderLock::Result::InUse:
+        std::fprintf(stderr, "tunnelwork: the data folder %s is in use by another copy of the game\n", folder.c_str());
+        return false;
+    case TesselEngine::DataFolderLock::Result::Failed:
+        std::fprintf(stderr, "tunnelwork: the data folder %s cannot be locked (%s)\n", folder.c_str(),
+                     folderLock.error().c_str());
+        return false;
+    }
+    // Half-written saves of runs that were killed mid-write are never read; with the folder
+    // ours they can go.
+    SaveFile::RemoveDeadTemps(folder);
+    SaveFile::RemoveDeadTemps(std::filesystem::path(folder) / Nq::Game::Data::UserDataRoot::UserDataFilePath);
     if (seed) TesselEngine::Random::InitState(static_cast<int>(*seed & 0x7fffffffu));
     // The customers draw from their own source, seeded alike.
     if (seed) Nq::Game::CustomerRandom::Seed(static_cast<std::uint32_t>(*seed & 0xffffffffu));
@@ -47,6 +71,16 @@ bool GameBoot::PrepareProcess(const std::string& dataDir, std::optional<std::uin
     return true;
 }
 
+double GameBoot::AutosaveInterval() {
+    // Tests only: a shorter interval, so a test need not wait a minute for the first autosave.
+    const char* text = std::getenv("TW_AUTOSAVE_SECONDS");
+    if (!text || !*text) return Nq::Game::Data::AutoSaveTimer::kDefaultInterval;
+    char* end = nullptr;
+    const double seconds = std::strtod(text, &end);
+    if (*end != '\0' || !std::isfinite(seconds) || seconds <= 0.0) return Nq::Game::Data::AutoSaveTimer::kDefaultInterval;
+    return seconds;
+}
+
 GameBoot::GameBoot() = default;
 
 GameBoot::~GameBoot() {
@@ -59,7 +93,8 @@ bool GameBoot::Start(TesselEngine::Engine& engine, OnlineSetup& online) {
     // The file log first, so everything after it reaches "Log/game.log".
     log_ = std::make_unique<NqLog::NQDebug>();
     log_->Start(Application::persistentDataPath());
-    save_ = std::make_unique<Nq::Game::Data::SaveAtPauseAndQuit>(engine);
+    save_ = std::make_unique<Nq::Game::Data::SaveAtPauseAndQuit>(engine,
+                                                                 Nq::Game::Data::AutoSaveTimer(AutosaveInterval()));
     Debug::LogFormat(LogKind::Log, "tunnelwork starts; data folder {0}", Application::persistentDataPath());
 
     // The application object wakes before the start scene's parts, which bind to its bus as

@@ -24,6 +24,10 @@ public:
     // data folder cannot be made.
     static bool PrepareProcess(const std::string& dataDir, std::optional<std::uint64_t> seed);
 
+    // Seconds of real time between saves of the changed stores while the game runs: a minute,
+    // or for tests the value of the environment variable TW_AUTOSAVE_SECONDS.
+    static double AutosaveInterval();
+
     GameBoot();
     ~GameBoot();
     GameBoot(const GameBoot&) = delete;

@@ -108,6 +108,10 @@ public:
     void DiamondSkipBuild();
 
     // --- rent, coins, collection ---
+    // Coins (and diamonds) a room shows at most: a full pile. Further ended rents still count in
+    // the room's record and are paid by the next collection; they only add no more objects,
+    // so a colony left uncollected for hours does not fill the scene.
+    static constexpr int kMaxCoinsShown = 20;
     void SetRentProcess(bool isVisable);
     void DropAllGold();
     void SpawneGold(bool isAnim);

@@ -80,7 +80,9 @@ TEST(SaveEdgeCases, AStoreWrittenAgainWithFewerEntriesReadsBackShorterWithNothin
     ASSERT_TRUE(SaveFile::Read(path, onDisk));
     EXPECT_EQ(onDisk, second.bytes);
     EXPECT_EQ(onDisk.back(), static_cast<uint8_t>(RT::MessageEnd));
-    EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(SaveFile::TempPath(path)));
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+        EXPECT_EQ(entry.path().filename(), "Everything.bytes") << "left over: " << entry.path();
     auto back = SaveCodec::Read<Everything>(onDisk);
     ASSERT_TRUE(back.ok()) << back.error;
     ASSERT_EQ(back.document->Leaves.size(), 2u);

@@ -85,6 +85,14 @@ double GoldNow() {
     return res && res->Gold ? ToDouble(*res->Gold) : 0.0;
 }
 
+// The process's resident memory in kB, from /proc/self/statm; 0 when it cannot be read.
+std::size_t ResidentKb() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t size = 0, resident = 0;
+    if (!(statm >> size >> resident)) return 0;
+    return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) / 1024;
+}
+
 bool IsOpen(UserHouseStatus s) {
     return s == UserHouseStatus::UHS_Opened || s == UserHouseStatus::UHS_Renting;
 }
@@ -316,6 +324,8 @@ private:
             }
             r.roomLevels = levels.str();
         }
+        r.objects = engine_.CountGameObjects();
+        r.residentKb = ResidentKb();
         return r;
     }
 
@@ -388,7 +398,8 @@ BalanceResult RunBalance(const BalanceOptions& options) {
             } else {
                 session.StartClock();
                 while (!session.Done()) {
-                    player.Turn(session);
+                    if (options.playHours < 0 || session.Elapsed() < options.playHours * 3600.0 - 1e-6)
+                        player.Turn(session);
                     session.Run(options.thinkEvery);
                 }
                 result.ok = true;

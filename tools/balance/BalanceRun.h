@@ -3,6 +3,7 @@
 // start scene and the game scene with the packaged world, main screen and windows, on a stepped
 // engine clock (the real clock follows the game clock), played by the scripted player of
 // ScriptedPlayer.h. Every game minute it takes one row of figures.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,6 +27,8 @@ struct MinuteRow {
     int totalLevel = 0;      // room levels of the open rooms added up
     int roomTypes = 0;       // room types developed
     std::string roomLevels;  // "1:12 2:7 ..." room number and level of each open room
+    std::size_t objects = 0;     // game objects of every loaded scene at the end of the minute
+    std::size_t residentKb = 0;  // resident memory of the process then (0 when it cannot be read)
 };
 
 // When a room first counted as open.
@@ -40,6 +43,9 @@ struct BalanceOptions {
     std::uint64_t seed = 1;
     float frameStep = 0.1f;   // seconds of game time per engine frame
     float thinkEvery = 1.0f;  // seconds of game time between the scripted player's turns
+    // Hours the scripted player plays; after them the colony runs on by itself, untouched (as the
+    // program left running). Below zero: the whole run.
+    double playHours = -1.0;
     std::string dataDir;      // empty: a temporary folder, removed at the end
     // Go on with the save an earlier run left in dataDir (it holds the marker file) instead of
     // emptying it first; the real clock then starts clockStartSeconds after the fixed date.

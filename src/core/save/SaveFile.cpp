@@ -4,8 +4,12 @@
 #include "engine/platform/DataFile.h"
 
 #include <atomic>
-
+#include <cerrno>
+#include <csignal>
+#include <string_view>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -33,8 +37,41 @@ SaveFileOps& SaveFile::Ops() { return CurrentOps() ? *CurrentOps() : SaveFileOps
 
 fs::path SaveFile::TempPath(const fs::path& path) {
     fs::path tmp = path;
-    tmp += ".tmp";
+    tmp += "." + std::to_string(::getpid()) + ".tmp";
     return tmp;
+}
+
+namespace {
+// The process id in a temporary name "<file>.<pid>.tmp", or 0 when the name is not one.
+pid_t TempOwner(const std::string& name) {
+    constexpr std::string_view kTail = ".tmp";
+    if (name.size() <= kTail.size() || name.compare(name.size() - kTail.size(), kTail.size(), kTail) != 0) return 0;
+    const std::string stem = name.substr(0, name.size() - kTail.size());
+    const std::size_t dot = stem.rfind('.');
+    if (dot == std::string::npos || dot + 1 == stem.size() || stem.size() - dot - 1 > 9) return 0;
+    pid_t pid = 0;
+    for (std::size_t i = dot + 1; i < stem.size(); ++i) {
+        if (stem[i] < '0' || stem[i] > '9') return 0;
+        pid = pid * 10 + (stem[i] - '0');
+    }
+    return pid;
+}
+} // namespace
+
+int SaveFile::RemoveDeadTemps(const fs::path& dir) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc)) continue;
+        const pid_t owner = TempOwner(it->path().filename().string());
+        if (owner <= 0 || owner == ::getpid()) continue;
+        // Only a process that is gone: a live one may be in the middle of its write.
+        if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        std::error_code rmEc;
+        if (fs::remove(it->path(), rmEc)) ++removed;
+    }
+    return removed;
 }
 
 namespace {

@@ -22,8 +22,12 @@ public:
     static bool Write(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string* error = nullptr);
     // Writes that failed in this process so far (a caller tells whether its own writes failed).
     static std::uint64_t FailedWrites();
-    // The temporary file a write of `path` goes through.
+    // The temporary file a write of `path` goes through: "<path>.<pid>.tmp", so two processes
+    // writing the same file never share one.
     static std::filesystem::path TempPath(const std::filesystem::path& path);
+    // Removes the temporary files "<name>.<pid>.tmp" in `dir` left by processes that are gone
+    // (a write killed half-way); those of live processes are left alone. Returns how many.
+    static int RemoveDeadTemps(const std::filesystem::path& dir);
     // The file-system steps used by Write (tests put a failing one in); null: the POSIX ones.
     // Returns the previous one.
     static SaveFileOps* SetOps(SaveFileOps* ops);

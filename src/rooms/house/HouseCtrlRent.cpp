@@ -234,9 +234,9 @@ void HouseCtrl::DropGold(const IdleNum* goldNum, bool isSpawnDiamond) {
 void HouseCtrl::DropAllGold() {
     const Data::UserHouseInfo* info = Record();
     if (!info) return;
-    // A damaged save must not flood the room: the picture needs no more than a screenful.
-    const int golds = std::clamp(info->CurGoldNum, 0, 200);
-    const int diamonds = std::clamp(info->CurDaimondNum, 0, 200);
+    // The picture needs no more than a full pile (nor may a damaged save flood the room).
+    const int golds = std::clamp(info->CurGoldNum, 0, kMaxCoinsShown);
+    const int diamonds = std::clamp(info->CurDaimondNum, 0, kMaxCoinsShown);
     for (int i = 0; i < golds; ++i) SpawneGold(false);
     for (int i = 0; i < diamonds; ++i) SpawnDiamond(false);
 }
@@ -264,11 +264,13 @@ RentGold* SpawnCoin(HouseCtrl& room, const char* name, GameObject* parent, Tesse
 }  // namespace
 
 void HouseCtrl::SpawneGold(bool isAnim) {
+    if (RentGolds().size() >= static_cast<size_t>(kMaxCoinsShown)) return;
     if (RentGold* c = SpawnCoin(*this, "RentGold", rentInfoGo.get(), animPosTf.get(), isAnim))
         rentGolds.emplace_back(c);
 }
 
 void HouseCtrl::SpawnDiamond(bool isAnim) {
+    if (RentDiamonds().size() >= static_cast<size_t>(kMaxCoinsShown)) return;
     if (RentGold* c = SpawnCoin(*this, "RentDiamond", rentInfoGo.get(), animPosTf.get(), isAnim))
         rentDiamonds.emplace_back(c);
 }

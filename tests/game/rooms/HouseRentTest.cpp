@@ -182,6 +182,36 @@ TEST_F(HouseRent, ARestartLaysTheSavedCoinsOutAgainWithoutFlight) {
     EXPECT_EQ(Gold(), before + owed);
 }
 
+TEST_F(HouseRent, ARoomLeftUncollectedShowsAFullPileAtMostAndTheCollectionPaysEveryRent) {
+    OpenRoomsAndRestart(1);
+    HouseCtrl* c = Ctrl(1, 1);
+    ASSERT_NE(c, nullptr);
+    const int rents = HouseCtrl::kMaxCoinsShown + 7;
+    for (int i = 0; i < rents; ++i) EndRent(1, 1, IdleNum(1, 0), true);
+    const UserHouseInfo* r = Room(1, 1);
+    EXPECT_EQ(r->CurGoldNum, rents);
+    EXPECT_EQ(r->CurDaimondNum, rents);
+    // The record counts every rent; the room shows a full pile.
+    EXPECT_EQ(c->RentGoldCount(), static_cast<size_t>(HouseCtrl::kMaxCoinsShown));
+    EXPECT_EQ(c->RentDiamondCount(), static_cast<size_t>(HouseCtrl::kMaxCoinsShown));
+    const IdleNum owed = Sum(*r);
+    const int diamondsBefore = Res().Diamond;
+    Restart();
+    c = Ctrl(1, 1);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->RentGoldCount(), static_cast<size_t>(HouseCtrl::kMaxCoinsShown));
+    EXPECT_EQ(c->RentDiamondCount(), static_cast<size_t>(HouseCtrl::kMaxCoinsShown));
+    const IdleNum before = Gold();
+    ASSERT_TRUE(c->CollectRentGold());
+    EXPECT_EQ(Gold(), before + owed);
+    EXPECT_EQ(Res().Diamond, diamondsBefore + rents);
+    EXPECT_EQ(c->RentGoldCount(), 0u);
+    // The next rent starts a new pile.
+    Frame();
+    EndRent(1, 1, IdleNum(1, 0));
+    EXPECT_EQ(Ctrl(1, 1)->RentGoldCount(), 1u);
+}
+
 TEST_F(HouseRent, TheRentBarAndTheRoomTypesPropsFollowTheRent) {
     StartScene();
     EndTutorial();
