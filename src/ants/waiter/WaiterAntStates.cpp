@@ -85,7 +85,8 @@ void WaiterAntIdleState::EnterState(FSMBase& fSMBase) {
                 stand();
         };
         if (MapCameraControl* cam = MapCameraControl::Instance())
-            cam->MovePositionAndDistance(home->position() + Vector3(0.0f, 5.0f, 0.0f), 13.0f, 0.5f, 0.5f, effect);
+            cam->MovePositionAndDistance(cam->UndergroundView(home->position() + Vector3(0.0f, 5.0f, 0.0f), 13.0f),
+                                         13.0f, 0.5f, 0.5f, effect);
         else
             effect();
         return;

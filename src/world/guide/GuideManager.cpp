@@ -342,8 +342,9 @@ void GuideManager::OpenGuide(const GuideBaseInfo& row) {
     }
     if (kind == GameGuideType::GGT_ObjectHighLight && target)
         if (auto* cam = TesselEngine::Object::FindObjectOfType<Nq::Game::MapCameraControl>())
-            cam->MovePositionAndDistance(target->transform()->position() + TesselEngine::Vector3(0.0f, 5.0f, 0.0f), 13.0f,
-                                         0.5f, 0.5f, nullptr);
+            cam->MovePositionAndDistance(
+                cam->UndergroundView(target->transform()->position() + TesselEngine::Vector3(0.0f, 5.0f, 0.0f), 13.0f),
+                13.0f, 0.5f, 0.5f, nullptr);
     Post(GameMessageDefine::Open_Game_Guide_Msg, 0, std::any(row));
     CommonTool::NormalGameRecord("GuideStep_{0}", row.GuideId);
 }

@@ -382,7 +382,8 @@ protected:
     std::string FirstHit(TesselEngine::GameObject& target) {
         const TesselEngine::Vector3 at = target.transform()->position();
         if (MapCameraControl* map = MapCameraControl::Instance())
-            map->MovePositionAndDistance(at + TesselEngine::Vector3(0.0f, 5.0f, 0.0f), 13.0f, 0.5f, 0.5f, nullptr);
+            map->MovePositionAndDistance(map->UndergroundView(at + TesselEngine::Vector3(0.0f, 5.0f, 0.0f), 13.0f),
+                                         13.0f, 0.5f, 0.5f, nullptr);
         Run(1.0f);
         TesselEngine::Camera* cam = TesselEngine::Camera::main();
         if (!cam) return "<no camera>";
