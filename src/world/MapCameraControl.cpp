@@ -89,21 +89,6 @@ void MapCameraControl::InitCaream(int mapId, int branchId) {
     }
 }
 
-std::optional<float> MapCameraControl::GroundY() const {
-    MapManager* map = MapManager::Instance();
-    TesselEngine::Transform* start = map ? map->GetNormalAntStartPos(m_CurBranchId) : nullptr;
-    if (!start) return std::nullopt;
-    return start->position().y;
-}
-
-MapCameraControl::Vector3 MapCameraControl::UndergroundView(Vector3 target, float size) const {
-    Vector3 at = target;
-    // The view spans size above and below its centre: its top may reach kMaxSkyShare of the full
-    // height (2 x size) above the ground.
-    if (const auto ground = GroundY()) at.y = std::min(at.y, *ground + (2.0f * kMaxSkyShare - 1.0f) * size);
-    return at;
-}
-
 // --- per frame ---
 
 void MapCameraControl::Update() {

@@ -6,7 +6,6 @@
 // Scripted moves (hiring, new rooms, the tutorial) pause the input until they have finished.
 // The zoom level is the orthographic size, called distance.
 #include <functional>
-#include <optional>
 
 #include "core/app/SingletonOfMono.h"
 #include "engine/base/Math3D.h"
@@ -58,15 +57,6 @@ public:
                                  Action action);
     void ChangeToDistance(float toDistance, float duration, Action action);
     void MoveToPosition(Vector3 toPosition, float duration, Action action);
-
-    // Where a scripted move that shows `target` at the zoom `size` should put the camera: over the
-    // target, lowered where needed so that at most kMaxSkyShare of the view lies above the shown
-    // branch's ground line (the line the ants walk on). The target stays inside the view as long as
-    // it is not higher above the ground than the view leaves room for.
-    static constexpr float kMaxSkyShare = 0.3f;
-    Vector3 UndergroundView(Vector3 target, float size) const;
-    // The shown branch's ground line (world y), or nullopt when the branch has no ant start point.
-    std::optional<float> GroundY() const;
 
     // --- state, readable for the views and tests ---
     int curMapId() const { return m_CurMapId; }

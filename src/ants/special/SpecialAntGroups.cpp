@@ -25,6 +25,7 @@
 #include "uikit/board/PlayerprefsMg.h"
 #include "uikit/popup/PopViewInfo.h"
 #include "world/GameManager.h"
+#include "world/CameraFraming.h"
 #include "world/MapCameraControl.h"
 #include "world/MapManager.h"
 
@@ -223,7 +224,7 @@ Routine SpecialAntGroups::CameraToVehicles(int branchId) {
     // the car stops: the view is taken over that point and shows mostly the colony below.
     MapManager* map = MapManager::Instance();
     if (TesselEngine::Transform* landing = map ? map->GetAntTeamEndPos(branchId) : nullptr) {
-        const Vector3 at = cam->UndergroundView(landing->position(), size);
+        const Vector3 at = Nq::Game::CameraFraming::UndergroundView(*cam, landing->position(), size);
         target = Vector3(at.x, at.y, target.z);
     }
     cam->MovePositionAndDistance(target, size, 0.5f, 0.01f, nullptr);

@@ -52,6 +52,7 @@
 #include "uikit/view/ViewClass.h"
 #include "world/common/ResSpend.h"
 #include "world/common/WindowTools.h"
+#include "world/CameraFraming.h"
 #include "world/MapCameraControl.h"
 #include "world/MapManager.h"
 
@@ -261,7 +262,7 @@ Vector3 MainControl::HirePos(int branch, float size) const {
     auto* map = Nq::Game::MapManager::Instance();
     TesselEngine::Transform* start = map ? map->GetNormalAntStartPos(branch) : nullptr;
     if (!cam || !start) return hirePos + Vector3(200.0f * static_cast<float>(branch) - 200.0f, 0.0f, 0.0f);
-    Vector3 to = cam->UndergroundView(start->position(), size);
+    Vector3 to = Nq::Game::CameraFraming::UndergroundView(*cam, start->position(), size);
     to.z = hirePos.z;
     return to;
 }

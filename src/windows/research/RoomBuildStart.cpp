@@ -7,6 +7,7 @@
 #include "engine/object/Object.h"
 #include "engine/world/Camera.h"
 #include "world/common/ResSpend.h"
+#include "world/CameraFraming.h"
 #include "world/MapCameraControl.h"
 #include "world/MapManager.h"
 
@@ -17,7 +18,7 @@ void RoomBuildStart::FirstRoomView(int branchId, float size, float& x, float& y,
     auto* map = Nq::Game::MapManager::Instance();
     auto* cam = Nq::Game::MapCameraControl::Instance();
     if (!map || !cam || map->GetMapInfo(branchId) == nullptr) return;
-    const TesselEngine::Vector3 at = cam->UndergroundView(map->GetHousePos(branchId, 1), size);
+    const TesselEngine::Vector3 at = Nq::Game::CameraFraming::UndergroundView(*cam, map->GetHousePos(branchId, 1), size);
     x = at.x;
     y = at.y;
 }

@@ -17,6 +17,7 @@
 #include "data/stores/UserShopData.h"
 #include "data/tables/ParamsData.h"
 #include "engine/ui/Toggle.h"
+#include "engine/world/Camera.h"
 #include "screens/main/GameResView.h"
 #include "screens/main/MainMenuView.h"
 #include "world/MapCameraControl.h"

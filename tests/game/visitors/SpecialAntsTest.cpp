@@ -4,6 +4,7 @@
 #include "game/visitors/VisitorsSupport.h"
 
 #include "engine/world/Camera.h"
+#include "world/CameraFraming.h"
 #include "world/MapCameraControl.h"
 #include "world/MapManager.h"
 
@@ -66,7 +67,7 @@ TEST_F(SpecialAntsTest, ATeamCalledByThePropLandsFromTheSaucerDigsAndIsPickedUpW
     // bounds may stop it short).
     const TesselEngine::Vector3 before = Cam()->transform()->position();
     const TesselEngine::Vector3 goal =
-        Cam()->UndergroundView(Mm()->GetAntTeamEndPos(1)->position(), Cam()->MapCamera()->orthographicSize());
+        Nq::Game::CameraFraming::UndergroundView(*Cam(), Mm()->GetAntTeamEndPos(1)->position(), Cam()->MapCamera()->orthographicSize());
     Run(0.9f);
     EXPECT_EQ(Cam()->transform()->position(), before);
     Run(0.7f);
