@@ -18,12 +18,14 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
+#include "engine/object/Transform.h"
 #include "engine/world/Camera.h"
 #include "ants/vehicle/CarManager.h"
 #include "ants/vehicle/UFOManager.h"
 #include "uikit/board/PlayerprefsMg.h"
 #include "uikit/popup/PopViewInfo.h"
 #include "world/GameManager.h"
+#include "world/CameraFraming.h"
 #include "world/MapCameraControl.h"
 #include "world/MapManager.h"
 
@@ -217,7 +219,14 @@ Routine SpecialAntGroups::CameraToVehicles(int branchId) {
     MapCameraControl* cam = MapCameraControl::Instance();
     if (!cam) co_return;
     const float size = cam->MapCamera() ? cam->MapCamera()->orthographicSize() : 0.0f;
-    const Vector3 target(200.0f * static_cast<float>(branchId) - 200.0f - 17.8f, 47.3f, -71.2f);
+    Vector3 target(200.0f * static_cast<float>(branchId) - 200.0f - 17.8f, 47.3f, -71.2f);
+    // The visitors land on the ground beside the colony's mouth, where the saucer's beam ends and
+    // the car stops: the view is taken over that point and shows mostly the colony below.
+    MapManager* map = MapManager::Instance();
+    if (TesselEngine::Transform* landing = map ? map->GetAntTeamEndPos(branchId) : nullptr) {
+        const Vector3 at = Nq::Game::CameraFraming::UndergroundView(*cam, landing->position(), size);
+        target = Vector3(at.x, at.y, target.z);
+    }
     cam->MovePositionAndDistance(target, size, 0.5f, 0.01f, nullptr);
 }
 

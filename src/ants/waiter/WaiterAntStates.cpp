@@ -26,6 +26,7 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Material.h"
 #include "uikit/effect/AnimPlayManager.h"
+#include "world/CameraFraming.h"
 #include "world/MapCameraControl.h"
 #include "world/MapManager.h"
 
@@ -85,7 +86,8 @@ void WaiterAntIdleState::EnterState(FSMBase& fSMBase) {
                 stand();
         };
         if (MapCameraControl* cam = MapCameraControl::Instance())
-            cam->MovePositionAndDistance(home->position() + Vector3(0.0f, 5.0f, 0.0f), 13.0f, 0.5f, 0.5f, effect);
+            cam->MovePositionAndDistance(Nq::Game::CameraFraming::UndergroundView(*cam, home->position() + Vector3(0.0f, 5.0f, 0.0f), 13.0f),
+                                         13.0f, 0.5f, 0.5f, effect);
         else
             effect();
         return;

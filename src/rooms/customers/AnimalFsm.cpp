@@ -32,6 +32,7 @@
 #include "rooms/customers/AnimalStates.h"
 #include "rooms/house/TapInput.h"
 #include "uikit/effect/AnimPlayManager.h"
+#include "world/CameraFraming.h"
 #include "world/MapCameraControl.h"
 
 namespace Nq::Game::AI {
@@ -347,7 +348,8 @@ void AnimalFsm::SetWealthIconVisiable(bool isVisibale) {
 void AnimalFsm::FirstWealthyGuide() {
     if (!m_UserInfo || m_UserInfo->IsFirstShowWealthyAnim) return;
     if (MapCameraControl* cam = MapCameraControl::Instance())
-        cam->MovePositionAndDistance(Position() + Vector3(0.0f, 5.0f, 0.0f), 13.0f, 0.5f, 0.5f, nullptr);
+        cam->MovePositionAndDistance(Nq::Game::CameraFraming::UndergroundView(*cam, Position() + Vector3(0.0f, 5.0f, 0.0f), 13.0f), 13.0f, 0.5f,
+                                     0.5f, nullptr);
     m_UserInfo->IsFirstShowWealthyAnim = true;
     Data::UserDataRoot::Instance().GetData<Data::UserData>().UpdateInfo(m_UserInfo, -1);
 }

@@ -45,6 +45,7 @@
 #include "uikit/effect/SetFlowOfSpriteRender.h"
 #include "uikit/lang/LanguageManager.h"
 #include "uikit/view/UIManager.h"
+#include "world/CameraFraming.h"
 #include "world/MapCameraControl.h"
 
 namespace Nq::Game {
@@ -223,7 +224,8 @@ void HouseCtrl::Init(int mapId, int branchId, int houseId) {
     const Data::UserHouseInfo* info = Record();
     if (mapId == 1 && branchId == 1 && houseId == 2 && info && info->HouseStatus == UserHouseStatus::UHS_UnLock)
         if (MapCameraControl* cam = MapCameraControl::Instance())
-            cam->MovePositionAndDistance(transform()->position() + Vector3(0.0f, 5.0f, 0.0f), 13.0f, 0.5f, 0.5f, {});
+            cam->MovePositionAndDistance(Nq::Game::CameraFraming::UndergroundView(*cam, transform()->position() + Vector3(0.0f, 5.0f, 0.0f), 13.0f),
+                                         13.0f, 0.5f, 0.5f, {});
 }
 
 // --- status display ---

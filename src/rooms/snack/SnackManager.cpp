@@ -33,6 +33,7 @@
 #include "rooms/snack/SnackCtrl.h"
 #include "uikit/board/PlayerprefsStr.h"
 #include "uikit/popup/PopViewInfo.h"
+#include "world/CameraFraming.h"
 #include "world/MapCameraControl.h"
 #include "world/MapManager.h"
 
@@ -236,8 +237,9 @@ void SnackManager::BindProcesse_SnackManager::Receive_Unlock_Branch_Snackstand_M
     if (MapCameraControl* cam = MapCameraControl::Instance())
         if (MapManager* map = MapManager::Instance())
             if (TesselEngine::Transform* pos = map->GetSnackPos(msg.arg1))
-                cam->MovePositionAndDistance(pos->position() + TesselEngine::Vector3(0.0f, 5.0f, 0.0f), 13.0f, 0.5f,
-                                             0.5f, {});
+                cam->MovePositionAndDistance(
+                    Nq::Game::CameraFraming::UndergroundView(*cam, pos->position() + TesselEngine::Vector3(0.0f, 5.0f, 0.0f), 13.0f), 13.0f, 0.5f,
+                    0.5f, {});
     m->SpawnSnack(msg.arg1, type);
 }
 

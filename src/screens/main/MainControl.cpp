@@ -39,6 +39,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Screen.h"
+#include "engine/object/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "services/ads/AdManager.h"
@@ -51,6 +52,7 @@
 #include "uikit/view/ViewClass.h"
 #include "world/common/ResSpend.h"
 #include "world/common/WindowTools.h"
+#include "world/CameraFraming.h"
 #include "world/MapCameraControl.h"
 #include "world/MapManager.h"
 
@@ -255,8 +257,14 @@ void MainControl::Post(int what, int arg1, int arg2) {
     ResSpend::Post(MessageFactory::CreateMessage(what, arg1, arg2));
 }
 
-Vector3 MainControl::HirePos(int branch) const {
-    return hirePos + Vector3(200.0f * static_cast<float>(branch) - 200.0f, 0.0f, 0.0f);
+Vector3 MainControl::HirePos(int branch, float size) const {
+    auto* cam = Nq::Game::MapCameraControl::Instance();
+    auto* map = Nq::Game::MapManager::Instance();
+    TesselEngine::Transform* start = map ? map->GetNormalAntStartPos(branch) : nullptr;
+    if (!cam || !start) return hirePos + Vector3(200.0f * static_cast<float>(branch) - 200.0f, 0.0f, 0.0f);
+    Vector3 to = Nq::Game::CameraFraming::UndergroundView(*cam, start->position(), size);
+    to.z = hirePos.z;
+    return to;
 }
 
 Vector3 MainControl::PublicityPos(int branch) const {
@@ -347,7 +355,7 @@ void MainControl::HireClickAction() {
     if (*userResInfo->Gold >= price) {
         // 2.
         if (TesselEngine::Camera* cam = MainCamera())
-            MoveCamera(HirePos(branchId), cam->orthographicSize(), 0.5f, 0.01f);
+            MoveCamera(HirePos(branchId, cam->orthographicSize()), cam->orthographicSize(), 0.5f, 0.01f);
         userResInfo->Gold = std::make_shared<IdleNum>(*userResInfo->Gold - price);
         resStore.UpdateInfo(userResInfo, -1);
         ResSpend::Post(MessageFactory::CreateMessage(GameMessageDefine::Update_User_Res_Gold, false));

@@ -63,8 +63,11 @@ public:
     void CameraReset();
     void SetAutoPublicityCool(float time);
 
-    // Camera points of a branch: the branch-1 points moved 200 per branch along x.
-    TesselEngine::Vector3 HirePos(int branch) const;
+    // Where a hire takes the camera at the zoom `size`: over the branch's ant start point (the
+    // hired ant comes out there, beside the colony's mouth), showing mostly the colony below; the
+    // branch-1 point moved 200 per branch along x when the branch has no such point.
+    TesselEngine::Vector3 HirePos(int branch, float size) const;
+    // The publicity camera point of a branch: the branch-1 point moved 200 per branch along x.
     TesselEngine::Vector3 PublicityPos(int branch) const;
 
     int mapId = 1;

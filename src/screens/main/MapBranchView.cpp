@@ -1,5 +1,7 @@
 #include "screens/main/MapBranchView.h"
 
+#include <algorithm>
+
 #include "data/records/UserBanchInfo.h"
 #include "data/records/UserMapInfo.h"
 #include "data/records/UserMapInfos.h"
@@ -67,6 +69,21 @@ void MapBranchView::SetInfo(std::vector<MapBranchBaseInfo> rows, const UserMapIn
             }
         return std::nullopt;
     };
+    // Every row of the table, for the rule below on the first branch of a new map.
+    const std::vector<MapBranchBaseInfo> all = rows;
+    auto offer = [&](const MapBranchBaseInfo& next) {
+        MapBranchItem* item = ItemOf(next);
+        if (!item) return;
+        item->Init();
+        const int m = next.MapId, br = next.BranchId;
+        item->AddListener([unlockAction, m, br] {
+            if (unlockAction) unlockAction(m, br);
+        });
+        if (medals < next.UnlockResNum)
+            item->SetMapBranchItemUnlocking(true, next.UnlockResNum);
+        else
+            item->SetMapBranchItemUnlock(true, next.UnlockResNum);
+    };
     // 1.
     for (const auto& map : userMapInfos.UserMapInfo_List) {
         if (!map) continue;
@@ -84,18 +101,21 @@ void MapBranchView::SetInfo(std::vector<MapBranchBaseInfo> rows, const UserMapIn
             }
         }
         auto next = take(map->MapId, static_cast<int>(map->CurOpenBranchs.size()) + 1);
-        if (!next) continue;
-        if (MapBranchItem* item = ItemOf(*next)) {
-            item->Init();
-            const int m = next->MapId, br = next->BranchId;
-            item->AddListener([unlockAction, m, br] {
-                if (unlockAction) unlockAction(m, br);
-            });
-            if (medals < next->UnlockResNum)
-                item->SetMapBranchItemUnlocking(true, next->UnlockResNum);
-            else
-                item->SetMapBranchItemUnlock(true, next->UnlockResNum);
-        }
+        if (next) offer(*next);
+    }
+    // A map that has no record yet is reached through its first branch, offered as the next branch
+    // once every branch of the map before it is open (until then it shows locked, below).
+    for (int m = 2;; ++m) {
+        const auto first = std::find_if(all.begin(), all.end(),
+                                        [m](const MapBranchBaseInfo& r) { return r.MapId == m && r.BranchId == 1; });
+        if (first == all.end()) break;
+        if (userMapInfos.GetUserMapInfo(m)) continue;
+        const bool previousOpen = std::all_of(all.begin(), all.end(), [&](const MapBranchBaseInfo& r) {
+            return r.MapId != m - 1 || userMapInfos.GetUserBanchInfo(r.MapId, r.BranchId) != nullptr;
+        });
+        if (!previousOpen) break;
+        if (auto row = take(m, 1)) offer(*row);
+        break;
     }
     // 2.
     for (const auto& row : rows) {

@@ -9,6 +9,7 @@ public:
     static constexpr float kMoveSeconds = 0.5f;
 
     static void Start(int branchId, int houseId, Nq::Game::Data::HouseType type);
-    // Where the camera looks at a branch's first room.
-    static void FirstRoomView(int branchId, float& x, float& y, float& z);
+    // Where the camera looks at a branch's first room at the zoom `size`: over the room, showing
+    // mostly the colony (the fixed point beside branch 1's mouth when the room is not on the map).
+    static void FirstRoomView(int branchId, float size, float& x, float& y, float& z);
 };

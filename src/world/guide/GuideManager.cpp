@@ -44,6 +44,7 @@
 #include "uikit/view/UILayerType.h"
 #include "uikit/view/UIManager.h"
 #include "uikit/view/ViewClass.h"
+#include "world/CameraFraming.h"
 #include "world/MapCameraControl.h"
 #include "world/common/IPublicityMask.h"
 
@@ -381,8 +382,9 @@ void GuideManager::OpenGuide(const GuideBaseInfo& row) {
     }
     if (kind == GameGuideType::GGT_ObjectHighLight && target)
         if (auto* cam = TesselEngine::Object::FindObjectOfType<Nq::Game::MapCameraControl>())
-            cam->MovePositionAndDistance(target->transform()->position() + TesselEngine::Vector3(0.0f, 5.0f, 0.0f), 13.0f,
-                                         0.5f, 0.5f, nullptr);
+            cam->MovePositionAndDistance(
+                Nq::Game::CameraFraming::UndergroundView(*cam, target->transform()->position() + TesselEngine::Vector3(0.0f, 5.0f, 0.0f), 13.0f),
+                13.0f, 0.5f, 0.5f, nullptr);
     Post(GameMessageDefine::Open_Game_Guide_Msg, 0, std::any(row));
     CommonTool::NormalGameRecord("GuideStep_{0}", row.GuideId);
 }

@@ -3,6 +3,7 @@
 // tip reads in Chinese and English, and every path a step presses or lifts names a live object of
 // the running game at the moment the step opens.
 #include <algorithm>
+#include "world/CameraFraming.h"
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -382,7 +383,8 @@ protected:
     std::string FirstHit(TesselEngine::GameObject& target) {
         const TesselEngine::Vector3 at = target.transform()->position();
         if (MapCameraControl* map = MapCameraControl::Instance())
-            map->MovePositionAndDistance(at + TesselEngine::Vector3(0.0f, 5.0f, 0.0f), 13.0f, 0.5f, 0.5f, nullptr);
+            map->MovePositionAndDistance(Nq::Game::CameraFraming::UndergroundView(*map, at + TesselEngine::Vector3(0.0f, 5.0f, 0.0f), 13.0f),
+                                         13.0f, 0.5f, 0.5f, nullptr);
         Run(1.0f);
         TesselEngine::Camera* cam = TesselEngine::Camera::main();
         if (!cam) return "<no camera>";

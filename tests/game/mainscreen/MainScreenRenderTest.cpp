@@ -7,6 +7,11 @@
 #include "MainScreenFixture.h"
 #include "engine/render/SdlWindow.h"
 #include "support/RenderWindow.h"
+#include "engine/platform/Screen.h"
+#include "engine/world/Camera.h"
+#include "world/GameManager.h"
+#include "world/MapCameraControl.h"
+#include "world/MapManager.h"
 
 namespace mainscreen_test {
 namespace {
@@ -66,6 +71,51 @@ TEST_F(MainScreenRender, TheMainScreenReadsInChineseAndInEnglish) {
     EXPECT_GT(Count(shots[1], {0x43, 0xb6, 0x49}, Rows(700, 880)), 3000);
     // The labels differ between the languages; the map behind them does not.
     EXPECT_GT(Differences(shots[0], shots[1], Rows(700, 960)), 200);
+}
+
+// Map 2, reached from map 1, is drawn as the game draws a colony: the main screen over its own
+// branch, sky over grass over warm soil and the grey stone of its first room; after a hire the
+// camera shows the ant's way in, the colony filling most of the picture.
+TEST_F(MainScreenRender, MapTwosColonyDrawsInTheGamesLookAndAHireFramesItsMouth) {
+    Player(TesselEngine::SystemLanguage::English);
+    StartMain();
+    Gm()->UnlockMapBranch(2, 1);
+    const Nq::Game::GameManager* old = Gm();
+    Gm()->SwitchMapBranch(2, 1);
+    ASSERT_TRUE(StepThroughSceneReload(old));
+    ASSERT_EQ(Gm()->MapId, 2);
+    ASSERT_TRUE(driver->WaitForView("MainView(Clone)", 15.0f));
+    Ants(2).CurMaxHaveAntNum = 20;
+    Run(2.0f);
+    TesselEngine::Camera* cam = Cam()->MapCamera();
+    ASSERT_NE(cam, nullptr);
+    auto at = [&](const rendertest::Capture& c, const TesselEngine::Vector3& world) {
+        const TesselEngine::Vector3 p = cam->WorldToScreenPoint(world);
+        return c.At(static_cast<int>(p.x * c.width / TesselEngine::Screen::width()),
+                    c.height - 1 - static_cast<int>(p.y * c.height / TesselEngine::Screen::height()));
+    };
+    const auto home = Shoot("map2_colony");
+    const TesselEngine::Vector3 mouth = Mm()->GetNormalAntStartPos(1)->position();
+    const auto sky = at(home, mouth + TesselEngine::Vector3(4.0f, 6.0f, 0.0f));
+    EXPECT_GT(sky.b, sky.r + 20) << "sky blue above the ground";
+    const auto soil = at(home, mouth + TesselEngine::Vector3(8.0f, -4.0f, 0.0f));
+    EXPECT_GT(soil.r, soil.b + 30) << "warm soil under it";
+    const auto stone = at(home, Mm()->GetHousePos(1, 31));
+    EXPECT_LT(std::abs(stone.r - stone.b), 40) << "grey stone over the first room " << stone.r << "," << stone.g << ","
+                                               << stone.b;
+    // The main screen's green hire button over the colony.
+    EXPECT_GT(Count(home, {0x43, 0xb6, 0x49}, Rows(700, 880)), 3000);
+
+    SetGold(IdleNum(100000));
+    ASSERT_TRUE(Tap(P(kMain, "Hire")));
+    Run(1.5f);
+    const auto hired = Shoot("map2_hire");
+    const float size = cam->orthographicSize();
+    const float top = cam->transform()->position().y + size;
+    EXPECT_LE((top - mouth.y) / (2.0f * size), 0.35f) << "most of the picture is the colony";
+    const auto under = at(hired, mouth + TesselEngine::Vector3(8.0f, -4.0f, 0.0f));
+    EXPECT_GT(under.r, under.b + 30) << "warm soil below the mouth";
+    EXPECT_GT(Differences(home, hired, Rows(100, 700)), 1000) << "the camera moved";
 }
 
 TEST_F(MainScreenRender, TheBranchMapAndTheSettingsWindowDrawOverTheColony) {

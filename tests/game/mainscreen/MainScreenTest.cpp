@@ -17,6 +17,7 @@
 #include "data/stores/UserShopData.h"
 #include "data/tables/ParamsData.h"
 #include "engine/ui/Toggle.h"
+#include "engine/world/Camera.h"
 #include "screens/main/GameResView.h"
 #include "screens/main/MainMenuView.h"
 #include "world/MapCameraControl.h"
@@ -63,8 +64,12 @@ TEST_F(MainScreenTest, AHireForGoldChargesThePriceTheCounterFallsAndTheAntArrive
     ASSERT_EQ(ms->Count(D::Add_One_Ant), 1u);
     EXPECT_EQ(ms->Of(D::Add_One_Ant)[0].arg1, 1);
     EXPECT_EQ(EventCount("Hire_100_Coins_2_Cilck"), 1u);
-    // The camera goes to the branch's hire point.
-    EXPECT_NEAR(Cam()->transform()->position().x, -17.8f, 0.5f);
+    // The camera goes over the branch's ant start point, where the new ant comes out, and shows
+    // mostly the colony below the ground.
+    const TesselEngine::Vector3 start = Mm()->GetNormalAntStartPos(1)->position();
+    const float size = Cam()->MapCamera()->orthographicSize();
+    EXPECT_NEAR(Cam()->transform()->position().x, start.x, 0.5f);
+    EXPECT_LE(Cam()->transform()->position().y, start.y - 0.4f * size + 0.01f);
 }
 
 TEST_F(MainScreenTest, AtTheAntLimitOrShortOfGoldWithTheShopLockedAHireOnlyTellsWhy) {

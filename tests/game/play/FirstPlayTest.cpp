@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -32,6 +33,8 @@
 #include "rooms/house/RentGold.h"
 #include "uikit/load/SceneDefine.h"
 #include "world/MapCameraControl.h"
+#include "world/MapManager.h"
+#include "world/prop/PropManager.h"
 #include "world/RandomEventManager.h"
 
 namespace firstplay_test {
@@ -438,6 +441,46 @@ TEST_F(FirstPlayTest, APlayerWhoQuitsMidDigComesBackThroughTheLoadingScreenToThe
     ASSERT_TRUE(Play([] { return Earning(1, 2); }, 3600.0f)) << static_cast<int>(Status(1, 2));
     EXPECT_TRUE(WaitForCoins(1, 2, 600.0f));
     EXPECT_EQ(UnexpectedErrors(), "");
+}
+
+// The scripted camera moves of the first minutes, each looked at as the player sees it when the
+// move has ended: what the move is for is on the screen, and the colony fills most of the view.
+class CameraFramingTest : public FirstPlayTest {
+protected:
+    void ExpectFramed(const TesselEngine::Vector3& target, const std::string& what) {
+        SCOPED_TRACE(what);
+        TesselEngine::Camera* cam = TesselEngine::Camera::main();
+        ASSERT_NE(cam, nullptr);
+        const TesselEngine::Vector3 s = cam->WorldToScreenPoint(target);
+        EXPECT_TRUE(s.x >= 0 && s.x < TesselEngine::Screen::width() && s.y >= 0 && s.y < TesselEngine::Screen::height())
+            << "the target on the screen: " << s.x << ", " << s.y;
+        // The share of the view above the ground line, where the ants walk.
+        const float ground = Mm()->GetNormalAntStartPos(1)->position().y;
+        const float size = cam->orthographicSize();
+        const float top = cam->transform()->position().y + size;
+        const float sky = std::clamp((top - ground) / (2.0f * size), 0.0f, 1.0f);
+        EXPECT_LE(sky, 0.35f) << "camera at y " << cam->transform()->position().y << ", size " << size;
+    }
+};
+
+TEST_F(CameraFramingTest, AHireTheFirstRoomsConfirmAndAVisitingTeamEachBringTheirTargetOverTheColony) {
+    ASSERT_NO_FATAL_FAILURE(StartFromLoadingScreen());
+    // The hire: the new ant comes out at the branch's ant start point, beside the mouth.
+    ASSERT_TRUE(Tap(std::string(kMain) + "Hire"));
+    Run(0.6f);
+    ExpectFramed(Mm()->GetNormalAntStartPos(1)->position(), "hire");
+    ASSERT_TRUE(StepUntil([&] { return Am()->Workers(1).size() == 1; }, 3.0f, 0.05f));
+    // The first room's type confirmed in the research window: the room about to be dug.
+    ASSERT_NO_FATAL_FAILURE(ChooseRoomByTaps(1, 1));
+    ExpectFramed(Mm()->GetHousePos(1, 1), "first room");
+    // A team of visitors (a chest's prop): they land on the ground where the saucer's beam ends.
+    ASSERT_TRUE(Prop::PropManager::Instance()->UseProp(51, 1));
+    Run(2.0f);
+    ExpectFramed(Mm()->GetAntTeamEndPos(1)->position(), "visiting team");
+    // Each move holds: nothing drifts back into the sky while the player looks on.
+    const TesselEngine::Vector3 held = Cam()->transform()->position();
+    Run(3.0f);
+    EXPECT_EQ(Cam()->transform()->position(), held);
 }
 
 // One fresh game of the script, set up and torn down as a test is.

@@ -3,6 +3,11 @@
 // restart too.
 #include "game/visitors/VisitorsSupport.h"
 
+#include "engine/world/Camera.h"
+#include "world/CameraFraming.h"
+#include "world/MapCameraControl.h"
+#include "world/MapManager.h"
+
 namespace visitors_test {
 namespace {
 
@@ -58,14 +63,17 @@ TEST_F(SpecialAntsTest, ATeamCalledByThePropLandsFromTheSaucerDigsAndIsPickedUpW
     EXPECT_TRUE(Ufo()->IsPlaying()) << "the saucer flies in at once";
     EXPECT_TRUE(Ufo()->UFOGo()->activeSelf());
 
-    // The camera heads for the vehicles a second after the call (its bounds may stop it short).
+    // The camera heads for the visitors' landing a second after the call, over the colony (its
+    // bounds may stop it short).
     const TesselEngine::Vector3 before = Cam()->transform()->position();
+    const TesselEngine::Vector3 goal =
+        Nq::Game::CameraFraming::UndergroundView(*Cam(), Mm()->GetAntTeamEndPos(1)->position(), Cam()->MapCamera()->orthographicSize());
     Run(0.9f);
     EXPECT_EQ(Cam()->transform()->position(), before);
     Run(0.7f);
     const TesselEngine::Vector3 after = Cam()->transform()->position();
-    EXPECT_LT(glm::length(TesselEngine::Vector3(-17.8f, 47.3f, 0.0f) - TesselEngine::Vector3(after.x, after.y, 0.0f)),
-              glm::length(TesselEngine::Vector3(-17.8f, 47.3f, 0.0f) - TesselEngine::Vector3(before.x, before.y, 0.0f)) -
+    EXPECT_LT(glm::length(TesselEngine::Vector3(goal.x, goal.y, 0.0f) - TesselEngine::Vector3(after.x, after.y, 0.0f)),
+              glm::length(TesselEngine::Vector3(goal.x, goal.y, 0.0f) - TesselEngine::Vector3(before.x, before.y, 0.0f)) -
                   5.0f);
 
     // After the beam is down, one gold ant a second.
