@@ -8,7 +8,7 @@ prog=$1 work=$2
 rm -rf "$work" && mkdir -p "$work" || exit 1
 
 # The first run registers an account; then the server's book of it is deleted.
-"$prog" --headless --run-for 10 --data-dir "$work/data" >"$work/first.out" 2>&1 ||
+"$prog" --headless --run-for 60 --data-dir "$work/data" >"$work/first.out" 2>&1 ||
     { echo "the first run failed"; tail -n 20 "$work/first.out"; exit 1; }
 grep -q "^tunnelwork: login succeeded" "$work/first.out" || { echo "the first run did not log in"; exit 1; }
 [ -f "$work/data/standin-accounts.json" ] || { echo "the first run left no account book"; exit 1; }

@@ -14,7 +14,10 @@
 #include "data/records/UserStageGiftInfo.h"
 #include "data/stores/UserShopData.h"
 #include "core/time/DateTimeTool.h"
+#include "data/persist/ModelDataRoot.h"
 #include "data/records/UserInfo.h"
+#include "data/tables/RandomEventBaseInfos.h"
+#include "data/tables/RandomEventData.h"
 #include "windows/shop/ShopGiftType.h"
 #include "uikit/board/PlayerprefsMg.h"
 
@@ -79,9 +82,9 @@ constexpr Road kRoads[] = {
     {"PayBlackAntView", Request::BlackAnts, "BG/Panel/Bottom/", "Buy"},
     {"SnackView", Request::SnackStand, "BG/", "OK"},
     {"SnackView", Request::SnackStand, "BG/", "Exit"},
-    // The random event's window is being built: its OK, ad and Cancel roads join here with it.
-    {"RandomEventView", Request::RandomEvent, "BG/", "OK", true, true},
-    {"RandomEventView", Request::RandomEvent, "BG/", "Cancel", false, true},
+    {"RandomEventView", Request::RandomEvent, "BG/", "OK", true},
+    {"RandomEventView", Request::RandomEvent, "BG/", "Cancel"},
+    {"RandomEventView", Request::RandomEvent, "BG/", "Exit"},
 };
 
 class QueueRoadsPlayTest : public PlayTest {
@@ -151,8 +154,14 @@ protected:
                 return Send251(Pop(PopViewPriority::PVP_UnlcokNewSnackView, "SnackView",
                                    PlayerprefsStr::UNLOCK_SNACK_STAND_INFO,
                                    {{"UnlockMapId", 1}, {"UnlockBranchId", 1}, {"UnlockSnackType", SnackStandType::IceCreamShop}}));
-            case Request::RandomEvent:
-                return Send251(Pop(PopViewPriority::PVP_RandomEventViewView, "RandomEventView"));
+            case Request::RandomEvent: {
+                // A good event of the map's table, as the scheduler sends it.
+                const auto* row = ModelDataRoot::Instance().GetData<RandomEventData>().GetRandomEventBaseInfo(1, 1);
+                if (!row) return;
+                return Send251(Pop(PopViewPriority::PVP_RandomEventViewView, "RandomEventView",
+                                   PlayerprefsStr::RANDOM_EVENT_INFO,
+                                   {{"RandomEventBaseInfo", std::make_shared<RandomEventBaseInfo>(*row)}}));
+            }
         }
     }
     // The request that waits behind the window: the next-room tip, or a free chest behind the tip.

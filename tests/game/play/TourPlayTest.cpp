@@ -58,9 +58,7 @@ struct Elsewhere {
     const char* why;
 };
 const Elsewhere kElsewhere[] = {
-    // The random event's window is being built; its road (the event scheduler's pop-up) joins the
-    // tour with it.
-    {"RandomEventView", "to come: the random event's pop-up"},
+    {"RandomEventView", "the event scheduler's pop-up (RandomEventWindowTest, QueueRoadsPlayTest)"},
     {"RichAnimal", "not a window: the rich customer's bubble over the world (RichAnimalTest)"},
     {"AntWaiterView", "the Waiter tab once a waiter is earned (WaiterPlayTest)"},
     {"PayWaiterView", "the Waiter tab's early unlock (WaiterPlayTest)"},
