@@ -131,8 +131,9 @@ protected:
     }
 };
 
-// Off for now: on map 2 the first room's dig does not start from its research window (the tap on
-// the lock does not reach the lock either); the round trip itself is what the first half shows.
+// Off for now: a new map 2 has no room type, so its first room's lock opens the research window to
+// develop one, and the development there does not take yet (nor does a tap on the world reach map
+// 2's lock); the round trip up to that point is what its first half shows.
 TEST_F(MapTwoPlayTest, DISABLED_MapTwoIsReachedFromTheBranchMapPlayedAndLeftForMapOneWithBothMapsKept) {
     ASSERT_NO_FATAL_FAILURE(StartColony());
     const int mapOneLevel = RoomOn(1, 1)->CurLevel;
@@ -164,13 +165,29 @@ TEST_F(MapTwoPlayTest, DISABLED_MapTwoIsReachedFromTheBranchMapPlayedAndLeftForM
     ASSERT_TRUE(StepUntil([&] { return Am()->Workers(1).size() == 1; }, 3.0f, 0.05f));
     EXPECT_EQ(Ants(2).CurTotalAntNum(), 1);
     EXPECT_EQ(Ants(1).CurTotalAntNum(), mapOneAnts);
-    // The lock's own press (a tap on the world at the lock does not reach it on map 2 yet).
+    // A new map has no room type yet: the lock opens the research window, where the first type is
+    // developed; the lock's second tap then offers the developed type for the room. (The lock's own
+    // press: a tap on the world at map 2's lock does not reach it yet.)
     ASSERT_NE(Ctrl(1, 31), nullptr);
     Ctrl(1, 31)->UnLcokHouseHandler();
     ASSERT_TRUE(WaitForWindow("HouseResearchView(Clone)", 3.0f));
     Run(1.0f);
-    ASSERT_TRUE(Click(std::string(kResearch) + "House/Grid/2#0"));
-    ASSERT_TRUE(Click(std::string(kResearch) + "btn_HouseConfirm"));
+    ASSERT_TRUE(Click(std::string(kResearch) + "House/Grid/2#0/GoldDevelop"));
+    Run(0.5f);
+    ASSERT_FALSE(Houses(2).DevelopedHouseType_List.empty()) << "the first type developed";
+    ASSERT_TRUE(Click("UIRoot/UIManager/Container/Center/HouseResearchView(Clone)/BG/Info/BG/Exit"));
+    Run(1.5f);
+    Ctrl(1, 31)->UnLcokHouseHandler();
+    Run(1.0f);
+    if (Shown("UIRoot/UIManager/Container/Center/HouseResearchView(Clone)")) {
+        ASSERT_TRUE(Click(std::string(kResearch) + "House/Grid/2#0"));
+        ASSERT_TRUE(Click(std::string(kResearch) + "btn_HouseConfirm"));
+    } else {
+        const std::string select = "UIRoot/UIManager/Container/Center/BuildSelectView(Clone)/AnimGo/";
+        ASSERT_TRUE(WaitForWindow("BuildSelectView(Clone)", 3.0f));
+        ASSERT_TRUE(Click(select + "ContentView/Content/HouseTypeItem_0"));
+        ASSERT_TRUE(Click(select + "Btn_Confirm"));
+    }
     Run(1.0f);
     ASSERT_TRUE(PlayUntil(
         [&] {
