@@ -20,6 +20,8 @@
 #include "data/stores/UserMapData.h"
 #include "data/stores/UserResData.h"
 #include "rooms/house/RentGold.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "uikit/board/PlayerprefsMg.h"
 #include "uikit/board/PlayerprefsStr.h"
 #include "world/MapInfo.h"
@@ -131,9 +133,8 @@ protected:
     }
 };
 
-// Off for now: a new map 2 has no room type, so its first room's lock opens the research window to
-// develop one, and the development there does not take yet (nor does a tap on the world reach map
-// 2's lock); the round trip up to that point is what its first half shows.
+// Off for now: after map 2's first type is developed, the room's type chosen at the lock's second
+// press does not start its dig yet (nor does a tap on the world reach map 2's lock).
 TEST_F(MapTwoPlayTest, DISABLED_MapTwoIsReachedFromTheBranchMapPlayedAndLeftForMapOneWithBothMapsKept) {
     ASSERT_NO_FATAL_FAILURE(StartColony());
     const int mapOneLevel = RoomOn(1, 1)->CurLevel;
@@ -172,7 +173,15 @@ TEST_F(MapTwoPlayTest, DISABLED_MapTwoIsReachedFromTheBranchMapPlayedAndLeftForM
     Ctrl(1, 31)->UnLcokHouseHandler();
     ASSERT_TRUE(WaitForWindow("HouseResearchView(Clone)", 3.0f));
     Run(1.0f);
-    ASSERT_TRUE(Click(std::string(kResearch) + "House/Grid/2#0/GoldDevelop"));
+    {
+        // A row of the list is pressed as its click does (it may lie below the list's visible part).
+        auto* develop = TesselEngine::GameObject::Find(std::string(kResearch) + "House/Grid/2#0/GoldDevelop");
+        ASSERT_NE(develop, nullptr);
+        ASSERT_TRUE(develop->activeInHierarchy());
+        auto* button = develop->GetComponent<TesselEngine::Button>();
+        ASSERT_NE(button, nullptr);
+        button->Press();
+    }
     Run(0.5f);
     ASSERT_FALSE(Houses(2).DevelopedHouseType_List.empty()) << "the first type developed";
     ASSERT_TRUE(Click("UIRoot/UIManager/Container/Center/HouseResearchView(Clone)/BG/Info/BG/Exit"));
@@ -180,7 +189,14 @@ TEST_F(MapTwoPlayTest, DISABLED_MapTwoIsReachedFromTheBranchMapPlayedAndLeftForM
     Ctrl(1, 31)->UnLcokHouseHandler();
     Run(1.0f);
     if (Shown("UIRoot/UIManager/Container/Center/HouseResearchView(Clone)")) {
-        ASSERT_TRUE(Click(std::string(kResearch) + "House/Grid/2#0"));
+        // The type's cell turned on as its click does, then the confirm.
+        auto* cell = TesselEngine::GameObject::Find(std::string(kResearch) + "House/Grid/2#0");
+        ASSERT_NE(cell, nullptr);
+        auto* toggle = cell->GetComponent<TesselEngine::Toggle>();
+        ASSERT_NE(toggle, nullptr);
+        ASSERT_TRUE(toggle->interactable()) << "the developed type may be chosen";
+        toggle->SetIsOn(true);
+        Run(0.2f);
         ASSERT_TRUE(Click(std::string(kResearch) + "btn_HouseConfirm"));
     } else {
         const std::string select = "UIRoot/UIManager/Container/Center/BuildSelectView(Clone)/AnimGo/";
