@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A run killed (SIGKILL, no quit save) after its first autosave loses nothing of what that save
+# A run killed (SIGKILL, no quit save) after its autosaves loses nothing of what that save
 # wrote: the stores it left are whole and newer than the colony it started from, and the next
 # start reads them. The default interval is a minute of real time; this test shortens it.
 #   autosave_kill.sh TUNNELWORK SAVETOOL BALANCE WORKDIR
@@ -33,9 +33,11 @@ before=$(coins)
 
 TW_AUTOSAVE_SECONDS=1 "$prog" --headless --offline --run-for 1e9 --data-dir "$dir" >"$work/killed.out" 2>&1 &
 pid=$!
-# Wait (bounded) for the first autosave, then kill the run without its quit save.
-for _ in $(seq 600); do
-    grep -q "autosave: the changed stores are written" "$dir/Log/game.log" 2>/dev/null && break
+# Wait (bounded) for a few autosaves, so that rents have ended since the start also in a slow
+# (sanitizer) build, then kill the run without its quit save.
+for _ in $(seq 900); do
+    n=$(grep -c "autosave: the changed stores are written" "$dir/Log/game.log" 2>/dev/null)
+    [ "${n:-0}" -ge 5 ] && break
     sleep 0.1
 done
 kill -KILL "$pid"
