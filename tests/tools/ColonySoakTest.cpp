@@ -2,7 +2,7 @@
 // runs on by itself on a stepped clock (customers renting, coins dropping uncollected, pop-ups
 // waiting). The scene's object count and the process's resident memory stay flat: at the last
 // idle hour they are within a few percent of the first. Sanitizer builds run fewer idle hours
-// (each frame costs several times as much there) but still compare two hours apart.
+// (each frame costs several times as much there) and compare the objects two hours apart.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,7 +13,7 @@ namespace balance_test {
 using namespace balance;
 namespace {
 
-#ifdef TW_SANITIZE_BUILD
+#ifdef TW_SANITIZED
 constexpr int kIdleHours = 2;
 #else
 constexpr int kIdleHours = 6;
@@ -46,9 +46,13 @@ TEST(ColonySoak, ObjectsAndMemoryStayFlatWhileAColonyRunsForHours) {
     // No hour in between above the margin either (not only the two ends).
     for (int h = 2; h <= kIdleHours; ++h)
         EXPECT_LE(r.rows[kPlayMinutes + 60 * h - 1].objects, first.objects * 105 / 100) << "idle hour " << h;
+#ifndef TW_SANITIZED
+    // (The address sanitizer keeps freed memory aside for a while, so its resident size says
+    // nothing of the game's.)
     if (first.residentKb > 0) {
         EXPECT_LE(last.residentKb, first.residentKb * 105 / 100) << "memory keeps growing";
     }
+#endif
 }
 
 }  // namespace
