@@ -7,9 +7,15 @@ import math
 import os
 import re
 
+import sys
+
 from artkit.artkit import dark, light, mix
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+if os.path.join(HERE, "..", "worldgen") not in sys.path:
+    sys.path.insert(0, os.path.join(HERE, "..", "worldgen"))
+# The SVG shapes the world art writes (the pictures' own document frame is below).
+from svg import circle, ellipse, f, path, poly, rect  # noqa: E402,F401
 OUTLINE = "#3a1c0c"
 CREAM = "#fff3dc"
 GOLD, GOLD_DARK = "#f0b429", "#b7800f"
@@ -40,50 +46,9 @@ def animal_art():
     return _load("animalart_generate", os.path.join(HERE, "..", "animalart", "generate.py"))
 
 
-def f(v):
-    s = "%.2f" % v
-    s = s.rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
 def doc(w, h, body):
     return '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n' % (
         w, h, w, h, body)
-
-
-def rect(x, y, w, h, fill, rx=0, stroke=None, sw=0, extra=""):
-    s = '<rect x="%s" y="%s" width="%s" height="%s"' % (f(x), f(y), f(w), f(h))
-    if rx:
-        s += ' rx="%s"' % f(rx)
-    s += ' fill="%s"' % fill
-    if stroke:
-        s += ' stroke="%s" stroke-width="%s"' % (stroke, f(sw))
-    return s + extra + "/>"
-
-
-def circle(cx, cy, r, fill, stroke=None, sw=0, extra=""):
-    s = '<circle cx="%s" cy="%s" r="%s" fill="%s"' % (f(cx), f(cy), f(r), fill)
-    if stroke:
-        s += ' stroke="%s" stroke-width="%s"' % (stroke, f(sw))
-    return s + extra + "/>"
-
-
-def ellipse(cx, cy, rx, ry, fill, stroke=None, sw=0, extra=""):
-    s = '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"' % (f(cx), f(cy), f(rx), f(ry), fill)
-    if stroke:
-        s += ' stroke="%s" stroke-width="%s"' % (stroke, f(sw))
-    return s + extra + "/>"
-
-
-def path(d, fill="none", stroke=None, sw=0, extra=""):
-    s = '<path d="%s" fill="%s"' % (d, fill)
-    if stroke:
-        s += ' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (stroke, f(sw))
-    return s + extra + "/>"
-
-
-def poly(points, fill, stroke=None, sw=0, extra=""):
-    return path("M" + " L".join("%s %s" % (f(x), f(y)) for x, y in points) + " Z", fill, stroke, sw, extra)
 
 
 def star(cx, cy, r, fill, stroke, sw, points=5, inner=0.45):
