@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <any>
 #include <cstdio>
+#include <random>
 #include <string>
 
 #include "WindowFixture.h"
@@ -242,6 +243,11 @@ TEST_F(RandomEventWindowTest, AMissingEventClosesTheWindowAtOnceAndMovesTheQueue
 // the next countdown: over two game hours the events keep coming (at most 420 s apart, plus the
 // time the player takes). The other pop-ups of the colony are closed as they come.
 TEST_F(RandomEventWindowTest, OverTwoGameHoursEveryClosedEventBringsTheNextOne) {
+    // A seeded draw of its own: the events and their waits do not depend on what else drew
+    // from the engine's generator, so both builds meet the same good and bad events.
+    std::mt19937 gen(20261230u);
+    RandomEventManager::SetRandomSource(
+        [&gen](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi - 1)(gen); });
     InstallAds();
     StartScene();
     for (int r = 1; r <= 3; ++r) Room(1, r, r);
