@@ -111,13 +111,20 @@ protected:
         }
         return done();
     }
-    void DismissPopUps() {
+    // The pop-ups closed until none has come for three seconds (a new map queues a few).
+    void Settle() {
+        for (int quiet = 0, t = 0; quiet < 3 && t < 30; ++t) {
+            Run(1.0f);
+            quiet = DismissPopUps() ? 0 : quiet + 1;
+        }
+    }
+    bool DismissPopUps() {
         const std::pair<const char*, const char*> closers[] = {
             {"TreasureChestView(Clone)/BG/", "OK"},         {"CanDigHouseTipView(Clone)/AnimGo/", "Btn_Ok"},
             {"UpgradeRewardView(Clone)/BG/", "Cancel"},    {"StageGiftView(Clone)/BG/", "Exit"},
             {"ShopView(Clone)/BG/GiftPanel/BG/", "Exit"},  {"SnackView(Clone)/BG/", "OK"},
             {"UnlockSkillView(Clone)/Pos/BG/", "Exit"},    {"UnlockWaiterAntView(Clone)/BG/", "Btn_Ok"},
-            {"UnlockAnimalView(Clone)/BG/", "OK"},
+            {"UnlockAnimalView(Clone)/BG/", "OK"},          {"AntWaiterView(Clone)/BG/", "Btn_Exit"},
         };
         for (int round = 0; round < 6; ++round) {
             bool any = false;
@@ -128,14 +135,13 @@ protected:
                     Run(1.5f);
                     any = true;
                 }
-            if (!any) return;
+            if (!any) return round > 0;
         }
+        return true;
     }
 };
 
-// Off for now: after map 2's first type is developed, the room's type chosen at the lock's second
-// press does not start its dig yet (nor does a tap on the world reach map 2's lock).
-TEST_F(MapTwoPlayTest, DISABLED_MapTwoIsReachedFromTheBranchMapPlayedAndLeftForMapOneWithBothMapsKept) {
+TEST_F(MapTwoPlayTest, MapTwoIsReachedFromTheBranchMapPlayedAndLeftForMapOneWithBothMapsKept) {
     ASSERT_NO_FATAL_FAILURE(StartColony());
     const int mapOneLevel = RoomOn(1, 1)->CurLevel;
     const int mapOneAnts = Ants(1).CurTotalAntNum();
@@ -167,35 +173,25 @@ TEST_F(MapTwoPlayTest, DISABLED_MapTwoIsReachedFromTheBranchMapPlayedAndLeftForM
     EXPECT_EQ(Ants(2).CurTotalAntNum(), 1);
     EXPECT_EQ(Ants(1).CurTotalAntNum(), mapOneAnts);
     // A new map has no room type yet: the lock opens the research window, where the first type is
-    // developed; the lock's second tap then offers the developed type for the room. (The lock's own
-    // press: a tap on the world at map 2's lock does not reach it yet.)
-    ASSERT_NE(Ctrl(1, 31), nullptr);
-    Ctrl(1, 31)->UnLcokHouseHandler();
+    // developed; the lock's second tap then offers the developed type for the room. The pop-ups
+    // that come on the new map (a skill unlocked, a chest) are closed first, as a player would.
+    Settle();
+    ASSERT_TRUE(TapRoomPart(31, "HouseInfo/LockInfo/LockBg"));
     ASSERT_TRUE(WaitForWindow("HouseResearchView(Clone)", 3.0f));
     Run(1.0f);
-    {
-        // A row of the list is pressed as its click does (it may lie below the list's visible part).
-        auto* develop = TesselEngine::GameObject::Find(std::string(kResearch) + "House/Grid/2#0/GoldDevelop");
-        ASSERT_NE(develop, nullptr);
-        ASSERT_TRUE(develop->activeInHierarchy());
-        auto* button = develop->GetComponent<TesselEngine::Button>();
-        ASSERT_NE(button, nullptr);
-        button->Press();
-    }
+    DismissPopUps();
+    ASSERT_TRUE(Click(std::string(kResearch) + "House/Grid/2#0/GoldDevelop"));
     Run(0.5f);
     ASSERT_FALSE(Houses(2).DevelopedHouseType_List.empty()) << "the first type developed";
+    DismissPopUps();
     ASSERT_TRUE(Click("UIRoot/UIManager/Container/Center/HouseResearchView(Clone)/BG/Info/BG/Exit"));
     Run(1.5f);
-    Ctrl(1, 31)->UnLcokHouseHandler();
+    Settle();
+    ASSERT_TRUE(TapRoomPart(31, "HouseInfo/LockInfo/LockBg"));
     Run(1.0f);
+    DismissPopUps();
     if (Shown("UIRoot/UIManager/Container/Center/HouseResearchView(Clone)")) {
-        // The type's cell turned on as its click does, then the confirm.
-        auto* cell = TesselEngine::GameObject::Find(std::string(kResearch) + "House/Grid/2#0");
-        ASSERT_NE(cell, nullptr);
-        auto* toggle = cell->GetComponent<TesselEngine::Toggle>();
-        ASSERT_NE(toggle, nullptr);
-        ASSERT_TRUE(toggle->interactable()) << "the developed type may be chosen";
-        toggle->SetIsOn(true);
+        ASSERT_TRUE(Click(std::string(kResearch) + "House/Grid/2#0"));
         Run(0.2f);
         ASSERT_TRUE(Click(std::string(kResearch) + "btn_HouseConfirm"));
     } else {
