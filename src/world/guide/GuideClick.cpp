@@ -11,13 +11,16 @@
 bool GuideClick::Hits(float x, float y) const {
     TesselEngine::Camera* cam = TesselEngine::Camera::main();
     if (!cam) return false;
-    // Every layer: the object may sit on the tutorial's highlight layer for the step.
-    TesselEngine::RaycastHit hit;
-    if (!TesselEngine::Physics::RaycastFromScreen(*cam, TesselEngine::Vector2(x, y), hit,
-                                                  TesselEngine::Physics::AllLayers()))
-        return false;
-    TesselEngine::Collider* c = hit.collider();
-    return c && c->gameObject() == gameObject();
+    // Every layer: the object may sit on the tutorial's highlight layer for the step. Every hit
+    // along the ray, not only the nearest: the room's coins lie in front of the room, and while
+    // the step's mask is up nothing can collect them, so a nearest-only test would never pass.
+    const auto hits = TesselEngine::Physics::RaycastAll(cam->ScreenPointToRay(TesselEngine::Vector2(x, y)),
+                                                        TesselEngine::Physics::kInfinity, TesselEngine::Physics::AllLayers());
+    for (const TesselEngine::RaycastHit& hit : hits) {
+        const TesselEngine::Collider* c = hit.collider();
+        if (c && c->gameObject() == gameObject()) return true;
+    }
+    return false;
 }
 
 void GuideClick::Update() {

@@ -107,8 +107,12 @@ protected:
             }
             const std::shared_ptr<GuideBaseInfo> open = Open();
             if (!open) {
-                // Between steps the player closes what pops up (a step waits for the windows).
-                if (!Play([] { return Open() != nullptr; }, 1.0f)) DismissPopUps();
+                // Between steps the player closes what pops up (a step waits for the windows)
+                // and leaves the publicity view by its exit once done calling customers.
+                if (!Play([] { return Open() != nullptr; }, 1.0f)) {
+                    DismissPopUps();
+                    if (Shown(std::string(kMain) + "Mask/Exit")) Click(std::string(kMain) + "Mask/Exit");
+                }
                 t += 0.9f;
                 continue;
             }
