@@ -1,6 +1,8 @@
 // A tour of the game's windows, as a player takes it: from a fresh save on a seeded run, each
 // window is opened by its road (a tab, a button of the main screen, a room, a window's own button,
-// or the pop-up its moment in play sends), its main action used, and closed by its own button.
+// or the pop-up its moment in play sends), its main action used, and closed by its own button;
+// then a new run on the saves the balance tool's scripted player leaves after forty minutes
+// reaches the windows of that later stage (the merge window, the Waiter tab's page).
 // The tour lists every window it reached. It fails on a stand-in panel, a pop-up the queue
 // cannot show, a tutorial request without its row, an error line other than a fresh save's
 // missing files, and on a window template of the package that it neither reached nor names in
@@ -60,14 +62,11 @@ struct Elsewhere {
 const Elsewhere kElsewhere[] = {
     {"RandomEventView", "the event scheduler's pop-up (RandomEventWindowTest, QueueRoadsPlayTest)"},
     {"RichAnimal", "not a window: the rich customer's bubble over the world (RichAnimalTest)"},
-    {"AntWaiterView", "the Waiter tab once a waiter is earned (WaiterPlayTest)"},
     {"PayWaiterView", "the Waiter tab's early unlock (WaiterPlayTest)"},
     {"UnlockWaiterAntView", "medals that earn a waiter (WaiterPlayTest, QueueRoadsPlayTest)"},
     {"UnlockSkillView", "medals that earn a skill (WaiterPlayTest, QueueRoadsPlayTest)"},
-    {"PayBlackAntView", "the black ant team's visit (SpecialAntsTest, QueueRoadsPlayTest)"},
     {"OutLineRewardView", "a return after time away (FirstPlayTest, QueueRoadsPlayTest)"},
-    // The merge button shows once the merge chapter opens it; the tour does not reach it yet.
-    {"MergeAntView", "the main view's merge button (AntWindowsPlayTest)"},
+    {"PayBlackAntView", "the black ant team's visit (SpecialAntsTest, QueueRoadsPlayTest)"},
     {"SynthesisView", "the merge window's help button (AntWindowsTest)"},
     {"UnlockMergeAntView", "a locked place of the merge window (AntWindowsPlayTest)"},
     {"ProAntPayView", "the merge window's ant shop row (AntWindowsPlayTest)"},
@@ -213,6 +212,20 @@ protected:
         go->AddComponent<GuideManager>();
         ASSERT_NO_FATAL_FAILURE(StartMain());
         ASSERT_TRUE(driver->StepUntilQueueIdle(30.0f));
+    }
+
+    // The saves of the later stage in place of this run's, then a new run on them.
+    void LaterStage() {
+        UserDataRoot::Instance().SaveDate();
+        UserDataRoot::Instance().Clear();
+        const std::filesystem::path from = std::filesystem::path(TW_FIXTURES_DIR) / "saves" / "minute40";
+        const std::filesystem::path to = save.path() / "private" / "UserData";
+        for (const auto& e : std::filesystem::directory_iterator(from))
+            if (e.path().extension() == ".bytes")
+                std::filesystem::copy_file(e.path(), to / e.path().filename(),
+                                           std::filesystem::copy_options::overwrite_existing);
+        ASSERT_NO_FATAL_FAILURE(StartMain());
+        ASSERT_TRUE(driver->WaitForView("AntWaiterView(Clone)", 10.0f)) << "windows open:" << OpenWindows();
     }
 
     std::vector<std::string> reached;
@@ -394,6 +407,24 @@ TEST_F(TourPlayTest, EveryWindowOpensByItsRoadDoesItsWorkAndClosesByItsOwnButton
     ASSERT_TRUE(Tap(P("GardenMenuView", "AnimGo/Btn_BackMain")));
     ASSERT_TRUE(WaitTab(UISceneType::Main));
     Run(1.0f);
+
+    // A later stage: the colony the balance tool's scripted player leaves after forty minutes,
+    // played on in a new run from its save. Its sweeper, earned just before the save, is shown
+    // on the Waiter tab as the run starts; then the merge window from the main view's button.
+    ASSERT_NO_FATAL_FAILURE(ClosePopUps());
+    ASSERT_NO_FATAL_FAILURE(LaterStage());
+    ASSERT_NO_FATAL_FAILURE(Opened("AntWaiterView"));
+    ASSERT_NO_FATAL_FAILURE(ClosePopUps());
+    if (GameGlobal::IntoUISceneType != UISceneType::Main) ASSERT_NO_FATAL_FAILURE(TapTab("Main", UISceneType::Main));
+    ASSERT_TRUE(Shown(std::string(kMain) + "Merge")) << "ants merged by the scripted player";
+    ASSERT_TRUE(Tap(std::string(kMain) + "Merge"));
+    ASSERT_NO_FATAL_FAILURE(Opened("MergeAntView"));
+    ASSERT_NO_FATAL_FAILURE(CloseBy("MergeAntView", "BG/Exit"));
+    ASSERT_NO_FATAL_FAILURE(ClosePopUps());
+    ASSERT_NO_FATAL_FAILURE(TapTab("Waiter", UISceneType::Waiter));
+    ASSERT_NO_FATAL_FAILURE(Opened("AntWaiterView"));
+    ASSERT_NO_FATAL_FAILURE(CloseBy("AntWaiterView", "BG/Btn_Exit"));
+    ASSERT_NO_FATAL_FAILURE(TapTab("Main", UISceneType::Main));
 
     // The list of windows reached, and what the tour has not seen.
     ASSERT_NO_FATAL_FAILURE(ClosePopUps());
