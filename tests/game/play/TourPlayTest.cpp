@@ -2,7 +2,8 @@
 // window is opened by its road (a tab, a button of the main screen, a room, a window's own button,
 // or the pop-up its moment in play sends), its main action used, and closed by its own button;
 // then a new run on the saves the balance tool's scripted player leaves after forty minutes
-// reaches the windows of that later stage (the merge window, the Waiter tab's page).
+// reaches the windows of that later stage (the merge window with its help and shop row, the
+// Waiter tab's page).
 // The tour lists every window it reached. It fails on a stand-in panel, a pop-up the queue
 // cannot show, a tutorial request without its row, an error line other than a fresh save's
 // missing files, and on a window template of the package that it neither reached nor names in
@@ -67,9 +68,7 @@ const Elsewhere kElsewhere[] = {
     {"UnlockSkillView", "medals that earn a skill (WaiterPlayTest, QueueRoadsPlayTest)"},
     {"OutLineRewardView", "a return after time away (FirstPlayTest, QueueRoadsPlayTest)"},
     {"PayBlackAntView", "the black ant team's visit (SpecialAntsTest, QueueRoadsPlayTest)"},
-    {"SynthesisView", "the merge window's help button (AntWindowsTest)"},
     {"UnlockMergeAntView", "a locked place of the merge window (AntWindowsPlayTest)"},
-    {"ProAntPayView", "the merge window's ant shop row (AntWindowsPlayTest)"},
     // The pop-ups of moments in play that the tour meets only when they come on its way; each is
     // shown from its request and closed by every one of its buttons in QueueRoadsPlayTest.
     {"SnackView", "a branch's snack stand (QueueRoadsPlayTest)"},
@@ -419,6 +418,13 @@ TEST_F(TourPlayTest, EveryWindowOpensByItsRoadDoesItsWorkAndClosesByItsOwnButton
     ASSERT_TRUE(Shown(std::string(kMain) + "Merge")) << "ants merged by the scripted player";
     ASSERT_TRUE(Tap(std::string(kMain) + "Merge"));
     ASSERT_NO_FATAL_FAILURE(Opened("MergeAntView"));
+    // Its help (the ant kinds) and a high-level ant of its shop row, looked at and left.
+    ASSERT_TRUE(Tap(P("MergeAntView", "BG/Top/Help")));
+    ASSERT_NO_FATAL_FAILURE(Opened("SynthesisView"));
+    ASSERT_NO_FATAL_FAILURE(CloseBy("SynthesisView", "bg/exit"));
+    ASSERT_TRUE(Tap(P("MergeAntView", "BG/Down/BG/Shop/34/Price")));
+    ASSERT_NO_FATAL_FAILURE(Opened("ProAntPayView"));
+    ASSERT_NO_FATAL_FAILURE(CloseBy("ProAntPayView", "BG/Exit"));
     ASSERT_NO_FATAL_FAILURE(CloseBy("MergeAntView", "BG/Exit"));
     ASSERT_NO_FATAL_FAILURE(ClosePopUps());
     ASSERT_NO_FATAL_FAILURE(TapTab("Waiter", UISceneType::Waiter));
