@@ -117,6 +117,25 @@ TEST_F(ViewHooks, AViewClosedAndShownAgainWithinItsLeaveAnimationStaysShown) {
     EXPECT_FLOAT_EQ(view->FindChild("Panel")->transform()->localScale().x, 1.0f);
 }
 
+TEST_F(ViewHooks, AViewShownAgainComesInFrontOfTheViewsOfItsLayerOpenedSince) {
+    GameObject* first = Load("HookProbeView");
+    // A second view of the same layer: another copy of the template.
+    GameObject* second = TesselEngine::Object::Instantiate(*first);
+    ASSERT_NE(second, nullptr);
+    Ui()->ShowView(first);
+    Run(1.0f);
+    Ui()->CloseView(first);
+    Run(1.0f);
+    Ui()->ShowView(second);
+    Run(1.0f);
+    // The cached view comes back while the other is up: it is the one in front.
+    Ui()->ShowView(first);
+    Run(1.0f);
+    ASSERT_TRUE(first->activeInHierarchy() && second->activeInHierarchy());
+    EXPECT_EQ(first->transform()->parent(), second->transform()->parent());
+    EXPECT_GT(first->transform()->GetSiblingIndex(), second->transform()->GetSiblingIndex());
+}
+
 TEST_F(ViewHooks, EachShowRefillsTheTextsInTheLanguageCurrentThen) {
     GameObject* view = Load("HookProbeView");
     Ui()->ShowView(view);

@@ -90,6 +90,10 @@ int UIManager::ShowView(GameObject* view) {
         m_ContainerManager->AddViewToContainer(view, vc->m_UIContainer);
     else
         ContainerManager::AddViewToContainer(view, nullptr);
+    // A cached view shown again comes in front of the views of its layer opened since it was
+    // last up; behind them it could be neither seen nor pressed, and the pop-up queue would wait
+    // on it for ever.
+    view->transform()->SetAsLastSibling();
     const int result = m_LayerManager->AddViewToLayer(view, vc->m_UILayer, vc->m_SingleShow, true);
     m_UIAnimManager->PlayAnimInScreen(vc, kShowAnimTime);
     view->SetActive(true);
