@@ -37,6 +37,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/world/Camera.h"
+#include "engine/world/FracturedChunk.h"
 #include "engine/world/Physics.h"
 #include "engine/world/SpriteRenderer.h"
 #include "rooms/house/RentGold.h"
@@ -555,8 +556,17 @@ void HouseCtrl::TapUpdate() {
     if (!cam) return;
     const TapInput in = TapInput::Read();
     const Vector3 pos = in.pos;
+    // The nearest hit that is not a stone of a dig: the stones still standing in a room whose
+    // dig was paused lie in front of it, and would keep its lock from ever being tapped.
     auto cast = [&](TesselEngine::RaycastHit& hit) {
-        return TesselEngine::Physics::RaycastFromScreen(*cam, TesselEngine::Vector2(pos.x, pos.y), hit);
+        for (const TesselEngine::RaycastHit& h :
+             TesselEngine::Physics::RaycastAll(cam->ScreenPointToRay(TesselEngine::Vector2(pos.x, pos.y)))) {
+            const GameObject* go = h.gameObject();
+            if (go && go->GetComponent<TesselEngine::FracturedChunk>()) continue;
+            hit = h;
+            return true;
+        }
+        return false;
     };
     if (in.DownOnWorld()) {
         TesselEngine::RaycastHit hit;
