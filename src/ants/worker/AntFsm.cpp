@@ -233,6 +233,9 @@ void AntFsm::TurnTo(AntMoveTarget target) {
 
 void AntFsm::EndBuild() {
     _isEndBuild = true;
+    // A super ant came for this dig alone: with it over, the ant walks back to its car, which
+    // is what lets its group leave (else it idled at the start for ever, the car parked).
+    if (AntType == Data::AntType::SuperAnt) _isLeaveBegin = true;
     if (!_isHaveStone) TurnTo(AntMoveTarget::MoveToStartPos);
 }
 

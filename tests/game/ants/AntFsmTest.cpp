@@ -251,7 +251,7 @@ TEST_F(AntFsmTest, ARateOfZeroIsGuarded) {
     EXPECT_FLOAT_EQ(work->animNeedTime, 2.0f * a->_wtTime);
 }
 
-TEST_F(AntFsmTest, SuperAntsLeaveAfterTheirDigsAndCarryingAntsTakeTheirLoadOn) {
+TEST_F(AntFsmTest, SuperAntsLeaveAfterTheirDigsOrTheDigsEndAndCarryingAntsTakeTheirLoadOn) {
     // A super ant with three digs goes home after its third drop.
     AntFsm* big = Ant(AntBirthType::CAR, 1, Kind::SuperAnt);
     EXPECT_TRUE(big->_isAccelerating);
@@ -264,6 +264,24 @@ TEST_F(AntFsmTest, SuperAntsLeaveAfterTheirDigsAndCarryingAntsTakeTheirLoadOn) {
         EXPECT_EQ(big->_isLeaveBegin, drop == 3);
         EXPECT_EQ(big->curMoveTarget, drop == 3 ? AntMoveTarget::MoveToStartPos : AntMoveTarget::MoveToStoneComp);
     }
+    // The dig over before its digs are done: it goes back to its car all the same, and once
+    // there it counts as arrived, so its group can leave; a hired ant only walks to the start.
+    AntFsm* early = Ant(AntBirthType::CAR, 1, Kind::SuperAnt);
+    early->StartBuild(1, 1, nullptr, Stone(Skill::AntSkillType_WT, 1));
+    early->SetSuperAntDigNum(40, 12);
+    early->DropOneStone();
+    EXPECT_FALSE(early->_isLeaveBegin);
+    early->EndBuild();
+    EXPECT_TRUE(early->_isLeaveBegin);
+    EXPECT_EQ(early->curMoveTarget, AntMoveTarget::MoveToStartPos);
+    early->ChangeState(S(AntStateId::Idle));
+    early->FindState(S(AntStateId::Idle))->ActionState(*early, 0.1f);
+    EXPECT_TRUE(early->_isArrivedBirthPos);
+    AntFsm* worker = Ant();
+    worker->StartBuild(1, 1, nullptr, Stone(Skill::AntSkillType_WT, 1));
+    worker->EndBuild();
+    EXPECT_FALSE(worker->_isLeaveBegin);
+    EXPECT_EQ(worker->curMoveTarget, AntMoveTarget::MoveToStartPos);
     // Other kinds ignore the super ant's numbers.
     AntFsm* hired = Ant();
     hired->SetSuperAntDigNum(3, 5);
