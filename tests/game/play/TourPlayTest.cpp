@@ -1,9 +1,10 @@
 // A tour of the game's windows, as a player takes it: from a fresh save on a seeded run, each
 // window is opened by its road (a tab, a button of the main screen, a room, a window's own button,
 // or the pop-up its moment in play sends), its main action used, and closed by its own button;
-// then a new run on the saves the balance tool's scripted player leaves after forty minutes
-// reaches the windows of that later stage (the merge window with its help and shop row, the
-// Waiter tab's page).
+// then a new run, an hour later, on the saves the balance tool's scripted player leaves after
+// forty minutes reaches the windows of that later stage (the earnings while away, the merge
+// window with its help, shop row and locked places, the Waiter tab's page), and plays on until
+// the dig has uncovered a chest, a random event has come and the ant car's black ants have left.
 // The tour lists every window it reached. It fails on a stand-in panel, a pop-up the queue
 // cannot show, a tutorial request without its row, an error line other than a fresh save's
 // missing files, and on a window template of the package that it neither reached nor names in
@@ -11,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -55,30 +57,13 @@ const std::set<std::string> kScreens = {"MainView",     "GameResView",  "TopMenu
                                         "LeftMenuView", "RightMenuView", "MiniMapView", "GameBufferView",
                                         "NewsTip",      "Toast",        "GuideView",    "LoadingView"};
 
-// Windows the tour does not open itself, with where a player meets them and which test does.
+// Templates the tour does not open itself, with where a player meets them and which test does.
 struct Elsewhere {
     const char* window;
     const char* why;
 };
 const Elsewhere kElsewhere[] = {
-    {"RandomEventView", "the event scheduler's pop-up (RandomEventWindowTest, QueueRoadsPlayTest)"},
     {"RichAnimal", "not a window: the rich customer's bubble over the world (RichAnimalTest)"},
-    {"PayWaiterView", "the Waiter tab's early unlock (WaiterPlayTest)"},
-    {"UnlockWaiterAntView", "medals that earn a waiter (WaiterPlayTest, QueueRoadsPlayTest)"},
-    {"UnlockSkillView", "medals that earn a skill (WaiterPlayTest, QueueRoadsPlayTest)"},
-    {"OutLineRewardView", "a return after time away (FirstPlayTest, QueueRoadsPlayTest)"},
-    {"PayBlackAntView", "the black ant team's visit (SpecialAntsTest, QueueRoadsPlayTest)"},
-    {"UnlockMergeAntView", "a locked place of the merge window (AntWindowsPlayTest)"},
-    // The pop-ups of moments in play that the tour meets only when they come on its way; each is
-    // shown from its request and closed by every one of its buttons in QueueRoadsPlayTest.
-    {"SnackView", "a branch's snack stand (QueueRoadsPlayTest)"},
-    {"TreasureChestView", "a chest of a dig or a merge (QueueRoadsPlayTest)"},
-    {"CanDigHouseTipView", "the next room's tip (QueueRoadsPlayTest)"},
-    {"StageGiftView", "a stage's offer (ShopPlayTest, QueueRoadsPlayTest)"},
-    {"UpgradeRewardView", "a room's level reward (QueueRoadsPlayTest)"},
-    {"UnlockAnimalView", "a new customer (QueueRoadsPlayTest)"},
-    {"GetPropView", "props received from a pack (ShopPlayTest)"},
-    {"ShopView", "the right menu's gift and the shop tab's packs (RightMenuTest, QueueRoadsPlayTest)"},
 };
 
 class TourPlayTest : public PlayTest {
@@ -110,26 +95,65 @@ protected:
     // The pop-ups the game brings up on the way, each closed by its own button (a free chest
     // taken, rewards that ask for an ad declined), until the queue is idle.
     void ClosePopUps() {
+        // A window's main action first where it has one that the colony can pay for (a stage's
+        // pack, the black ants' stay, a random event's ad); its plain close after.
         static const std::pair<const char*, const char*> closers[] = {
-            {"TreasureChestView", "BG/OK"},     {"CanDigHouseTipView", "AnimGo/Btn_Ok"},
-            {"StageGiftView", "BG/Exit"},       {"UpgradeRewardView", "BG/Cancel"},
-            {"OutLineRewardView", "BG/Cancel"}, {"UnlockAnimalView", "BG/OK"},
-            {"UnlockSkillView", "Pos/BG/Exit"}, {"UnlockWaiterAntView", "BG/Btn_Ok"},
-            {"SnackView", "BG/OK"},             {"ShopView", "BG/GiftPanel/BG/Exit"},
-            {"ShopView", "BG/BG/Exit"},         {"GetPropView", "BG/Exit"},
+            {"TreasureChestView", "BG/OK"},
+            {"CanDigHouseTipView", "AnimGo/Btn_Ok"},
+            {"StageGiftView", "BG/Grid/Price"},
+            {"StageGiftView", "BG/Exit"},
+            {"UpgradeRewardView", "BG/Cancel"},
+            {"OutLineRewardView", "BG/Cancel"},
+            {"UnlockAnimalView", "BG/OK"},
+            {"UnlockSkillView", "Pos/BG/Exit"},
+            {"UnlockWaiterAntView", "BG/Btn_Ok"},
+            {"SnackView", "BG/OK"},
+            {"ShopView", "BG/GiftPanel/BG/Exit"},
+            {"ShopView", "BG/BG/Exit"},
+            {"GetPropView", "BG/Exit"},
+            {"RandomEventView", "BG/OK"},
+            {"PayBlackAntView", "BG/Panel/Bottom/Buy"},
+            {"PayBlackAntView", "BG/Exit"},
         };
         for (int round = 0; round < 20; ++round) {
             bool any = false;
             for (const auto& [view, button] : closers)
                 if (Shown(P(view, button))) {
+                    // Closed by the button; the same window may come straight back with the
+                    // next of its kind (a second new customer), taken in the next round.
                     ASSERT_NO_FATAL_FAILURE(Opened(view));
-                    ASSERT_NO_FATAL_FAILURE(CloseBy(view, button));
+                    ASSERT_TRUE(Tap(P(view, button))) << view << " has no " << button;
+                    Run(1.2f);
                     any = true;
                 }
             if (!any && driver->StepUntilQueueIdle(0.1f)) return;
             if (!any) Run(0.5f);
         }
         FAIL() << "pop-ups keep coming; windows open:" << OpenWindows();
+    }
+    bool Reached(const std::string& view) const {
+        return std::find(reached.begin(), reached.end(), view) != reached.end();
+    }
+    // Plays on as a player who keeps the game running, the pop-ups of its moments taken as they
+    // come and the right menu's ant car called whenever it is offered, until every one of `views`
+    // has been reached or `seconds` of play are over.
+    void PlayOn(const std::vector<std::string>& views, float seconds) {
+        const std::string car = "UIRoot/UIManager/Container/Right/RightMenuView(Clone)/BG/SuperAnt";
+        auto all = [&] {
+            return std::all_of(views.begin(), views.end(), [&](const std::string& v) { return Reached(v); });
+        };
+        bool called = false;  // the offer on show was taken: its ad plays, then the car comes
+        for (float t = 0.0f; t < seconds && !all(); t += 0.5f) {
+            ASSERT_NO_FATAL_FAILURE(ClosePopUps());
+            if (!Shown(car)) called = false;
+            if (!called && Shown(car) && !Shown(car + "/Not") && Interactable(car)) {
+                ASSERT_TRUE(Tap(car));
+                called = true;
+            }
+            Run(0.5f, 0.1f);
+        }
+        ASSERT_NO_FATAL_FAILURE(ClosePopUps());
+        for (const std::string& v : views) EXPECT_TRUE(Reached(v)) << v << " not met in " << seconds << " s of play";
     }
     void TapTab(const std::string& tab, UISceneType scene) {
         ASSERT_TRUE(Tap(std::string(kMenu) + "Grid/" + tab));
@@ -180,14 +204,6 @@ protected:
         RandomEventManager::SetReseedFromClock(false);
         ASSERT_NO_FATAL_FAILURE(StartMain());
         for (int r = 1; r <= 3; ++r) Room(1, r, r);
-        // The third room's dig ends as the build manager ends it: the next room's record comes.
-        auto* bm = TesselEngine::Object::FindObjectOfType<Nq::Game::BuildManager>();
-        ASSERT_NE(bm, nullptr);
-        bm->EndBuildHouse(1, 3);
-        Run(1.0f);
-        auto* animals = TesselEngine::Object::FindObjectOfType<Nq::Game::AnimalsManager>();
-        ASSERT_NE(animals, nullptr);
-        for (int r = 1; r <= 3; ++r) animals->CheckUnlockAnim(1, r);
         UserInfo& u = User();
         u.isEndGuide = true;
         u.antlibao3 = false;
@@ -212,6 +228,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartMain());
         ASSERT_TRUE(driver->StepUntilQueueIdle(30.0f));
     }
+    // The third room's dig ends as the build manager ends it: the next room's record comes, and
+    // with it the branch's snack stand and the stage's gift.
+    void ThirdRoomDug() {
+        auto* bm = TesselEngine::Object::FindObjectOfType<Nq::Game::BuildManager>();
+        ASSERT_NE(bm, nullptr);
+        bm->EndBuildHouse(1, 3);
+        Run(1.0f);
+        auto* animals = TesselEngine::Object::FindObjectOfType<Nq::Game::AnimalsManager>();
+        ASSERT_NE(animals, nullptr);
+        for (int r = 1; r <= 3; ++r) animals->CheckUnlockAnim(1, r);
+    }
 
     // The saves of the later stage in place of this run's, then a new run on them.
     void LaterStage() {
@@ -223,8 +250,9 @@ protected:
             if (e.path().extension() == ".bytes")
                 std::filesystem::copy_file(e.path(), to / e.path().filename(),
                                            std::filesystem::copy_options::overwrite_existing);
+        // The player comes back an hour after the scripted player left.
+        now += std::chrono::seconds(3600);
         ASSERT_NO_FATAL_FAILURE(StartMain());
-        ASSERT_TRUE(driver->WaitForView("AntWaiterView(Clone)", 10.0f)) << "windows open:" << OpenWindows();
     }
 
     std::vector<std::string> reached;
@@ -233,6 +261,11 @@ protected:
 TEST_F(TourPlayTest, EveryWindowOpensByItsRoadDoesItsWorkAndClosesByItsOwnButtons) {
     InstallAds();
     ASSERT_NO_FATAL_FAILURE(Colony());
+    // The third room's dig ends: the snack stand opens and the stage's gift is offered; its pack
+    // is bought and the props it brings are shown.
+    ASSERT_NO_FATAL_FAILURE(ThirdRoomDug());
+    ASSERT_NO_FATAL_FAILURE(ClosePopUps());
+    for (const char* v : {"SnackView", "StageGiftView", "GetPropView"}) EXPECT_TRUE(Reached(v)) << v;
     for (const char* s : {"MainView", "GameResView", "TopMenuView", "MainMenuView", "LeftMenuView", "RightMenuView"})
         EXPECT_TRUE(Shown(std::string("UIRoot/UIManager/Container/") +
                           (std::string(s) == "MainView" ? "Center/" : "") + s + "(Clone)") ||
@@ -348,10 +381,18 @@ TEST_F(TourPlayTest, EveryWindowOpensByItsRoadDoesItsWorkAndClosesByItsOwnButton
             Run(0.3f);
         }
         ASSERT_EQ(Status(1, 4), UserHouseStatus::UHS_UnLock) << "room 1 at level " << RoomOf(1, 1)->CurLevel;
+        // On to its tenth level, which brings the level's reward.
+        for (int i = 0; i < 20 && !Reached("UpgradeRewardView"); ++i) {
+            ASSERT_NO_FATAL_FAILURE(ClosePopUps());
+            ASSERT_TRUE(Click(P("HouseUpgradeView", "BG/Scroll/Grid/0/btn_Price")));
+            Run(0.3f);
+        }
         ASSERT_NO_FATAL_FAILURE(ClosePopUps());
+        EXPECT_TRUE(Reached("UpgradeRewardView")) << "room 1 at level " << RoomOf(1, 1)->CurLevel;
         ASSERT_NO_FATAL_FAILURE(CloseBy("HouseUpgradeView", "BG/btn_Exit"));
     }
 
+    ASSERT_NO_FATAL_FAILURE(ClosePopUps());
     ASSERT_NO_FATAL_FAILURE(ClosePopUps());
     // The build select window: the game never asks for it (rooms get their types in the research
     // window); it opens on its message, and Close closes it.
@@ -388,6 +429,34 @@ TEST_F(TourPlayTest, EveryWindowOpensByItsRoadDoesItsWorkAndClosesByItsOwnButton
     }
 
     ASSERT_NO_FATAL_FAILURE(ClosePopUps());
+    // The Waiter tab the branch map opened: its page, and at every second showing the next
+    // locked waiter offered early, bought for diamonds.
+    for (int i = 0; i < 4 && !Reached("PayWaiterView"); ++i) {
+        if (GameGlobal::IntoUISceneType != UISceneType::Main) {
+            ASSERT_NO_FATAL_FAILURE(TapTab("Main", UISceneType::Main));
+        }
+        ASSERT_NO_FATAL_FAILURE(TapTab("Waiter", UISceneType::Waiter));
+        ASSERT_NO_FATAL_FAILURE(Opened("AntWaiterView"));
+        if (driver->WaitForView("PayWaiterView(Clone)", 2.0f)) {
+            const int diamonds = Res().Diamond;
+            ASSERT_NO_FATAL_FAILURE(Opened("PayWaiterView"));
+            ASSERT_NO_FATAL_FAILURE(CloseBy("PayWaiterView", "BG/Panel/Bottom/Buy"));
+            EXPECT_LT(Res().Diamond, diamonds);
+            ASSERT_NO_FATAL_FAILURE(ClosePopUps());
+            // The new waiter walks out, and the Waiter tab follows it.
+            ASSERT_TRUE(StepUntil([] { return GameGlobal::IntoUISceneType == UISceneType::Waiter; }, 6.0f));
+            ASSERT_NO_FATAL_FAILURE(Opened("AntWaiterView"));
+            ASSERT_NO_FATAL_FAILURE(CloseBy("AntWaiterView", "BG/Btn_Exit"));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(CloseBy("AntWaiterView", "BG/Btn_Exit"));
+        }
+    }
+    EXPECT_TRUE(Reached("PayWaiterView"));
+    if (GameGlobal::IntoUISceneType != UISceneType::Main) {
+        ASSERT_NO_FATAL_FAILURE(TapTab("Main", UISceneType::Main));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(ClosePopUps());
     // The Garden tab: the garden's menu, its catalogue, a piece bought.
     ASSERT_NO_FATAL_FAILURE(TapTab("Garden", UISceneType::Garden));
     ASSERT_NO_FATAL_FAILURE(Opened("GardenMenuView"));
@@ -395,7 +464,7 @@ TEST_F(TourPlayTest, EveryWindowOpensByItsRoadDoesItsWorkAndClosesByItsOwnButton
     ASSERT_NO_FATAL_FAILURE(Opened("GardenView"));
     {
         const IdleNum gold = Gold();
-        ASSERT_TRUE(Tap(P("GardenView", "Parent/BG/Scroll/Grid/Terrain/TypeItemGrid/2")));
+        ASSERT_TRUE(Tap(P("GardenView", "Parent/BG/Scroll/Grid/Terrain/TypeItemGrid/2"))) << OpenWindows();
         Run(0.6f);
         ASSERT_TRUE(Tap(P("GardenView", "Parent/BuyItemSuccPanel/BG/Btn_Ok")));
         Run(1.0f);
@@ -412,9 +481,20 @@ TEST_F(TourPlayTest, EveryWindowOpensByItsRoadDoesItsWorkAndClosesByItsOwnButton
     // on the Waiter tab as the run starts; then the merge window from the main view's button.
     ASSERT_NO_FATAL_FAILURE(ClosePopUps());
     ASSERT_NO_FATAL_FAILURE(LaterStage());
+    {
+        // The hour away is paid first.
+        const IdleNum gold = Gold();
+        ASSERT_NO_FATAL_FAILURE(Opened("OutLineRewardView"));
+        ASSERT_NO_FATAL_FAILURE(CloseBy("OutLineRewardView", "BG/Cancel"));
+        EXPECT_GT(Gold(), gold);
+    }
     ASSERT_NO_FATAL_FAILURE(Opened("AntWaiterView"));
     ASSERT_NO_FATAL_FAILURE(ClosePopUps());
-    if (GameGlobal::IntoUISceneType != UISceneType::Main) ASSERT_NO_FATAL_FAILURE(TapTab("Main", UISceneType::Main));
+    Res().Diamond += 1000;       // what a player who bought diamonds has
+    User().isEndGuide = true;    // as in the first stage, the tutorial's main line is over
+    if (GameGlobal::IntoUISceneType != UISceneType::Main) {
+        ASSERT_NO_FATAL_FAILURE(TapTab("Main", UISceneType::Main));
+    }
     ASSERT_TRUE(Shown(std::string(kMain) + "Merge")) << "ants merged by the scripted player";
     ASSERT_TRUE(Tap(std::string(kMain) + "Merge"));
     ASSERT_NO_FATAL_FAILURE(Opened("MergeAntView"));
@@ -425,12 +505,42 @@ TEST_F(TourPlayTest, EveryWindowOpensByItsRoadDoesItsWorkAndClosesByItsOwnButton
     ASSERT_TRUE(Tap(P("MergeAntView", "BG/Down/BG/Shop/34/Price")));
     ASSERT_NO_FATAL_FAILURE(Opened("ProAntPayView"));
     ASSERT_NO_FATAL_FAILURE(CloseBy("ProAntPayView", "BG/Exit"));
+    // The first locked place, bought for diamonds.
+    {
+        const std::string grid = P("MergeAntView", "BG/Down/BG/Scroll/Grid");
+        TesselEngine::GameObject* places = TesselEngine::GameObject::Find(grid);
+        ASSERT_NE(places, nullptr);
+        std::string locked;
+        for (int i = 0; i < places->transform()->childCount() && locked.empty(); ++i) {
+            const std::string name = places->transform()->GetChild(i)->gameObject()->name();
+            if (Shown(grid + "/" + name + "/Tip")) locked = grid + "/" + name;
+        }
+        ASSERT_FALSE(locked.empty()) << "a locked place";
+        const int placesOpen = Ants().CurMaxHaveAntNum;
+        ASSERT_TRUE(Tap(locked));
+        ASSERT_NO_FATAL_FAILURE(Opened("UnlockMergeAntView"));
+        ASSERT_NO_FATAL_FAILURE(CloseBy("UnlockMergeAntView", "BG/btn_Unlock"));
+        EXPECT_EQ(Ants().CurMaxHaveAntNum, placesOpen + 1);
+    }
     ASSERT_NO_FATAL_FAILURE(CloseBy("MergeAntView", "BG/Exit"));
     ASSERT_NO_FATAL_FAILURE(ClosePopUps());
     ASSERT_NO_FATAL_FAILURE(TapTab("Waiter", UISceneType::Waiter));
     ASSERT_NO_FATAL_FAILURE(Opened("AntWaiterView"));
     ASSERT_NO_FATAL_FAILURE(CloseBy("AntWaiterView", "BG/Btn_Exit"));
     ASSERT_NO_FATAL_FAILURE(TapTab("Main", UISceneType::Main));
+
+    // The scripted player left the fifth room's dig paused: a tap on its lock goes on with it.
+    {
+        const auto* job = Job(1);
+        ASSERT_NE(job, nullptr);
+        ASSERT_EQ(job->BuildType, BuildType::BT_DigPause);
+        ASSERT_TRUE(TapObject(RoomPart(1, job->HouseId, "HouseInfo/LockInfo/LockBg")));
+        ASSERT_NO_FATAL_FAILURE(ClosePopUps());
+        EXPECT_EQ(Job(1)->BuildType, BuildType::BT_DigComp);
+    }
+    // The game left running: a chest the dig uncovers, a random event, the ant car's black ants
+    // and their offer to stay.
+    ASSERT_NO_FATAL_FAILURE(PlayOn({"TreasureChestView", "RandomEventView", "PayBlackAntView"}, 900.0f));
 
     // The list of windows reached, and what the tour has not seen.
     ASSERT_NO_FATAL_FAILURE(ClosePopUps());
