@@ -86,6 +86,8 @@ protected:
     // Engine-side reactions to the enable state turning on/off and to the object going inactive.
     virtual void OnEnableStateChanged(bool /*enabled*/) {}
     virtual void OnObjectDeactivated() {}
+    // After the object's transform moved under another parent.
+    virtual void OnTransformParentChanged() {}
 
     // Brings the delivered state (Awake, OnEnable/OnDisable) in line with the current state
     // of the object and the component.

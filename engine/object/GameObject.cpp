@@ -84,9 +84,11 @@ void GameObject::AddDetachedChild(GameObject& parent, std::unique_ptr<GameObject
     if (!child) return;
     GameObject* raw = child.get();
     raw->transform_->parent_ = parent.transform_;
+    raw->transform_->MoveColliderCount(nullptr, parent.transform_);
     raw->transform_->Touch();
     raw->SetSceneRecursive(parent.scene_);
     parent.transform_->children_.push_back(std::move(child));
+    parent.transform_->ChildrenChanged();
     raw->RefreshActivation();
 }
 
@@ -100,9 +102,11 @@ GameObject* GameObject::Adopt(std::unique_ptr<GameObject> obj, Transform* parent
             return nullptr;
         }
         raw->transform_->parent_ = parent;
+        raw->transform_->MoveColliderCount(nullptr, parent);
         raw->transform_->Touch();
         raw->SetSceneRecursive(parent->gameObject_->scene_);
         parent->children_.push_back(std::move(obj));
+        parent->ChildrenChanged();
     } else {
         Engine* e = Engine::Current();
         Scene* target = scene ? scene : (e ? e->scenes().defaultScene() : nullptr);
@@ -271,6 +275,7 @@ std::unique_ptr<GameObject> GameObject::ReleaseFromOwner() {
     if (it == list->end()) return nullptr;
     std::unique_ptr<GameObject> own = std::move(*it);
     list->erase(it);
+    if (transform_->parent_) transform_->parent_->ChildrenChanged();
     return own;
 }
 
@@ -301,6 +306,7 @@ void GameObject::DestroyNow() {
         g->KillLife();
     }
     std::unique_ptr<GameObject> own = ReleaseFromOwner();
+    transform_->MoveColliderCount(transform_->parent_, nullptr);
     transform_->parent_ = nullptr;
     SetSceneRecursive(nullptr);
     if (own) Bury(std::move(own));

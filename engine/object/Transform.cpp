@@ -94,11 +94,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Quaternion wr = rotation();
     const Vector3 ws = lossyScale();
     Transform* const oldParent = parent_;
+    MoveColliderCount(oldParent, newParent);
     std::unique_ptr<GameObject> own = g->ReleaseFromOwner();
     if (newParent) {
         parent_ = newParent;
         g->SetSceneRecursive(newParent->gameObject_->scene());
         newParent->children_.push_back(std::move(own));
+        newParent->ChildrenChanged();
     } else {
         parent_ = nullptr;
         g->SetSceneRecursive(oldScene);
@@ -110,6 +112,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     Touch();
     OnParentChanged(oldParent);
+    for (size_t i = 1; i < g->componentCount(); ++i)
+        if (Component* c = g->GetComponentAt(i)) c->OnTransformParentChanged();
     g->RefreshActivation();
 }
 
@@ -270,8 +274,19 @@ std::vector<Transform*>& Transform::ChangedList() {
     return *list;
 }
 
+void Transform::CountCollider(Transform* t, int delta) {
+    for (; t; t = t->parent_) t->collidersBelow_ += delta;
+}
+
+void Transform::MoveColliderCount(Transform* from, Transform* to) const {
+    if (collidersBelow_ == 0 || from == to) return;
+    CountCollider(from, -collidersBelow_);
+    CountCollider(to, collidersBelow_);
+}
+
 void Transform::Touch() {
     stamp_ = ++epoch_;
+    MarkBelow(stamp_);
     if (changedIndex_ < 0) {
         auto& changed = ChangedList();
         changedIndex_ = static_cast<int>(changed.size());

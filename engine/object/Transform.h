@@ -91,6 +91,26 @@ public:
     // colliders that moved.
     static std::vector<Transform*> TakeChanged();
 
+    // Changes below a transform for caches that look at many siblings at once (the cameras'
+    // culling): a cache made when a cull pass began, at epoch E, is stale for the children of
+    // P when P->subtreeStamp() > E. A change marks its transform and the line of parents up to
+    // the first already marked since the last pass began, so this counts any change of a
+    // descendant's local values or parent and any child joining or leaving, since the pass
+    // before the last at the latest.
+    std::uint64_t subtreeStamp() const { return subtreeStamp_; }
+    // Called as a cull pass begins; returns the epoch its caches are made at.
+    static std::uint64_t BeginCullPass() { return cullEpoch_ = epoch_; }
+
+    // A new value of the change counter whenever a child joins or leaves this transform's
+    // list of children (its order aside), so a walk over a subtree can tell it is as it was.
+    std::uint64_t childrenStamp() const { return childrenStamp_; }
+
+    // Colliders registered with a physics world on this node and below it. Kept by the
+    // colliders as they register and leave, and carried along when a subtree is moved, so a
+    // walk of moved subtrees can pass over the branches that hold none (a posed rig's bones).
+    int collidersBelow() const { return collidersBelow_; }
+    static void CountCollider(Transform* t, int delta);
+
     // Reads {"position": [x,y,z], "rotation": [euler degrees] or [x,y,z,w], "scale": [x,y,z] or number}.
     void ReadProperties(const nlohmann::json& props) override;
     // Copies the local values (and, in derived transforms, their layout) of another transform.
@@ -107,12 +127,26 @@ private:
     friend class TemplateBuilder;
 
     void Touch();
+    void ChildrenChanged() {
+        childrenStamp_ = ++epoch_;
+        MarkBelow(childrenStamp_);
+    }
+    void MarkBelow(std::uint64_t stamp) {
+        subtreeStamp_ = stamp;
+        for (Transform* p = parent_; p && p->subtreeStamp_ <= cullEpoch_; p = p->parent_) p->subtreeStamp_ = stamp;
+    }
+    // Moves this subtree's collider count from the line of `from` to the line of `to`.
+    void MoveColliderCount(Transform* from, Transform* to) const;
     // Never destroyed, so transforms released late at exit can still leave it.
     static std::vector<Transform*>& ChangedList();
 
     static inline std::uint64_t epoch_ = 0;
+    static inline std::uint64_t cullEpoch_ = 0;
     std::uint64_t stamp_ = 0;
+    std::uint64_t childrenStamp_ = 0;
+    std::uint64_t subtreeStamp_ = 0;
     int changedIndex_ = -1;
+    int collidersBelow_ = 0;
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     Vector3 localPosition_{0.0f};

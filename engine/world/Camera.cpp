@@ -164,31 +164,52 @@ void Camera::GatherDrawItems(std::vector<DrawItem>& out) const {
     const Quaternion toCamera = t ? glm::inverse(t->rotation()) : Math3D::Identity();
     const float aspectNow = aspect();
     const float tanHalf = std::tan(glm::radians(fieldOfView_) * 0.5f);
+    auto outOfView = [&](const Bounds& b, float& depth) {
+        const Vector3 local = t ? toCamera * (b.center - camPos) : b.center;
+        const float radius = glm::length(b.extents);
+        depth = local.z;
+        if (local.z + radius < nearClip_ || local.z - radius > farClip_) return true;
+        float halfH = orthographicSize_;
+        if (!orthographic_) halfH = std::max(local.z + radius, 0.0f) * tanHalf;
+        return std::fabs(local.x) > halfH * aspectNow + radius || std::fabs(local.y) > halfH + radius;
+    };
     // Renderers come in enable order, so siblings (the chunks of one model) follow each other
     // and share the newest change stamp up their parent chain.
+    const std::uint64_t pass = Transform::BeginCullPass();
+    const std::vector<Renderer*>& list = reg->renderers();
+    std::vector<WorldRegistry::CullEntry>& kept = reg->cullEntries();
     const Transform* lastParent = nullptr;
     std::uint64_t parentNewest = 0;
-    for (const Renderer* r : reg->renderers()) {
+    auto newestUp = [&](const Transform* parent) {
+        if (parent != lastParent || !lastParent) {
+            lastParent = parent;
+            parentNewest = lastParent ? lastParent->newestChangeStamp() : 0;
+        }
+        return parentNewest;
+    };
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Renderer* r = list[i];
+        WorldRegistry::CullEntry& e = kept[i];
+        float depth = 0.0f;
+        // Nothing moved at or above it since its box was kept, and the box is out of view:
+        // passed over without reading the renderer, its object or its transform.
+        if (e.epoch != 0 && e.parent && e.parent->subtreeStamp() <= e.epoch && newestUp(e.parent) <= e.epoch &&
+            outOfView(e.world, depth))
+            continue;
         if (!r || !r->isActiveAndEnabled() || !r->gameObject()) continue;
         if (!cullingMask_.Contains(r->gameObject()->layer())) continue;
         const Transform* rt = r->transform();
         if (!rt) continue;
-        if (rt->parent() != lastParent || !lastParent) {
-            lastParent = rt->parent();
-            parentNewest = lastParent ? lastParent->newestChangeStamp() : 0;
-        }
-        const Bounds b = r->BoundsGivenChain(*rt, std::max(rt->changeStamp(), parentNewest));
-        const Vector3 local = t ? toCamera * (b.center - camPos) : b.center;
-        const float radius = glm::length(b.extents);
-        if (local.z + radius < nearClip_ || local.z - radius > farClip_) continue;
-        float halfH = orthographicSize_;
-        if (!orthographic_) halfH = std::max(local.z + radius, 0.0f) * tanHalf;
-        if (std::fabs(local.x) > halfH * aspectNow + radius || std::fabs(local.y) > halfH + radius) continue;
+        const Bounds b = r->BoundsGivenChain(*rt, std::max(rt->changeStamp(), newestUp(rt->parent())));
+        e.world = b;
+        e.parent = rt->parent();
+        e.epoch = e.kept ? pass : 0;
+        if (outOfView(b, depth)) continue;
         DrawItem d;
         d.renderer = r;
         d.sortingLayer = r->sortingLayer();
         d.sortingOrder = r->sortingOrder();
-        d.depth = local.z;
+        d.depth = depth;
         d.bounds = b;
         out.push_back(d);
     }

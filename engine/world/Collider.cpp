@@ -71,12 +71,16 @@ void Collider::OnEnable() {
     registeredWith_ = e;
     shapeVersion_ = 0;
     PhysicsWorld::Obtain(*e).Add(*this);
+    countedOn_ = transform();
+    Transform::CountCollider(countedOn_, 1);
 }
 
 void Collider::OnDisable() {
     if (!registeredWith_) return;
     if (PhysicsWorld* w = PhysicsWorld::Of(registeredWith_)) w->Remove(*this);
     registeredWith_ = nullptr;
+    Transform::CountCollider(countedOn_, -1);
+    countedOn_ = nullptr;
 }
 
 }  // namespace TesselEngine

@@ -65,6 +65,7 @@ private:
     mutable std::uint64_t shapeStamp_ = 0;    // transform epoch of the cached shape
     mutable std::uint64_t shapeVersion_ = 0;  // shape epoch of the cached shape
     Engine* registeredWith_ = nullptr;
+    Transform* countedOn_ = nullptr;  // the transform whose line counts this collider
     int slot_ = -1;
     bool worldDirty_ = false;
 };

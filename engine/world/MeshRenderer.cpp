@@ -24,6 +24,7 @@ void MeshRenderer::ReadProperties(const nlohmann::json& p) {
     JsonProps::Read(p, "size", size_);
     if (const auto* c = JsonProps::Find(p, "color"))
         if (!Color::FromJson(*c, color_)) JsonProps::Bad("color", "[r, g, b(, a)] or \"#RRGGBB(AA)\"");
+    LocalBoundsChanged();
 }
 
 }  // namespace TesselEngine

@@ -15,9 +15,15 @@ public:
     Shape shape() const { return shape_; }
     void SetShape(Shape s) { shape_ = s; }
     const Vector3& center() const { return center_; }
-    void SetCenter(const Vector3& c) { center_ = c; }
+    void SetCenter(const Vector3& c) {
+        center_ = c;
+        LocalBoundsChanged();
+    }
     const Vector3& size() const { return size_; }
-    void SetSize(const Vector3& s) { size_ = s; }
+    void SetSize(const Vector3& s) {
+        size_ = s;
+        LocalBoundsChanged();
+    }
     // The drawn colour: the first material's main colour when there is a material, else this.
     Color color() const;
     void SetColor(const Color& c) { color_ = c; }

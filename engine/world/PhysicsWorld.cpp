@@ -148,7 +148,7 @@ void PhysicsWorld::DrainTransformChanges() {
     // Otherwise each moved subtree is walked once: a node below another moved node is covered.
     std::vector<const Transform*> stack;
     for (const Transform* root : changed) {
-        if (movedAtOrAbove(root->parent())) continue;
+        if (root->collidersBelow() == 0 || movedAtOrAbove(root->parent())) continue;
         stack.push_back(root);
         while (!stack.empty()) {
             const Transform* t = stack.back();
@@ -158,7 +158,10 @@ void PhysicsWorld::DrainTransformChanges() {
             for (size_t i = 1; i < g->componentCount(); ++i)
                 if (auto* c = dynamic_cast<Collider*>(g->GetComponentAt(i)))
                     if (PhysicsWorld* w = Of(c->registeredWith_)) w->MarkDirty(*c);
-            for (int i = 0; i < t->childCount(); ++i) stack.push_back(t->GetChild(i));
+            for (int i = 0; i < t->childCount(); ++i) {
+                const Transform* child = t->GetChild(i);
+                if (child && child->collidersBelow() > 0) stack.push_back(child);
+            }
         }
     }
 }

@@ -106,6 +106,14 @@ void Renderer::OnEnable() {
     WorldRegistry::Obtain(*e).AddRenderer(*this);
 }
 
+void Renderer::LocalBoundsChanged() {
+    if (WorldRegistry* reg = registeredWith_ ? WorldRegistry::Of(registeredWith_) : nullptr) reg->ForgetCullEntry(*this);
+}
+
+void Renderer::OnTransformParentChanged() {
+    LocalBoundsChanged();
+}
+
 void Renderer::OnDisable() {
     if (!registeredWith_) return;
     if (WorldRegistry* reg = WorldRegistry::Of(registeredWith_)) reg->RemoveRenderer(*this);

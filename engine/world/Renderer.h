@@ -54,6 +54,13 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnTransformParentChanged() override;
+
+    // Renderers whose local box changes only through their own setters say so here and call
+    // LocalBoundsChanged from them; the cameras may then pass over them unread while nothing
+    // moved. The others are read every time.
+    virtual bool KeepsLocalBounds() const { return false; }
+    void LocalBoundsChanged();
 
 private:
     friend class WorldRegistry;

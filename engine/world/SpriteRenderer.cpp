@@ -26,6 +26,7 @@ void SpriteRenderer::ReadProperties(const nlohmann::json& p) {
     JsonProps::Read(p, "flipX", flipX_);
     JsonProps::Read(p, "flipY", flipY_);
     JsonProps::Read(p, "size", size_);
+    LocalBoundsChanged();
 }
 
 }  // namespace TesselEngine

@@ -25,13 +25,19 @@ public:
     bool flipY() const { return flipY_; }
     void SetFlipY(bool f) { flipY_ = f; }
     const Vector2& size() const { return size_; }
-    void SetSize(const Vector2& s) { size_ = s; }
+    void SetSize(const Vector2& s) {
+        size_ = s;
+        LocalBoundsChanged();
+    }
 
     Bounds localBounds() const override { return Bounds(Vector3(0.0f), Vector3(size_, 0.0f)); }
 
     // Renderer's members and {"sprite": "Folder/Name", "color", "flipX", "flipY", "size": [w, h]}.
     void ReadProperties(const nlohmann::json& props) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<SpriteRenderer>(*this); }
+
+protected:
+    bool KeepsLocalBounds() const override { return true; }
 
 private:
     std::string spriteFolder_;

@@ -38,6 +38,15 @@ void WorldRegistry::AddRenderer(Renderer& r) {
     r.slot_ = static_cast<int>(renderers_.size());
     r.serial_ = nextSerial_++;
     renderers_.push_back(&r);
+    CullEntry e;
+    e.kept = r.KeepsLocalBounds();
+    cull_.push_back(e);
+}
+
+void WorldRegistry::ForgetCullEntry(const Renderer& r) {
+    const int slot = r.slot_;
+    if (slot >= 0 && static_cast<size_t>(slot) < renderers_.size() && renderers_[static_cast<size_t>(slot)] == &r)
+        cull_[static_cast<size_t>(slot)].epoch = 0;
 }
 
 void WorldRegistry::RemoveRenderer(Renderer& r) {
@@ -48,6 +57,8 @@ void WorldRegistry::RemoveRenderer(Renderer& r) {
     renderers_[static_cast<size_t>(slot)] = last;
     last->slot_ = slot;
     renderers_.pop_back();
+    cull_[static_cast<size_t>(slot)] = cull_.back();
+    cull_.pop_back();
     r.slot_ = -1;
     DropIfEmpty();
 }

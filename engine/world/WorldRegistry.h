@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/world/Bounds.h"
+
 namespace TesselEngine {
 
 class Camera;
+class Transform;
 class Engine;
 class Renderer;
 
@@ -28,6 +31,19 @@ public:
     void RemoveRenderer(Renderer& r);
     const std::vector<Renderer*>& renderers() const { return renderers_; }
 
+    // What the cameras' culling keeps of each renderer, slot for slot: its world box, the
+    // cull epoch it was worked out at (0: not known) and the parent its transform had then.
+    // Renderers whose box depends only on what they report (LocalBoundsChanged) are kept;
+    // the others are read every pass.
+    struct CullEntry {
+        Bounds world;
+        std::uint64_t epoch = 0;
+        const Transform* parent = nullptr;
+        bool kept = false;
+    };
+    std::vector<CullEntry>& cullEntries() { return cull_; }
+    void ForgetCullEntry(const Renderer& r);
+
     Engine* engine() const { return engine_; }
 
 private:
@@ -36,6 +52,7 @@ private:
     Engine* engine_;
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;
+    std::vector<CullEntry> cull_;
     std::uint64_t nextSerial_ = 1;
 };
 

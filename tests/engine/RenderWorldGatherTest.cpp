@@ -88,6 +88,61 @@ TEST_F(WorldTest, CulledBoxesFollowChangesAnywhereUpTheChain) {
     EXPECT_EQ(cam->GatherDrawItems().size(), 2u);
 }
 
+// The boxes kept of renderers that did not move let a camera pass over them unread; what a
+// kept box may miss must still show: a chunk moving by itself among still siblings, a change
+// between the passes of two cameras, a chunk taken from a parent that is then destroyed, a
+// mesh resized or moved off-centre.
+TEST_F(WorldTest, KeptBoxesSeeEveryChangeBetweenPassesOfOneOrMoreCameras) {
+    Camera* cam = MakeCamera("Cam", true, Vector3(0, 0, -10));
+    cam->SetOrthographicSize(5);  // 20 x 10 units
+    Camera* other = MakeCamera("Other", true, Vector3(500, 0, -10));
+    other->SetOrthographicSize(5);
+    GameObject* model = GameObject::Create("Model");
+    std::vector<GameObject*> chunks;
+    for (int i = 0; i < 50; ++i) {
+        GameObject* c = GameObject::Create("Chunk", model->transform());
+        c->transform()->SetLocalPosition(Vector3(100.0f + static_cast<float>(i), 0, 0));
+        c->AddComponent<SpriteRenderer>()->SetSprite("Demo/stone");
+        chunks.push_back(c);
+    }
+    GameObject* box = GameObject::Create("Box");
+    box->transform()->SetPosition(Vector3(0, 20, 0));
+    auto* mesh = box->AddComponent<MeshRenderer>();
+    std::vector<DrawItem> items;
+    auto shown = [&](Camera* c) {
+        c->GatherDrawItems(items);
+        return items.size();
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        EXPECT_EQ(shown(cam), 0u);
+        EXPECT_EQ(shown(other), 0u);
+    }
+    chunks[7]->transform()->SetLocalPosition(Vector3(2, 0, 0));
+    EXPECT_EQ(shown(cam), 1u) << "one chunk moved into the view by itself";
+    EXPECT_EQ(shown(other), 0u);
+    chunks[8]->transform()->SetLocalPosition(Vector3(500, 0, 0));
+    EXPECT_EQ(shown(cam), 1u);
+    chunks[9]->transform()->SetLocalPosition(Vector3(501, 0, 0));
+    EXPECT_EQ(shown(other), 2u) << "moved after the first camera's pass, before the second's";
+    EXPECT_EQ(shown(cam), 1u);
+
+    GameObject* holder = GameObject::Create("Holder");
+    holder->transform()->SetPosition(Vector3(300, 0, 0));
+    chunks[10]->transform()->SetParent(holder->transform(), true);
+    EXPECT_EQ(shown(cam), 1u);
+    chunks[10]->transform()->SetParent(model->transform(), true);
+    Object::DestroyImmediate(holder);
+    engine->Step(0.016f);  // the holder's memory is released
+    EXPECT_EQ(shown(cam), 1u);
+    model->transform()->SetPosition(Vector3(-108, 0, 0));
+    EXPECT_EQ(shown(cam), 16u) << "chunks 0 to 18 reach x -8 to 10, less the three moved away";
+
+    mesh->SetSize(Vector3(1, 38, 1));
+    EXPECT_EQ(shown(cam), 17u) << "the resized mesh reaches into the view";
+    mesh->SetCenter(Vector3(0, 40, 0));
+    EXPECT_EQ(shown(cam), 16u);
+}
+
 // A frame kept from one frame to the next is gathered again into the same storage.
 TEST_F(WorldTest, KeptFrameIsRegatheredIntoItsOwnStorage) {
     MakeCamera("Cam", true, Vector3(0, 0, -10));

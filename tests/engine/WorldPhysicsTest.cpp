@@ -300,3 +300,61 @@ TEST_F(WorldTest, ChangedTransformsAreListedOnceAndLeaveWhenDestroyed) {
 
 }  // namespace
 }  // namespace EngineTests
+
+namespace EngineTests {
+namespace {
+
+// Moved subtrees are searched for colliders through the counts each transform keeps of the
+// colliders below it: the counts follow enabling, re-parenting, copies and destruction, and a
+// collider deep under a moved rig still follows it when the world holds many others.
+TEST_F(WorldTest, CollidersBelowFollowTheTreeAndMovedRigsStillMoveTheirColliders) {
+    for (int i = 0; i < 60; ++i) Box("Far" + std::to_string(i), Vector3(100.0f + 2.0f * static_cast<float>(i), 50, 0));
+    auto rig = [&](const char* name) {
+        GameObject* root = GameObject::Create(name);
+        Transform* t = root->transform();
+        for (int depth = 0; depth < 4; ++depth) {
+            for (int side = 0; side < 3; ++side) GameObject::Create("Loose", t);
+            t = GameObject::Create("Bone", t)->transform();
+        }
+        return std::make_pair(root, t);
+    };
+    auto [a, aTip] = rig("RigA");
+    auto [b, bTip] = rig("RigB");
+    GameObject* tool = Box("Tool", Vector3(0), Vector3(1), 0, aTip);
+    EXPECT_EQ(a->transform()->collidersBelow(), 1);
+    EXPECT_EQ(aTip->collidersBelow(), 1);
+    EXPECT_EQ(a->transform()->GetChild(0)->collidersBelow(), 0);
+    RaycastHit hit;
+    for (float x : {3.0f, -7.0f}) {
+        a->transform()->SetPosition(Vector3(x, 0, 0));
+        for (int i = 0; i < a->transform()->childCount(); ++i)  // the rig's loose nodes move too
+            a->transform()->GetChild(i)->SetLocalEulerAngles(Vector3(0, 0, x));
+        ASSERT_TRUE(Physics::Raycast(Ray(Vector3(x, 0, -10), Vector3(0, 0, 1)), hit)) << x;
+        EXPECT_EQ(hit.collider(), tool->GetComponent<BoxCollider>());
+    }
+
+    tool->transform()->SetParent(bTip, false);
+    EXPECT_EQ(a->transform()->collidersBelow(), 0);
+    EXPECT_EQ(b->transform()->collidersBelow(), 1);
+    b->transform()->SetPosition(Vector3(20, 0, 0));
+    EXPECT_TRUE(Physics::Raycast(Ray(Vector3(20, 0, -10), Vector3(0, 0, 1)), hit));
+    EXPECT_FALSE(Physics::Raycast(Ray(Vector3(-7, 0, -10), Vector3(0, 0, 1)), hit));
+
+    tool->SetActive(false);
+    EXPECT_EQ(b->transform()->collidersBelow(), 0);
+    tool->SetActive(true);
+    EXPECT_EQ(b->transform()->collidersBelow(), 1);
+    GameObject* copy = Object::Instantiate(*b, a->transform());
+    EXPECT_EQ(a->transform()->collidersBelow(), 1);
+    EXPECT_EQ(copy->transform()->collidersBelow(), 1);
+    Object::DestroyImmediate(b);
+    EXPECT_EQ(a->transform()->collidersBelow(), 1);
+    Object::DestroyImmediate(copy);
+    EXPECT_EQ(a->transform()->collidersBelow(), 0);
+    a->transform()->SetPosition(Vector3(0));
+    EXPECT_FALSE(Physics::Raycast(Ray(Vector3(0, 0, -10), Vector3(0, 0, 1)), hit));
+    EXPECT_TRUE(Physics::Raycast(Ray(Vector3(100, 50, -10), Vector3(0, 0, 1)), hit));
+}
+
+}  // namespace
+}  // namespace EngineTests

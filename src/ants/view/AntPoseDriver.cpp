@@ -184,9 +184,7 @@ void AntPoseDriver::Apply(float dt) {
     pose_ = target;
     PoseBones(pose_);
     PlaceFollowers();
-    MirrorLoose(model);
-    for (auto& r : extraRoots_)
-        if (Transform* t = r.get()) MirrorLoose(t);
+    MirrorAllLoose(model);
     ApplyVariants();
     // Forget nodes that are gone, so a new node at a reused address starts unmirrored.
     if (marks_.size() > 256) std::erase_if(marks_, [](const auto& kv) { return !kv.second.watch.Alive(); });
@@ -229,8 +227,26 @@ bool AntPoseDriver::IsStructural(const Transform* t) const {
     return structural_.count(t) > 0;
 }
 
+void AntPoseDriver::MirrorAllLoose(Transform* model) {
+    // Every loose node was mirrored to the facing of the last walk; with the same facing and
+    // no child come or gone under the nodes walked through, a walk would change nothing.
+    bool same = walkedFacing_ == facing_;
+    for (const WalkedNode& w : walked_) {
+        if (!same) break;
+        const Transform* t = w.node.get();
+        same = t && t->childrenStamp() == w.childrenStamp;
+    }
+    if (same) return;
+    walked_.clear();
+    walkedFacing_ = facing_;
+    MirrorLoose(model);
+    for (auto& r : extraRoots_)
+        if (Transform* t = r.get()) MirrorLoose(t);
+}
+
 void AntPoseDriver::MirrorLoose(Transform* t) {
     if (!t) return;
+    walked_.push_back(WalkedNode{t, t->childrenStamp()});
     const bool want = facing_ < 0;
     for (int i = 0; i < t->childCount(); ++i) {
         Transform* c = t->GetChild(i);

@@ -7,6 +7,7 @@
 // the rig: bones are posed mirrored, and every other node hanging from the rig (sprites,
 // attached tools and outfits) is mirrored as a whole - placement mirrored, x scale negative -
 // once when the facing changes or when it first appears.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -70,11 +71,19 @@ private:
         TesselEngine::LifeWatch watch;
         bool mirrored = false;
     };
+    // A node the last mirror walk went through, with its children as they were then.
+    struct WalkedNode {
+        TesselEngine::ObjectRef<TesselEngine::Transform> node;
+        std::uint64_t childrenStamp = 0;
+    };
 
     void Bind();
     void UpdateFacing();
     void PoseBones(const AntPose& pose);
     void PlaceFollowers();
+    // Mirrors what hangs loose below the model and the extra roots, when the facing or the
+    // nodes below the rig changed since the last walk.
+    void MirrorAllLoose(TesselEngine::Transform* model);
     void MirrorLoose(TesselEngine::Transform* t);
     void ApplyVariants();
     bool IsStructural(const TesselEngine::Transform* t) const;
@@ -98,6 +107,8 @@ private:
     // Posed nodes and their ancestors below the root (plain pointers: children of this
     // object, compared only, never followed once gone).
     std::unordered_set<const TesselEngine::Transform*> structural_;
+    std::vector<WalkedNode> walked_;
+    int walkedFacing_ = 0;  // the facing of the last mirror walk (0: none yet)
 
     int facing_ = 1;
     float tilt_ = 0.0f;
