@@ -132,10 +132,10 @@ void Engine::Step(float dt) {
     RunHooks(FramePhase::Input);
     RunFixedSteps();
     RunPendingStarts();
-    WalkUpdating([](Behaviour* b) { b->Update(); });
+    WalkUpdating(Behaviour::kUpdate, [](Behaviour* b) { b->Update(); });
     RunHooks(FramePhase::Routines);
     RunHooks(FramePhase::Tweens);
-    WalkUpdating([](Behaviour* b) { b->LateUpdate(); });
+    WalkUpdating(Behaviour::kLateUpdate, [](Behaviour* b) { b->LateUpdate(); });
     RunHooks(FramePhase::Render);
     RunHooks(FramePhase::EndOfFrame);
     RunDeferredDestroys();
@@ -238,19 +238,34 @@ void Engine::OnBehaviourEnabled(Behaviour& b) {
         }
         return;
     }
-    if (b.updateSlot_ < 0) {
-        b.updateSlot_ = static_cast<int>(updating_.size());
-        updating_.push_back(&b);
+    ListBehaviour(b);
+}
+
+void Engine::ListBehaviour(Behaviour& b) {
+    if (b.listed_) return;
+    b.listed_ = true;
+    ++listedCount_;
+    for (int k = 0; k < Behaviour::kFrameCalls; ++k) {
+        if (b.emptyCalls_ & (1u << k)) continue;
+        b.callSlots_[k] = static_cast<int>(calls_[k].size());
+        calls_[k].push_back(&b);
     }
 }
 
-void Engine::OnBehaviourDisabled(Behaviour& b) {
-    const int slot = b.updateSlot_;
-    if (slot >= 0 && static_cast<size_t>(slot) < updating_.size() && updating_[static_cast<size_t>(slot)] == &b) {
-        updating_[static_cast<size_t>(slot)] = nullptr;
-        ++updateHoles_;
+void Engine::DropCall(Behaviour& b, int call) {
+    const int slot = b.callSlots_[call];
+    auto& list = calls_[call];
+    if (slot >= 0 && static_cast<size_t>(slot) < list.size() && list[static_cast<size_t>(slot)] == &b) {
+        list[static_cast<size_t>(slot)] = nullptr;
+        ++callHoles_[call];
     }
-    b.updateSlot_ = -1;
+    b.callSlots_[call] = -1;
+}
+
+void Engine::OnBehaviourDisabled(Behaviour& b) {
+    if (b.listed_ && listedCount_ > 0) --listedCount_;
+    b.listed_ = false;
+    for (int k = 0; k < Behaviour::kFrameCalls; ++k) DropCall(b, k);
 }
 
 void Engine::NotifyDeactivated(Behaviour& b) {
@@ -288,7 +303,7 @@ void Engine::RunFixedSteps() {
         fixedAccumulator_ = std::max(0.0, fixedAccumulator_ - fdt);
         fixedTime_ += fdt;
         inFixedStep_ = true;
-        WalkUpdating([](Behaviour* b) { b->FixedUpdate(); });
+        WalkUpdating(Behaviour::kFixedUpdate, [](Behaviour* b) { b->FixedUpdate(); });
         RunHooks(FramePhase::AfterFixedStep);
         inFixedStep_ = false;
         ++steps;
@@ -305,34 +320,36 @@ void Engine::RunPendingStarts() {
         if (b->started_ || !b->isActiveAndEnabled() || b->registeredEngine_ != this) continue;
         b->started_ = true;
         b->Start();
-        if (w.Alive() && b->isActiveAndEnabled() && b->updateSlot_ < 0) {
-            b->updateSlot_ = static_cast<int>(updating_.size());
-            updating_.push_back(b);
-        }
+        if (w.Alive() && b->isActiveAndEnabled()) ListBehaviour(*b);
     }
 }
 
 template <typename Fn>
-void Engine::WalkUpdating(Fn&& call) {
+void Engine::WalkUpdating(int list, Fn&& call) {
     // Index walk over the behaviours listed when it began: ones enabled meanwhile are appended
     // past the end, ones disabled or destroyed leave a null slot.
     ++walking_;
-    const size_t n = updating_.size();
+    const auto& behaviours = calls_[list];
+    const size_t n = behaviours.size();
     for (size_t i = 0; i < n; ++i)
-        if (Behaviour* b = updating_[i]) call(b);
+        if (Behaviour* b = behaviours[i]) call(b);
     --walking_;
 }
 
 void Engine::CompactUpdating() {
-    if (walking_ > 0 || updateHoles_ == 0) return;
-    size_t j = 0;
-    for (Behaviour* b : updating_) {
-        if (!b) continue;
-        b->updateSlot_ = static_cast<int>(j);
-        updating_[j++] = b;
+    if (walking_ > 0) return;
+    for (int k = 0; k < Behaviour::kFrameCalls; ++k) {
+        if (callHoles_[k] == 0) continue;
+        auto& list = calls_[k];
+        size_t j = 0;
+        for (Behaviour* b : list) {
+            if (!b) continue;
+            b->callSlots_[k] = static_cast<int>(j);
+            list[j++] = b;
+        }
+        list.resize(j);
+        callHoles_[k] = 0;
     }
-    updating_.resize(j);
-    updateHoles_ = 0;
 }
 
 void Engine::RunDeferredDestroys() {

@@ -90,7 +90,7 @@ public:
     // Objects in all loaded scenes, children included.
     size_t CountGameObjects() const;
     // Behaviours currently receiving Update (for diagnostics and tests).
-    size_t updatingBehaviourCount() const { return updating_.size() - updateHoles_; }
+    size_t updatingBehaviourCount() const { return listedCount_; }
 
 private:
     friend class Object;
@@ -100,6 +100,9 @@ private:
     void ScheduleDestroy(Object* obj, float delay);
     void OnBehaviourEnabled(Behaviour& b);
     void OnBehaviourDisabled(Behaviour& b);
+    void ListBehaviour(Behaviour& b);
+    // Takes a behaviour off one call's list (its own is the empty one).
+    void DropCall(Behaviour& b, int call);
     void NotifyDeactivated(Behaviour& b);
 
     struct Hook {
@@ -121,7 +124,7 @@ private:
     void RunFixedSteps();
     void RunPendingStarts();
     template <typename Fn>
-    void WalkUpdating(Fn&& call);
+    void WalkUpdating(int list, Fn&& call);
     void CompactUpdating();
     void RunDeferredDestroys();
     void SendApplicationEvent(const std::function<void(Behaviour&)>& send);
@@ -141,8 +144,11 @@ private:
     bool suspended_ = false;
     bool quitRequested_ = false;
 
-    std::vector<Behaviour*> updating_;
-    size_t updateHoles_ = 0;
+    // The started, active and enabled behaviours in enable order, one list per frame call
+    // (Update, FixedUpdate, LateUpdate), without the ones whose call is the empty one.
+    std::vector<Behaviour*> calls_[3];
+    size_t callHoles_[3] = {0, 0, 0};
+    size_t listedCount_ = 0;
     int walking_ = 0;
     std::vector<std::pair<Behaviour*, LifeWatch>> pendingStart_;
 

@@ -23,7 +23,12 @@ Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.
 
 Behaviour::~Behaviour() {
     // Normally unlisted by OnDisable; this covers trees dropped without destruction.
-    if (registeredEngine_ && updateSlot_ >= 0) registeredEngine_->OnBehaviourDisabled(*this);
+    if (registeredEngine_ && listed_) registeredEngine_->OnBehaviourDisabled(*this);
+}
+
+void Behaviour::NoCall(FrameCall call) {
+    emptyCalls_ = static_cast<unsigned char>(emptyCalls_ | (1u << call));
+    if (registeredEngine_) registeredEngine_->DropCall(*this, call);
 }
 
 RoutineScheduler* Behaviour::scheduler() const {

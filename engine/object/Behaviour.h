@@ -50,9 +50,6 @@ protected:
     Behaviour(const Behaviour& other);
 
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
     // Sent to active, enabled behaviours when the app is suspended/resumed and before it quits.
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
@@ -64,13 +61,24 @@ protected:
 private:
     friend class Engine;
 
+    // The per-frame calls. Overrides may be public or protected; these empty ones are private,
+    // so that no override calls them: the first time the engine finds one of them is a
+    // behaviour's own, it takes the behaviour off that call's list.
+    virtual void Update() { NoCall(kUpdate); }
+    virtual void FixedUpdate() { NoCall(kFixedUpdate); }
+    virtual void LateUpdate() { NoCall(kLateUpdate); }
+    enum FrameCall { kUpdate, kFixedUpdate, kLateUpdate, kFrameCalls };
+    void NoCall(FrameCall call);
+
     RoutineScheduler* scheduler() const;
 
     bool enabled_ = true;
     bool started_ = false;
     bool startQueued_ = false;
-    Engine* registeredEngine_ = nullptr;  // engine whose update list holds this behaviour
-    int updateSlot_ = -1;                 // index in that list, -1 when not listed
+    bool listed_ = false;                 // on the frame call lists of registeredEngine_
+    unsigned char emptyCalls_ = 0;        // bits of the FrameCalls found to be the empty ones
+    Engine* registeredEngine_ = nullptr;  // engine whose update lists hold this behaviour
+    int callSlots_[kFrameCalls] = {-1, -1, -1};  // index in each call's list, -1 when not there
 };
 
 }  // namespace TesselEngine

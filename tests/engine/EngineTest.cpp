@@ -178,3 +178,82 @@ TEST_F(EngineLoop, InstanceIdsAreUniqueAndCopiesGetFreshOnes) {
 
 } // namespace
 } // namespace EngineTests
+
+namespace EngineTests {
+namespace {
+
+// A behaviour that answers one frame call only.
+class OneCall : public Behaviour {
+public:
+    enum Which { kFixed, kLate };
+    OneCall(std::string id_, Which which) : id(std::move(id_)), which_(which) {}
+    std::string id;
+
+protected:
+    void FixedUpdate() override {
+        if (which_ == kFixed) Events().push_back(id + ".FixedUpdate");
+    }
+    void LateUpdate() override {
+        if (which_ == kLate) Events().push_back(id + ".LateUpdate");
+    }
+
+private:
+    Which which_;
+};
+
+class LateOnly : public Behaviour {
+public:
+    explicit LateOnly(std::string id_) : id(std::move(id_)) {}
+    std::string id;
+
+protected:
+    void LateUpdate() override { Events().push_back(id + ".LateUpdate"); }
+};
+
+class FixedOnly : public Behaviour {
+public:
+    explicit FixedOnly(std::string id_) : id(std::move(id_)) {}
+    std::string id;
+
+protected:
+    void FixedUpdate() override { Events().push_back(id + ".FixedUpdate"); }
+};
+
+// Behaviours that leave a frame call to the empty one of Behaviour are not called for it again;
+// their other calls go on, in the order the behaviours were enabled, across disabling and
+// enabling again.
+TEST_F(EngineLoop, BehavioursLeaveTheListsOfTheirEmptyCallsAndKeepTheirOrderInTheOthers) {
+    GameObject* g = GameObject::Create("G");
+    auto* l1 = g->AddComponent<LateOnly>("L1");
+    g->AddComponent<Probe>("P");
+    auto* fixed = g->AddComponent<FixedOnly>("F");
+    g->AddComponent<LateOnly>("L2");
+    GameObject* other = GameObject::Create("H");
+    other->AddComponent<OneCall>("O", OneCall::kLate);  // overrides both, answers one
+    engine->Step(0.02f);
+    Take();
+    const Seq everyFrame{"P.FixedUpdate", "F.FixedUpdate", "P.Update",      "L1.LateUpdate",
+                         "P.LateUpdate",  "L2.LateUpdate", "O.LateUpdate"};
+    for (int frame = 0; frame < 2; ++frame) {
+        engine->Step(0.02f);
+        EXPECT_EQ(Take(), everyFrame) << frame;
+    }
+    EXPECT_EQ(engine->updatingBehaviourCount(), 5u);
+
+    fixed->SetEnabled(false);
+    l1->SetEnabled(false);
+    EXPECT_EQ(engine->updatingBehaviourCount(), 3u);
+    engine->Step(0.02f);
+    EXPECT_EQ(Take(), (Seq{"P.FixedUpdate", "P.Update", "P.LateUpdate", "L2.LateUpdate", "O.LateUpdate"}));
+    l1->SetEnabled(true);
+    fixed->SetEnabled(true);
+    other->SetActive(false);
+    other->SetActive(true);
+    engine->Step(0.02f);
+    EXPECT_EQ(Take(), (Seq{"P.FixedUpdate", "F.FixedUpdate", "P.Update", "P.LateUpdate", "L2.LateUpdate",
+                           "L1.LateUpdate", "O.LateUpdate"}));
+    EXPECT_EQ(engine->updatingBehaviourCount(), 5u);
+}
+
+}  // namespace
+}  // namespace EngineTests
