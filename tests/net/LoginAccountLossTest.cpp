@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,12 @@ protected:
     void SetUp() override {
         LoginFixture::SetUp();
         log.clear();
+        // The connection's own thread logs too.
         listener = TesselEngine::Debug::AddLogListener(
-            [this](const std::string& message, const std::string&, TesselEngine::LogKind) { log.push_back(message); });
+            [this](const std::string& message, const std::string&, TesselEngine::LogKind) {
+                const std::lock_guard<std::mutex> lock(logMutex);
+                log.push_back(message);
+            });
     }
     void TearDown() override {
         TesselEngine::Debug::RemoveLogListener(listener);
@@ -54,12 +59,14 @@ protected:
         GameConfig::BranchServerIP.clear();
         server->ClearRecords();
         timed.sent.clear();
+        const std::lock_guard<std::mutex> lock(logMutex);
         log.clear();
     }
     bool LogIn(double gameSeconds = 20) {
         return PumpUntil([] { return NetworkManager::IsLoginSuccess(); }, gameSeconds);
     }
     std::size_t LinesWith(const std::string& text) const {
+        const std::lock_guard<std::mutex> lock(logMutex);
         return static_cast<std::size_t>(std::count_if(
             log.begin(), log.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
     }
@@ -73,6 +80,7 @@ protected:
     }
 
     std::vector<std::string> log;
+    mutable std::mutex logMutex;
     int listener = 0;
 };
 
