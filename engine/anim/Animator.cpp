@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -31,7 +32,11 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     values_.clear();
     state_ = -1;
     stateTime_ = 0.0f;
+    settled_ = false;
+    timeless_ = false;
     if (!controller_) return;
+    timeless_ = std::none_of(controller_->transitions.begin(), controller_->transitions.end(),
+                             [](const AnimatorController::Transition& t) { return t.hasExitTime; });
     for (auto& p : controller_->parameters) values_.push_back(p.defaultValue);
     if (!controller_->states.empty()) Enter(controller_->defaultState, 0.0f);
 }
@@ -148,6 +153,7 @@ std::string Animator::currentStateName() const {
 
 void Animator::Enter(int state, float normalizedTime) {
     state_ = state;
+    settled_ = false;
     const float len = StateLength(state);
     stateTime_ = std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) * len : 0.0f;
 }
@@ -188,6 +194,7 @@ bool Animator::ConditionHolds(const AnimatorController::Condition& c) const {
 }
 
 bool Animator::TryTransitions() {
+    if (settled_) return false;
     const float len = StateLength(state_);
     const float normalized = len > 0.0f ? stateTime_ / len : 1.0f;
     for (int pass = 0; pass < 2; ++pass) {
@@ -210,6 +217,7 @@ bool Animator::TryTransitions() {
             return true;
         }
     }
+    settled_ = timeless_;
     return false;
 }
 

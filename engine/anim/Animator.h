@@ -70,7 +70,11 @@ private:
     // in the warning when the caller had a name.
     int Param(int id, AnimatorController::ParameterType want, const char* op, std::string_view label = {}) const;
     void Write(int index, float value) {
-        if (index >= 0) values_[static_cast<size_t>(index)] = value;
+        if (index < 0) return;
+        float& v = values_[static_cast<size_t>(index)];
+        if (v == value) return;
+        v = value;
+        settled_ = false;
     }
     float Read(int index) const { return index >= 0 ? values_[static_cast<size_t>(index)] : 0.0f; }
     bool ConditionHolds(const AnimatorController::Condition& c) const;
@@ -83,6 +87,10 @@ private:
     int state_ = -1;
     float stateTime_ = 0.0f;  // seconds in the current state
     float speed_ = 1.0f;
+    // The controller has no transition on exit time, so which one fires depends on the state
+    // and the parameters only; settled: none fired and neither changed since.
+    bool timeless_ = false;
+    bool settled_ = false;
 };
 
 }  // namespace TesselEngine

@@ -308,6 +308,7 @@ void GameObject::DestroyNow() {
     std::unique_ptr<GameObject> own = ReleaseFromOwner();
     transform_->MoveColliderCount(transform_->parent_, nullptr);
     transform_->parent_ = nullptr;
+    transform_->stamp_ = ++Transform::epoch_;  // its subtree's kept world values no longer hold
     SetSceneRecursive(nullptr);
     if (own) Bury(std::move(own));
 }

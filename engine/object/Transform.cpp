@@ -189,7 +189,17 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) {
     Touch();
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+    if (!parent_) return localPosition_;
+    // Valid while no change anywhere, or none on this line of parents, came after it was kept.
+    if (worldPositionAt_ != 0 && (worldPositionAt_ == epoch_ || !ChangedSince(worldPositionAt_))) {
+        worldPositionAt_ = epoch_;
+        return worldPosition_;
+    }
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    worldPositionAt_ = epoch_;
+    return worldPosition_;
+}
 
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;

@@ -55,6 +55,8 @@ public:
     void SetLocalEulerAngles(const Vector3& degrees);
 
     // --- world values ---
+    // The world position is kept from the last time it was asked while nothing up the parent
+    // chain changed since (the same value, computed the same way).
     Vector3 position() const;
     void SetPosition(const Vector3& p);
     Quaternion rotation() const;
@@ -147,6 +149,9 @@ private:
     std::uint64_t subtreeStamp_ = 0;
     int changedIndex_ = -1;
     int collidersBelow_ = 0;
+    // position() as last computed, and the change counter it was valid at (0: none kept).
+    mutable std::uint64_t worldPositionAt_ = 0;
+    mutable Vector3 worldPosition_{0.0f};
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     Vector3 localPosition_{0.0f};

@@ -97,8 +97,7 @@ std::uint64_t Text::LayoutSignature() const {
     // A subclass may size itself from other state.
     if (typeid(*this) != typeid(Text)) return kUntracked;
     LayoutTracker::Digest d;
-    d.Add(std::string_view(text_));
-    d.Add(std::string_view(font_));
+    d.Add(wordsVersion_);
     d.Add(fontSize_);
     d.Add(fontStyle);
     d.Add(supportRichText);
@@ -133,6 +132,7 @@ void Text::ReadProperties(const nlohmann::json& props) {
     if (!props.is_object()) return;
     UiJson::Read(props, "text", text_);
     UiJson::Read(props, "font", font_);
+    ++wordsVersion_;
     int s = fontSize_;
     if (UiJson::Read(props, "fontSize", s)) SetFontSize(s);
     UiJson::ReadEnum(props, "fontStyle", fontStyle,

@@ -25,9 +25,17 @@ public:
     static constexpr const char* kDefaultFont = "DejaVuSans";
 
     const std::string& text() const { return text_; }
-    virtual void SetText(std::string t) { text_ = std::move(t); }
+    virtual void SetText(std::string t) {
+        if (t == text_) return;
+        text_ = std::move(t);
+        ++wordsVersion_;
+    }
     const std::string& font() const { return font_; }
-    void SetFont(std::string f) { font_ = std::move(f); }
+    void SetFont(std::string f) {
+        if (f == font_) return;
+        font_ = std::move(f);
+        ++wordsVersion_;
+    }
     int fontSize() const { return fontSize_; }
     void SetFontSize(int s) { fontSize_ = s < 0 ? 0 : s; }
     FontStyle fontStyle = FontStyle::Normal;
@@ -72,6 +80,8 @@ private:
     std::string text_;
     std::string font_ = kDefaultFont;
     int fontSize_ = 14;
+    // Counts changes of the text and the font, so the layout's digest need not read them.
+    std::uint64_t wordsVersion_ = 0;
     // What CachedRunsAtSize was made from.
     struct RunsKey {
         std::string text;

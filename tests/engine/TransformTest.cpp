@@ -1,3 +1,8 @@
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include <glm/gtc/epsilon.hpp>
 #include <nlohmann/json.hpp>
 
@@ -30,6 +35,44 @@ TEST_F(TransformTest, WorldValuesComposeThroughParents) {
     EXPECT_TRUE(Near(c->localPosition(), {0, 2, 0}));
     const Vector3 viaMatrix = Vector3(p->localToWorldMatrix() * Vector4(0, 0, 1, 1));
     EXPECT_TRUE(Near(viaMatrix, p->TransformPoint({0, 0, 1})));
+}
+
+// The world position is kept between asks; every change up the chain must show at once.
+TEST_F(TransformTest, KeptWorldPositionFollowsEveryChangeUpTheChain) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B", a->transform());
+    GameObject* c = GameObject::Create("C", b->transform());
+    GameObject* other = GameObject::Create("Other");
+    other->transform()->SetLocalPosition({100, 0, 0});
+    Transform* t = c->transform();
+    t->SetLocalPosition({1, 0, 0});
+    const auto fresh = [&] { return t->parent()->TransformPoint(t->localPosition()); };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"an unrelated object", [&] { other->transform()->SetLocalPosition({5, 5, 5}); }},
+        {"the grandparent moves", [&] { a->transform()->SetLocalPosition({0, 3, 0}); }},
+        {"the grandparent turns", [&] { a->transform()->SetLocalEulerAngles({0, 90, 0}); }},
+        {"the parent scales", [&] { b->transform()->SetLocalScale({2, 2, 2}); }},
+        {"itself", [&] { t->SetLocalPosition({0, 0, 2}); }},
+        {"the parent is re-parented", [&] { b->transform()->SetParent(other->transform(), false); }},
+        {"the old grandparent moves", [&] { a->transform()->SetLocalPosition({9, 9, 9}); }},
+        {"the new grandparent turns", [&] { other->transform()->SetLocalEulerAngles({0, 45, 0}); }},
+        {"it moves to the root", [&] { t->SetParent(nullptr, true); }},
+    };
+    for (const auto& [what, change] : changes) {
+        (void)t->position();  // keep it
+        const Vector3 before = t->position();
+        change();
+        const Vector3 now = t->position();
+        const Vector3 want = t->parent() ? fresh() : t->localPosition();
+        EXPECT_EQ(now, want) << what;  // bit for bit what the chain gives
+        const std::string_view w = what;
+        if (w == "nothing" || w == "an unrelated object" || w == "the old grandparent moves" ||
+            w == "it moves to the root")  // keeping its world position
+            EXPECT_EQ(now, before) << what;
+        else
+            EXPECT_NE(now, before) << what;
+    }
 }
 
 struct EulerCase {

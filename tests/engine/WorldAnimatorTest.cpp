@@ -1,4 +1,6 @@
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "WorldTestSupport.h"
 #include "engine/anim/Animation.h"
@@ -97,6 +99,55 @@ TEST_F(AnimatorTest, TriggersAreConsumedByTheTransitionThatUsesThem) {
     anim->SetTrigger("Hit");
     anim->ResetTrigger("Hit");
     engine->Step(1.0f);
+    EXPECT_EQ(anim->currentStateName(), "Idle");
+}
+
+// A controller without exit times stops looking once no transition fires; any change of a
+// parameter or the state must make it look again.
+TEST_F(AnimatorTest, AnAnimatorAtRestStillAnswersEveryChange) {
+    const nlohmann::json timeless = R"({
+      "parameters": [{"name": "StatuId", "type": "Int"}, {"name": "Go", "type": "Trigger"}],
+      "clips": [{"name": "Idle", "length": 1, "loop": true}],
+      "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Walk", "clip": "Idle"}, {"name": "Jump"}],
+      "defaultState": "Idle",
+      "transitions": [
+        {"from": "Idle", "to": "Walk", "conditions": [{"parameter": "StatuId", "mode": "Equals", "threshold": 1}]},
+        {"from": "Walk", "to": "Idle", "conditions": [{"parameter": "StatuId", "mode": "Equals", "threshold": 0}]},
+        {"from": "Walk", "to": "Jump", "conditions": [{"parameter": "Go", "mode": "If"}]},
+        {"from": "Jump", "to": "Idle", "conditions": [{"parameter": "StatuId", "mode": "Equals", "threshold": 0}]}
+      ]})"_json;
+    anim->SetController(AnimatorController::FromJson(timeless, "test"));
+    ASSERT_TRUE(anim->runtimeAnimatorController());
+    struct Beat {
+        std::function<void()> act;
+        const char* state;
+    };
+    const std::vector<Beat> beats = {
+        {[] {}, "Idle"},
+        {[] {}, "Idle"},
+        {[&] { anim->SetInteger("StatuId", 1); }, "Walk"},
+        {[] {}, "Walk"},
+        {[&] { anim->SetInteger("StatuId", 1); }, "Walk"},  // the same value again
+        {[&] { anim->SetTrigger("Go"); }, "Jump"},
+        {[] {}, "Jump"},
+        {[&] { anim->Play("Walk"); }, "Walk"},  // the trigger was spent
+        {[&] { anim->SetInteger("StatuId", 0); }, "Idle"},
+        {[] {}, "Idle"},
+        {[&] { anim->Play("Jump"); }, "Idle"},  // StatuId 0 takes it back at once
+        {[&] { anim->SetController(AnimatorController::FromJson(kAntController, "ant")); }, "Idle"},
+        {[&] { anim->SetInteger("StatuId", 1); }, "Move"},
+    };
+    for (size_t i = 0; i < beats.size(); ++i) {
+        beats[i].act();
+        engine->Step(0.1f);
+        EXPECT_EQ(anim->currentStateName(), beats[i].state) << "beat " << i;
+    }
+    // Exit times still end states of a controller that has them.
+    anim->SetInteger("StatuId", 2);
+    engine->Step(0.1f);
+    ASSERT_EQ(anim->currentStateName(), "Dig");
+    engine->Step(0.5f);
+    engine->Step(0.3f);
     EXPECT_EQ(anim->currentStateName(), "Idle");
 }
 
