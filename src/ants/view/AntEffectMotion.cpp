@@ -1,5 +1,7 @@
 #include "ants/view/AntEffectMotion.h"
 
+#include "ants/view/SameBits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -7,6 +9,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/base/Debug.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Drawing.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/world/SpriteRenderer.h"
@@ -107,7 +110,7 @@ void AntEffectMotion::Advance(float dt) {
     }
     time_ += dt;
     if (loop_) time_ = std::fmod(time_, lifetime_);
-    Pose();
+    if (TesselEngine::Drawing::On()) Pose();  // the parts are only seen
 }
 
 void AntEffectMotion::Pose() {
@@ -156,9 +159,14 @@ void AntEffectMotion::Pose() {
         }
         if (kind_ == Kind::Burst || kind_ == Kind::Glow || kind_ == Kind::Rise)
             if (life > fadeFrom_) alpha = std::clamp((1.0f - life) / std::max(1e-3f, 1.0f - fadeFrom_), 0.0f, 1.0f);
-        tf->SetLocalPosition(pos);
-        tf->SetLocalScale(scale);
-        tf->SetLocalRotation(Math3D::AngleAxis(angle, Vector3(0, 0, 1)));
+        // Values that hold (a shake's scale, a rise's angle) are not set again.
+        if (!SameBits(tf->localPosition(), pos)) tf->SetLocalPosition(pos);
+        if (!SameBits(tf->localScale(), scale)) tf->SetLocalScale(scale);
+        if (!SameBits(p.turnedAngle, angle) || !SameBits(tf->localRotation(), p.turned)) {
+            tf->SetLocalRotation(Math3D::AngleAxis(angle, Vector3(0, 0, 1)));
+            p.turnedAngle = angle;
+            p.turned = tf->localRotation();
+        }
         for (auto& [sr, base] : p.sprites)
             if (auto* s = sr.get()) {
                 TesselEngine::Color c = base;

@@ -51,6 +51,9 @@ private:
         TesselEngine::Vector3 scale{1.0f};
         float angle = 0.0f;
         std::vector<std::pair<TesselEngine::ObjectRef<TesselEngine::SpriteRenderer>, TesselEngine::Color>> sprites;
+        // The angle last posed and the rotation it gave (none yet).
+        float turnedAngle = 0.0f;
+        TesselEngine::Quaternion turned{0.0f, 0.0f, 0.0f, 0.0f};
     };
     void Bind();
     void Pose();

@@ -1,5 +1,7 @@
 #include "ants/view/AntPoseDriver.h"
 
+#include "ants/view/SameBits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -206,8 +208,14 @@ void AntPoseDriver::PoseBones(const AntPose& pose) {
         Vector3 p = rest_[i].position;
         if (static_cast<AntBone>(i) == AntBone::Root) p.y += pose.rootRise;
         p.x *= side;
-        b->SetLocalPosition(p);
-        b->SetLocalRotation(RotZ(side * (rest_[i].angle + pose.angle[i])));
+        // Only values that differ, to the bit, are set: most bones of a motion hold still.
+        if (!SameBits(b->localPosition(), p)) b->SetLocalPosition(p);
+        const float angle = side * (rest_[i].angle + pose.angle[i]);
+        Turned& was = turned_[i];
+        if (SameBits(was.angle, angle) && SameBits(b->localRotation(), was.rotation)) continue;
+        b->SetLocalRotation(RotZ(angle));
+        was.angle = angle;
+        was.rotation = b->localRotation();
     }
 }
 

@@ -103,6 +103,13 @@ private:
     TesselEngine::ObjectRef<TesselEngine::Animator> animator_;
     TesselEngine::ObjectRef<TesselEngine::Transform> bones_[static_cast<size_t>(AntBone::Count)];
     Rest rest_[static_cast<size_t>(AntBone::Count)];
+    // The angle each bone was last turned to and the rotation that gave it, so a bone whose
+    // angle holds is not set again (nor its transform marked as moved).
+    struct Turned {
+        float angle = 0.0f;
+        TesselEngine::Quaternion rotation{0.0f, 0.0f, 0.0f, 0.0f};  // none yet
+    };
+    Turned turned_[static_cast<size_t>(AntBone::Count)];
     std::unordered_map<const TesselEngine::Transform*, MirrorMark> marks_;
     // Posed nodes and their ancestors below the root (plain pointers: children of this
     // object, compared only, never followed once gone).

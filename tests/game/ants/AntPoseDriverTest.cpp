@@ -195,6 +195,33 @@ TEST_F(AntPoseTest, TheMotionRunsOverTheClipLengthOfItsState) {
     EXPECT_NEAR(std::fmod(d->phase() - p0 + 1.0f, 1.0f), 2.0f * 6 * kFixed / clip, 1e-3f);
 }
 
+// Bones that hold still are not set again each frame; whatever moved one between frames, the
+// next pose puts it back exactly.
+TEST_F(AntPoseTest, EachPosePutsEveryBoneBackWhateverMovedItBetweenFrames) {
+    GameObject* g = Ant();
+    auto* anim = g->GetComponentInChildren<Animator>(true);
+    auto* d = g->GetComponent<AntPoseDriver>();
+    anim->SetInteger("StatuId", 2);
+    anim->SetInteger("SkillType", 2);
+    Transform* model = g->transform()->Find("antAll_anim");
+    for (const Vector3 facing : {Vector3(1, 0, 0), Vector3(-1, 0, 0)}) {
+        Face(g, facing);
+        FixedFrames(30);
+        d->Apply(0.0f);
+        const auto posed = Snapshot(model);
+        d->Apply(0.0f);  // the same phase again
+        EXPECT_EQ(Snapshot(model), posed);
+        for (size_t i = 0; i < static_cast<size_t>(AntBone::Count); ++i) {
+            Transform* b = d->Bone(static_cast<AntBone>(i));
+            ASSERT_NE(b, nullptr);
+            b->SetLocalPosition(b->localPosition() + Vector3(0.5f, 0, 0));
+            b->SetLocalRotation(b->localRotation() * Math3D::AngleAxis(30.0f, Vector3(0, 0, 1)));
+        }
+        d->Apply(0.0f);
+        EXPECT_EQ(Snapshot(model), posed);
+    }
+}
+
 TEST_F(AntPoseTest, AChangeOfStateBlendsIntoTheNewMotion) {
     GameObject* g = Ant();
     Face(g, Vector3(1, 0, 0));
