@@ -24,18 +24,18 @@ private:
     std::shared_ptr<LifeState> state_;
 };
 
+// Objects live and die on the engine's thread, where all watches are asked: a state not yet
+// released can be read through the kept pointer, without taking a reference to it each time.
 class LifeWatch {
 public:
     LifeWatch() = default;
-    bool Alive() const {
-        auto s = state_.lock();
-        return s && s->alive;
-    }
+    bool Alive() const { return !state_.expired() && raw_->alive; }
 
 private:
     friend class LifeToken;
-    explicit LifeWatch(std::weak_ptr<LifeState> s) : state_(std::move(s)) {}
+    explicit LifeWatch(const std::shared_ptr<LifeState>& s) : state_(s), raw_(s.get()) {}
     std::weak_ptr<LifeState> state_;
+    const LifeState* raw_ = nullptr;
 };
 
 inline LifeWatch LifeToken::Watch() const { return LifeWatch(state_); }
