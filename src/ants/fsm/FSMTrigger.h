@@ -6,6 +6,7 @@
 // the object is fully built - the job the constructor does in a garbage-collected runtime.
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 namespace Nq::Game::AI {
@@ -41,6 +42,9 @@ protected:
     // machine, so a trigger mapped on the wrong machine answers false instead of misreading it.
     template <typename Machine>
     static Machine* As(FSMBase& fSMBase) {
+        // Triggers are asked every fixed step: the machine of exactly that class is told by its
+        // type alone, and only another one walks the class tree.
+        if (typeid(fSMBase) == typeid(Machine)) return static_cast<Machine*>(&fSMBase);
         return dynamic_cast<Machine*>(&fSMBase);
     }
 
