@@ -52,6 +52,7 @@ bool Animation::Play(std::string_view clipName) {
     }
     playing_ = i;
     time_ = 0.0f;
+    wrapPending_ = false;
     elapsed_ = 0.0f;
     return true;
 }
@@ -59,6 +60,7 @@ bool Animation::Play(std::string_view clipName) {
 void Animation::Stop() {
     playing_ = -1;
     time_ = 0.0f;
+    wrapPending_ = false;
     elapsed_ = 0.0f;
 }
 
@@ -83,6 +85,7 @@ void Animation::Step(float deltaTime) {
     const AnimationClip& c = clips_[static_cast<size_t>(playing_)];
     elapsed_ = std::max(0.0f, elapsed_ + deltaTime * speed_);
     const float len = c.length;
+    wrapPending_ = false;
     switch (c.wrapMode) {
         case WrapMode::Once:
             if (elapsed_ >= len) {
@@ -92,17 +95,30 @@ void Animation::Step(float deltaTime) {
             time_ = elapsed_;
             break;
         case WrapMode::Loop:
-            time_ = len > 0.0f ? std::fmod(elapsed_, len) : 0.0f;
+        case WrapMode::PingPong:
+            if (len > 0.0f) {
+                wrapLength_ = len;
+                pingPong_ = c.wrapMode == WrapMode::PingPong;
+                wrapPending_ = true;
+            } else {
+                time_ = 0.0f;
+            }
             break;
-        case WrapMode::PingPong: {
-            const float r = len > 0.0f ? std::fmod(elapsed_, 2.0f * len) : 0.0f;
-            time_ = r > len ? 2.0f * len - r : r;
-            break;
-        }
         case WrapMode::ClampForever:
             time_ = std::min(elapsed_, len);
             break;
     }
+}
+
+void Animation::SettleTime() const {
+    wrapPending_ = false;
+    const float len = wrapLength_;
+    if (!pingPong_) {
+        time_ = std::fmod(elapsed_, len);
+        return;
+    }
+    const float r = std::fmod(elapsed_, 2.0f * len);
+    time_ = r > len ? 2.0f * len - r : r;
 }
 
 void Animation::OnEnable() {

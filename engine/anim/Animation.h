@@ -32,7 +32,10 @@ public:
     // Name of the clip playing, "" when none.
     std::string playingClip() const;
     // Seconds into the playing clip (after looping: within the current round).
-    float time() const { return time_; }
+    float time() const {
+        if (wrapPending_) SettleTime();
+        return time_;
+    }
     float speed() const { return speed_; }
     void SetSpeed(float s);
     bool playAutomatically() const { return playAutomatically_; }
@@ -51,11 +54,17 @@ protected:
 
 private:
     int Find(std::string_view name) const;
+    // A looping clip's time within its round is worked out when asked, from the time played
+    // and the round's length as the last step left them.
+    void SettleTime() const;
 
     std::vector<AnimationClip> clips_;
     int defaultClip_ = 0;
     int playing_ = -1;
-    float time_ = 0.0f;
+    mutable float time_ = 0.0f;
+    mutable bool wrapPending_ = false;
+    bool pingPong_ = false;
+    float wrapLength_ = 0.0f;
     float elapsed_ = 0.0f;
     float speed_ = 1.0f;
     bool playAutomatically_ = false;

@@ -200,7 +200,8 @@ TEST_F(WorldTest, AnimationPlaysOneClipAtATime) {
                                       {"clips",
                                        {{{"name", "Idle"}, {"length", 1}, {"wrapMode", "Loop"}},
                                         {{"name", "Open"}, {"length", 0.5}},
-                                        {{"name", "Hold"}, {"length", 0.5}, {"wrapMode", "ClampForever"}}}},
+                                        {{"name", "Hold"}, {"length", 0.5}, {"wrapMode", "ClampForever"}},
+                                        {{"name", "Swing"}, {"length", 1}, {"wrapMode", "PingPong"}}}},
                                       {"clip", "Idle"},
                                       {"playAutomatically", true}}}}});
     GameObject* g = Object::Instantiate(tpl);
@@ -225,6 +226,20 @@ TEST_F(WorldTest, AnimationPlaysOneClipAtATime) {
     EXPECT_TRUE(a->isPlaying());
     a->Stop();
     EXPECT_FALSE(a->isPlaying());
+    // A ping-pong clip runs forth and back; stopping or starting again begins from zero.
+    a->Play("Swing");
+    engine->Step(1.25f);
+    EXPECT_NEAR(a->time(), 0.75f, 1e-4f);
+    engine->Step(0.5f);
+    engine->Step(0.0f);
+    EXPECT_NEAR(a->time(), 0.25f, 1e-4f);
+    engine->Step(0.5f);
+    a->Stop();
+    EXPECT_EQ(a->time(), 0.0f);
+    a->Play("Idle");
+    engine->Step(1.5f);
+    a->Play("Idle");
+    EXPECT_EQ(a->time(), 0.0f);
     EXPECT_FALSE(a->Play("Nope"));
     EXPECT_EQ(warnings.size(), 1u);
 }
