@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -45,6 +46,20 @@ bool readVector(const nlohmann::json& props, const char* key, Vector3& out, bool
 Quaternion safeNormalize(const Quaternion& q) {
     const float len = glm::length(q);
     return len > 0.0f && std::isfinite(len) ? q / len : Math3D::Identity();
+}
+
+// A turn of exactly nothing and a scale of exactly one: a point is moved by the offset alone.
+// The full product gives the same bits for every finite point without a negative zero (it can
+// turn -0 into +0, and an infinity into NaN), so only such points take the short way.
+bool Untouched(const Quaternion& r, const Vector3& s) {
+    static const Quaternion kNone(1.0f, 0.0f, 0.0f, 0.0f);
+    static const Vector3 kOne(1.0f);
+    return std::memcmp(&r, &kNone, sizeof r) == 0 && std::memcmp(&s, &kOne, sizeof s) == 0;
+}
+bool PlainPoint(const Vector3& v) {
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(v[i]) || (v[i] == 0.0f && std::signbit(v[i]))) return false;
+    return true;
 }
 
 } // namespace
@@ -236,13 +251,17 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-    const Vector3 inParent = localPosition_ + localRotation_ * (localScale_ * p);
+    const Vector3 inParent = Untouched(localRotation_, localScale_) && PlainPoint(p)
+                                 ? localPosition_ + p
+                                 : localPosition_ + localRotation_ * (localScale_ * p);
     return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
-    return safeDiv(glm::inverse(localRotation_) * (inParent - localPosition_), localScale_);
+    const Vector3 offset = inParent - localPosition_;
+    if (Untouched(localRotation_, localScale_) && PlainPoint(offset)) return offset;
+    return safeDiv(glm::inverse(localRotation_) * offset, localScale_);
 }
 
 Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }

@@ -1,4 +1,8 @@
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -72,6 +76,31 @@ TEST_F(TransformTest, KeptWorldPositionFollowsEveryChangeUpTheChain) {
             EXPECT_EQ(now, before) << what;
         else
             EXPECT_NE(now, before) << what;
+    }
+}
+
+// Points through transforms that neither turn nor scale take a short way; it must give the
+// bits the full product gives, odd values included.
+TEST_F(TransformTest, PointsThroughPlainTransformsGetTheBitsOfTheFullProduct) {
+    Transform* p = GameObject::Create("P")->transform();
+    Transform* c = GameObject::Create("C", p)->transform();
+    p->SetLocalPosition({0.1f, -3.0f, 0.0f});
+    c->SetLocalPosition({2.5f, 0.0f, -0.0f});
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const Vector3 points[] = {{1.5f, -2.0f, 7.0f}, {0.0f, 0.0f, 0.0f}, {-0.0f, 0.0f, -0.0f}, {-2.5f, 3.0f, 0.0f},
+                              {1e-40f, -1e-40f, 0.0f}, {inf, 1.0f, 0.0f}, {nan, 0.0f, 1.0f}, {0.1f, 3.0f, -0.0f}};
+    const auto bits = [](const Vector3& v) {
+        std::array<std::uint32_t, 3> out{};
+        std::memcpy(out.data(), &v, sizeof v);
+        return out;
+    };
+    for (const Vector3& v : points) {
+        const Vector3 inP = c->localPosition() + c->localRotation() * (c->localScale() * v);
+        const Vector3 full = p->localPosition() + p->localRotation() * (p->localScale() * inP);
+        EXPECT_EQ(bits(c->TransformPoint(v)), bits(full)) << v.x << " " << v.y << " " << v.z;
+        const Vector3 backP = glm::inverse(p->localRotation()) * (v - p->localPosition()) / p->localScale();
+        const Vector3 back = glm::inverse(c->localRotation()) * (backP - c->localPosition()) / c->localScale();
+        EXPECT_EQ(bits(c->InverseTransformPoint(v)), bits(back)) << v.x << " " << v.y << " " << v.z;
     }
 }
 
