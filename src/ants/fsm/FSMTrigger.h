@@ -40,8 +40,8 @@ protected:
 
     // The machine as its concrete class; null when the trigger is asked by another kind of
     // machine, so a trigger mapped on the wrong machine answers false instead of misreading it.
-    template <typename Machine>
-    static Machine* As(FSMBase& fSMBase) {
+    template <typename Machine, typename Base>
+    static Machine* As(Base& fSMBase) {
         // Triggers are asked every fixed step: the machine of exactly that class is told by its
         // type alone, and only another one walks the class tree.
         if (typeid(fSMBase) == typeid(Machine)) return static_cast<Machine*>(&fSMBase);
