@@ -114,6 +114,7 @@ void AntPoseDriver::Bind() {
     for (size_t i = 0; i < static_cast<size_t>(AntBone::Count); ++i) {
         Transform* b = model->Find(AntPoseMotion::BonePath(static_cast<AntBone>(i)));
         bones_[i] = b;
+        bonesAsBound_[i] = b;
         if (b) {
             rest_[i] = Rest{b->localPosition(), ZAngle(b->localRotation())};
             rigNodes.push_back(b);
@@ -121,12 +122,14 @@ void AntPoseDriver::Bind() {
     }
     for (auto& f : followers_) {
         f.node = root->Find(f.nodePath);
-        if (Transform* n = f.node.get()) rigNodes.push_back(n);
+        f.nodeAsBound = f.node.get();
+        if (Transform* n = f.nodeAsBound) rigNodes.push_back(n);
         for (size_t i = 0; i < static_cast<size_t>(AntBone::Count); ++i) {
             const std::string_view path = AntPoseMotion::BonePath(static_cast<AntBone>(i));
             const size_t slash = path.rfind('/');
             if (path.substr(slash + 1) == f.boneName) f.bone = bones_[i].get();
         }
+        f.boneAsBound = f.bone.get();
     }
     // The posed nodes and the nodes that hold them are walked through; everything hanging
     // from them is mirrored as a whole.
@@ -159,22 +162,26 @@ void AntPoseDriver::Apply(float dt) {
     Bind();
     Transform* model = model_.get();
     if (!model) return;
-    UpdateFacing();
-    model->SetRotation(RotZ(static_cast<float>(facing_) * tilt_));
-    for (auto& r : extraRoots_)
-        if (Transform* t = r.get()) t->SetRotation(Math3D::Identity());
+    // The object's rotation, asked once: the facing and the upright nodes below it follow it.
+    const Quaternion rootRotation = transform()->rotation();
+    UpdateFacing(rootRotation * Vector3(0, 0, 1));
+    TurnInWorld(model, RotZ(static_cast<float>(facing_) * tilt_), rootRotation, modelTurned_);
+    extraRootsTurned_.resize(extraRoots_.size());
+    for (size_t i = 0; i < extraRoots_.size(); ++i)
+        if (Transform* t = extraRoots_[i].get()) TurnInWorld(t, Math3D::Identity(), rootRotation, extraRootsTurned_[i]);
 
     AntMotion motion = AntMotion::None;
     float phase = 0.0f;
     if (TesselEngine::Animator* anim = animator_.get()) {
-        const std::string state = anim->currentStateName();
-        motion = MotionOfState(state);
+        std::string state = anim->currentStateName();
         phase = anim->GetCurrentAnimatorStateInfo().normalizedTime;
         if (state != stateName_) {
-            stateName_ = state;
+            stateMotion_ = MotionOfState(state);
+            stateName_ = std::move(state);
             blendFrom_ = pose_;
             blendLeft_ = blendTime_;
         }
+        motion = stateMotion_;
     }
     motion_ = motion;
     phase_ = std::isfinite(phase) && phase > 0.0f ? phase - std::floor(phase) : 0.0f;
@@ -184,26 +191,39 @@ void AntPoseDriver::Apply(float dt) {
         target = AntPose::Lerp(blendFrom_, target, 1.0f - blendLeft_ / blendTime_);
     }
     pose_ = target;
-    PoseBones(pose_);
-    PlaceFollowers();
-    MirrorAllLoose(model);
+    const bool asWalked = RigAsWalked();
+    PoseBones(pose_, asWalked);
+    PlaceFollowers(asWalked);
+    MirrorAllLoose(model, asWalked);
     ApplyVariants();
     // Forget nodes that are gone, so a new node at a reused address starts unmirrored.
     if (marks_.size() > 256) std::erase_if(marks_, [](const auto& kv) { return !kv.second.watch.Alive(); });
 }
 
-void AntPoseDriver::UpdateFacing() {
-    const Vector3 f = transform()->forward();
+void AntPoseDriver::TurnInWorld(Transform* t, const Quaternion& q, const Quaternion& rootRotation, Turned& was) {
+    if (t->parent() != transform()) {
+        t->SetRotation(q);
+        return;
+    }
+    // What SetRotation asks of the node's local rotation, with the parent's rotation known.
+    const Quaternion asked = glm::inverse(rootRotation) * q;
+    if (SameBits(asked, was.asked) && SameBits(t->localRotation(), was.rotation)) return;
+    t->SetLocalRotation(asked);
+    was.asked = asked;
+    was.rotation = t->localRotation();
+}
+
+void AntPoseDriver::UpdateFacing(const Vector3& f) {
     const float planar = std::sqrt(f.x * f.x + f.y * f.y);
     // Facing the camera or away from it keeps the last side.
     if (std::abs(f.x) > 0.15f) facing_ = f.x >= 0.0f ? 1 : -1;
     tilt_ = planar > 0.3f ? std::clamp(std::atan2(f.y, std::abs(f.x)) * kRadToDeg, -maxTilt_, maxTilt_) : 0.0f;
 }
 
-void AntPoseDriver::PoseBones(const AntPose& pose) {
+void AntPoseDriver::PoseBones(const AntPose& pose, bool asWalked) {
     const float side = static_cast<float>(facing_);
     for (size_t i = 0; i < static_cast<size_t>(AntBone::Count); ++i) {
-        Transform* b = bones_[i].get();
+        Transform* b = asWalked && boneWalked_[i] ? bonesAsBound_[i] : bones_[i].get();
         if (!b) continue;
         Vector3 p = rest_[i].position;
         if (static_cast<AntBone>(i) == AntBone::Root) p.y += pose.rootRise;
@@ -219,15 +239,32 @@ void AntPoseDriver::PoseBones(const AntPose& pose) {
     }
 }
 
-void AntPoseDriver::PlaceFollowers() {
+void AntPoseDriver::PlaceFollowers(bool asWalked) {
     for (auto& f : followers_) {
-        Transform* node = f.node.get();
-        Transform* bone = f.bone.get();
+        const bool known = asWalked && f.walked;
+        Transform* node = known ? f.nodeAsBound : f.node.get();
+        Transform* bone = known ? f.boneAsBound : f.bone.get();
         if (!node || !bone) continue;
         Vector3 off = f.offset;
         off.x *= static_cast<float>(facing_);
-        node->SetPosition(bone->TransformPoint(off));
-        node->SetRotation(bone->rotation());
+        // Where the node hangs from the bone's line of parents, its place and turn are those of
+        // the bone's offset through the nodes between: no need to go through the world and back.
+        Transform* const up = node->parent();
+        Vector3 p = off;
+        Quaternion q = Math3D::Identity();
+        Transform* t = bone;
+        for (; t && t != up; t = t->parent()) {
+            p = t->localPosition() + t->localRotation() * (t->localScale() * p);
+            q = t->localRotation() * q;
+        }
+        if (!t) {
+            node->SetPosition(bone->TransformPoint(off));
+            node->SetRotation(bone->rotation());
+            continue;
+        }
+        if (!SameBits(node->localPosition(), p)) node->SetLocalPosition(p);
+        const Quaternion r = glm::normalize(q);
+        if (!SameBits(node->localRotation(), r)) node->SetLocalRotation(r);
     }
 }
 
@@ -235,31 +272,46 @@ bool AntPoseDriver::IsStructural(const Transform* t) const {
     return structural_.count(t) > 0;
 }
 
-void AntPoseDriver::MirrorAllLoose(Transform* model) {
-    // Every loose node was mirrored to the facing of the last walk; with the same facing and
-    // no child come or gone under the nodes walked through, a walk would change nothing.
-    bool same = walkedFacing_ == facing_;
+bool AntPoseDriver::RigAsWalked() const {
+    if (walked_.empty()) return false;
     for (const WalkedNode& w : walked_) {
-        if (!same) break;
-        const Transform* t = w.node.get();
-        same = t && t->childrenStamp() == w.childrenStamp;
+        if (w.isRoot && w.root.get() != w.node) return false;
+        if (w.node->childrenStamp() != w.childrenStamp) return false;
     }
-    if (same) return;
-    walked_.clear();
-    walkedFacing_ = facing_;
-    MirrorLoose(model);
-    for (auto& r : extraRoots_)
-        if (Transform* t = r.get()) MirrorLoose(t);
+    return true;
 }
 
-void AntPoseDriver::MirrorLoose(Transform* t) {
+void AntPoseDriver::MirrorAllLoose(Transform* model, bool asWalked) {
+    // Every loose node was mirrored to the facing of the last walk; with the same facing and
+    // no child come or gone under the nodes walked through, a walk would change nothing.
+    if (asWalked && walkedFacing_ == facing_) return;
+    walked_.clear();
+    walkedFacing_ = facing_;
+    MirrorLoose(model, true);
+    for (auto& r : extraRoots_)
+        if (Transform* t = r.get()) MirrorLoose(t, true);
+    NoteWalkedNodes();
+}
+
+void AntPoseDriver::NoteWalkedNodes() {
+    auto walked = [this](const Transform* t) {
+        return t && std::any_of(walked_.begin(), walked_.end(), [t](const WalkedNode& w) { return w.node == t; });
+    };
+    for (size_t i = 0; i < static_cast<size_t>(AntBone::Count); ++i)
+        boneWalked_[i] = bones_[i].get() == bonesAsBound_[i] && walked(bonesAsBound_[i]);
+    for (auto& f : followers_)
+        f.walked = f.node.get() == f.nodeAsBound && f.bone.get() == f.boneAsBound && walked(f.nodeAsBound) &&
+                   walked(f.boneAsBound);
+}
+
+void AntPoseDriver::MirrorLoose(Transform* t, bool root) {
     if (!t) return;
-    walked_.push_back(WalkedNode{t, t->childrenStamp()});
+    walked_.push_back(WalkedNode{root ? TesselEngine::ObjectRef<Transform>(t) : nullptr, t, t->childrenStamp(), root});
     const bool want = facing_ < 0;
     for (int i = 0; i < t->childCount(); ++i) {
         Transform* c = t->GetChild(i);
         if (IsStructural(c)) {
-            MirrorLoose(c);
+            MirrorLoose(c, false);
             continue;
         }
         auto it = marks_.find(c);

@@ -66,25 +66,43 @@ private:
         TesselEngine::Vector3 offset{0.0f};
         TesselEngine::ObjectRef<TesselEngine::Transform> node;
         TesselEngine::ObjectRef<TesselEngine::Transform> bone;
+        // As bound; followed only while the rig is as walked and the walk went through both.
+        TesselEngine::Transform* nodeAsBound = nullptr;
+        TesselEngine::Transform* boneAsBound = nullptr;
+        bool walked = false;
     };
     struct MirrorMark {
         TesselEngine::LifeWatch watch;
         bool mirrored = false;
     };
-    // A node the last mirror walk went through, with its children as they were then.
+    // A node the last mirror walk went through, with its children as they were then. The
+    // walk lists a node after the node it hangs from, so while each node listed before it
+    // still has the same children, it is still there: only the walk's roots are looked up.
     struct WalkedNode {
-        TesselEngine::ObjectRef<TesselEngine::Transform> node;
+        TesselEngine::ObjectRef<TesselEngine::Transform> root;  // the walk's roots only
+        TesselEngine::Transform* node = nullptr;
         std::uint64_t childrenStamp = 0;
+        bool isRoot = false;
     };
 
     void Bind();
-    void UpdateFacing();
-    void PoseBones(const AntPose& pose);
-    void PlaceFollowers();
+    // From the actor's forward direction.
+    void UpdateFacing(const TesselEngine::Vector3& forward);
+    struct Turned;
+    // Turns a node hanging from this object to a rotation in the world, given this object's
+    // rotation; the node is not set again while that gives what it holds.
+    void TurnInWorld(TesselEngine::Transform* t, const TesselEngine::Quaternion& q,
+                     const TesselEngine::Quaternion& rootRotation, Turned& was);
+    void PoseBones(const AntPose& pose, bool asWalked);
+    void PlaceFollowers(bool asWalked);
     // Mirrors what hangs loose below the model and the extra roots, when the facing or the
     // nodes below the rig changed since the last walk.
-    void MirrorAllLoose(TesselEngine::Transform* model);
-    void MirrorLoose(TesselEngine::Transform* t);
+    void MirrorAllLoose(TesselEngine::Transform* model, bool asWalked);
+    void MirrorLoose(TesselEngine::Transform* t, bool root);
+    // Whether every node of the last walk is still there with the same children.
+    bool RigAsWalked() const;
+    // Which bones and followers the last walk went through.
+    void NoteWalkedNodes();
     void ApplyVariants();
     bool IsStructural(const TesselEngine::Transform* t) const;
 
@@ -102,14 +120,21 @@ private:
     std::vector<TesselEngine::ObjectRef<TesselEngine::Transform>> extraRoots_;
     TesselEngine::ObjectRef<TesselEngine::Animator> animator_;
     TesselEngine::ObjectRef<TesselEngine::Transform> bones_[static_cast<size_t>(AntBone::Count)];
+    // The bones as bound, and whether the last walk went through each (see WalkedNode): a
+    // bone walked through is followed without its handle while the rig is as walked.
+    TesselEngine::Transform* bonesAsBound_[static_cast<size_t>(AntBone::Count)] = {};
+    bool boneWalked_[static_cast<size_t>(AntBone::Count)] = {};
     Rest rest_[static_cast<size_t>(AntBone::Count)];
     // The angle each bone was last turned to and the rotation that gave it, so a bone whose
     // angle holds is not set again (nor its transform marked as moved).
     struct Turned {
         float angle = 0.0f;
-        TesselEngine::Quaternion rotation{0.0f, 0.0f, 0.0f, 0.0f};  // none yet
+        TesselEngine::Quaternion asked{0.0f, 0.0f, 0.0f, 0.0f};     // the local rotation asked for
+        TesselEngine::Quaternion rotation{0.0f, 0.0f, 0.0f, 0.0f};  // what it gave (none yet)
     };
     Turned turned_[static_cast<size_t>(AntBone::Count)];
+    Turned modelTurned_;
+    std::vector<Turned> extraRootsTurned_;  // one for each of extraRoots_
     std::unordered_map<const TesselEngine::Transform*, MirrorMark> marks_;
     // Posed nodes and their ancestors below the root (plain pointers: children of this
     // object, compared only, never followed once gone).
@@ -121,6 +146,7 @@ private:
     float tilt_ = 0.0f;
     AntMotion motion_ = AntMotion::None;
     std::string stateName_;
+    AntMotion stateMotion_ = AntMotion::None;  // the motion of stateName_
     float phase_ = 0.0f;
     AntPose pose_;
     AntPose blendFrom_;

@@ -42,6 +42,9 @@ float ZAngle(const Quaternion& q) {
     const Vector3 r = q * Vector3(1, 0, 0);
     return std::atan2(r.y, r.x) * 57.29578f;
 }
+bool SameRotation(const Quaternion& a, const Quaternion& b) {
+    return std::abs(glm::dot(a, b)) > 0.99999f;
+}
 float AngleDiff(float a, float b) {
     float d = std::fmod(a - b + 540.0f, 360.0f) - 180.0f;
     return std::abs(d);
@@ -253,6 +256,64 @@ TEST_F(AntPoseTest, TheLoadInTheHandsFollowsTheRightWrist) {
         FixedFrame();
         EXPECT_LT(glm::length(load->position() - wrist->position()), 0.08f);
     }
+}
+
+// The load is placed from the wrist's own line of parents; it must land where the world puts
+// the wrist's offset, whichever way the ant faces and turns in 3-D.
+TEST_F(AntPoseTest, TheLoadSitsAtTheWristsOffsetAndTurnsWithItFacingEitherWay) {
+    GameObject* g = Ant();
+    auto* anim = g->GetComponentInChildren<Animator>(true);
+    anim->SetInteger("StatuId", 2);
+    anim->SetBool("TakeStone", true);
+    Transform* load = g->transform()->Find("antAll_anim/Stone");
+    Transform* wrist = g->GetComponent<AntPoseDriver>()->Bone(AntBone::WristR);
+    for (const Vector3 facing : {Vector3(1, 0, 0), Vector3(-1, 0.4f, 0.3f), Vector3(0.6f, -0.5f, -0.4f)}) {
+        Face(g, facing);
+        for (int i = 0; i < 8; ++i) {
+            FixedFrame();
+            const float side = facing.x >= 0.0f ? 1.0f : -1.0f;
+            const Vector3 want = wrist->TransformPoint(Vector3(0.05f * side, -0.02f, 0.012f));
+            EXPECT_LT(glm::length(load->position() - want), 1e-4f);
+            EXPECT_TRUE(SameRotation(load->rotation(), wrist->rotation()));
+        }
+    }
+}
+
+// Bones and nodes of the rig that leave it or are destroyed between frames are let go of (run
+// under the address checker, a pose that still followed one would be caught reading it).
+TEST_F(AntPoseTest, NodesTakenFromTheRigOrDestroyedBetweenFramesAreLetGo) {
+    GameObject* g = Ant();
+    auto* d = g->GetComponent<AntPoseDriver>();
+    auto* anim = g->GetComponentInChildren<Animator>(true);
+    anim->SetInteger("StatuId", 2);
+    anim->SetBool("TakeStone", true);
+    Face(g, Vector3(1, 0, 0));
+    FixedFrames(5);
+    // A bone moved out of the rig is still posed where it went.
+    Transform* elbow = d->Bone(AntBone::ElbowL);
+    elbow->SetParent(g->transform(), false);
+    FixedFrames(3);
+    ASSERT_EQ(d->Bone(AntBone::ElbowL), elbow);
+    const Quaternion held = elbow->localRotation();
+    elbow->SetLocalRotation(Math3D::AngleAxis(77.0f, Vector3(0, 0, 1)));
+    d->Apply(0.0f);
+    EXPECT_TRUE(SameRotation(elbow->localRotation(), held));
+    // The wrist the load follows, and a node holding bones, destroyed between frames.
+    Object::DestroyImmediate(d->Bone(AntBone::WristR)->gameObject());
+    FixedFrames(3);
+    EXPECT_EQ(d->Bone(AntBone::WristR), nullptr);
+    Object::DestroyImmediate(d->Bone(AntBone::HipL)->gameObject());
+    Face(g, Vector3(-1, 0, 0));
+    FixedFrames(3);
+    EXPECT_EQ(d->Bone(AntBone::HipL), nullptr);
+    EXPECT_EQ(d->Bone(AntBone::KneeL), nullptr);
+    EXPECT_NE(d->Bone(AntBone::HipR), nullptr);
+    // The rest of the rig still moves and faces.
+    Transform* model = g->transform()->Find("antAll_anim");
+    const auto before = Snapshot(model);
+    FixedFrames(7);
+    EXPECT_EQ(d->facing(), -1);
+    EXPECT_NE(Snapshot(model), before);
 }
 
 TEST_F(AntPoseTest, AWaiterWearsTheBadgeOfItsKind) {
