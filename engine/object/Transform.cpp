@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -57,9 +58,13 @@ bool Untouched(const Quaternion& r, const Vector3& s) {
     return std::memcmp(&r, &kNone, sizeof r) == 0 && std::memcmp(&s, &kOne, sizeof s) == 0;
 }
 bool PlainPoint(const Vector3& v) {
-    for (int i = 0; i < 3; ++i)
-        if (!std::isfinite(v[i]) || (v[i] == 0.0f && std::signbit(v[i]))) return false;
-    return true;
+    // By the bits, without a branch for each value: not all exponent bits set (finite), and
+    // not the sign bit alone (-0).
+    std::uint32_t u[3];
+    std::memcpy(u, &v, sizeof u);
+    bool plain = true;
+    for (std::uint32_t b : u) plain &= ((b & 0x7f800000u) != 0x7f800000u) & (b != 0x80000000u);
+    return plain;
 }
 
 } // namespace
