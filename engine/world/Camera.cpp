@@ -1,6 +1,7 @@
 #include "engine/world/Camera.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 #include "engine/loop/Engine.h"
@@ -173,6 +174,15 @@ void Camera::GatherDrawItems(std::vector<DrawItem>& out) const {
         if (!orthographic_) halfH = std::max(local.z + radius, 0.0f) * tanHalf;
         return std::fabs(local.x) > halfH * aspectNow + radius || std::fabs(local.y) > halfH + radius;
     };
+    WorldRegistry::ViewNumbers numbers;
+    {
+        const float v[] = {camPos.x,    camPos.y,    camPos.z,  toCamera.w, toCamera.x,         toCamera.y,
+                           toCamera.z,  aspectNow,   tanHalf,   nearClip_,  farClip_,           orthographicSize_,
+                           orthographic_ ? 1.0f : 0.0f, t ? 1.0f : 0.0f};
+        static_assert(sizeof v <= sizeof numbers.n);
+        std::memcpy(numbers.n, v, sizeof v);
+    }
+    const std::uint64_t view = reg->ViewKey(numbers);
     // Renderers come in enable order, so siblings (the chunks of one model) follow each other
     // and share the newest change stamp up their parent chain.
     const std::uint64_t pass = Transform::BeginCullPass();
@@ -193,9 +203,13 @@ void Camera::GatherDrawItems(std::vector<DrawItem>& out) const {
         float depth = 0.0f;
         // Nothing moved at or above it since its box was kept, and the box is out of view:
         // passed over without reading the renderer, its object or its transform.
-        if (e.epoch != 0 && e.parent && e.parent->subtreeStamp() <= e.epoch && newestUp(e.parent) <= e.epoch &&
-            outOfView(e.world, depth))
-            continue;
+        if (e.epoch != 0 && e.parent && e.parent->subtreeStamp() <= e.epoch && newestUp(e.parent) <= e.epoch) {
+            if (e.outOfView == view) continue;
+            if (outOfView(e.world, depth)) {
+                e.outOfView = view;
+                continue;
+            }
+        }
         if (!r || !r->isActiveAndEnabled() || !r->gameObject()) continue;
         if (!cullingMask_.Contains(r->gameObject()->layer())) continue;
         const Transform* rt = r->transform();
@@ -204,7 +218,11 @@ void Camera::GatherDrawItems(std::vector<DrawItem>& out) const {
         e.world = b;
         e.parent = rt->parent();
         e.epoch = e.kept ? pass : 0;
-        if (outOfView(b, depth)) continue;
+        e.outOfView = 0;
+        if (outOfView(b, depth)) {
+            e.outOfView = view;
+            continue;
+        }
         DrawItem d;
         d.renderer = r;
         d.sortingLayer = r->sortingLayer();

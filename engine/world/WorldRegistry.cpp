@@ -1,6 +1,7 @@
 #include "engine/world/WorldRegistry.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/world/Camera.h"
 #include "engine/loop/EngineLocal.h"
@@ -41,6 +42,17 @@ void WorldRegistry::AddRenderer(Renderer& r) {
     CullEntry e;
     e.kept = r.KeepsLocalBounds();
     cull_.push_back(e);
+}
+
+std::uint64_t WorldRegistry::ViewKey(const ViewNumbers& numbers) {
+    for (const auto& [seen, key] : views_)
+        if (std::memcmp(&seen, &numbers, sizeof numbers) == 0) return key;
+    // A few views are kept (one for each camera that looks, as a rule); an older one asked
+    // again gets a new key, which only means its boxes are tested again.
+    constexpr size_t kViews = 8;
+    if (views_.size() >= kViews) views_.erase(views_.begin());
+    views_.emplace_back(numbers, nextViewKey_);
+    return nextViewKey_++;
 }
 
 void WorldRegistry::ForgetCullEntry(const Renderer& r) {

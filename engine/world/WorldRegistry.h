@@ -2,6 +2,7 @@
 // The cameras and renderers that are active and enabled in one engine, in the order they
 // were enabled. Components add themselves in OnEnable and leave in OnDisable.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/world/Bounds.h"
@@ -35,14 +36,24 @@ public:
     // cull epoch it was worked out at (0: not known) and the parent its transform had then.
     // Renderers whose box depends only on what they report (LocalBoundsChanged) are kept;
     // the others are read every pass.
+    // A kept box also keeps the key of the last view it was found out of (0: none), so while
+    // neither it nor that view changed it is passed over without being tested again.
     struct CullEntry {
         Bounds world;
         std::uint64_t epoch = 0;
         const Transform* parent = nullptr;
         bool kept = false;
+        std::uint64_t outOfView = 0;
     };
     std::vector<CullEntry>& cullEntries() { return cull_; }
     void ForgetCullEntry(const Renderer& r);
+
+    // The numbers a camera's view test is made of. The same numbers, to the bit, give the same
+    // answer for every box: they get the same key, whichever camera asks.
+    struct ViewNumbers {
+        float n[16] = {};
+    };
+    std::uint64_t ViewKey(const ViewNumbers& numbers);
 
     Engine* engine() const { return engine_; }
 
@@ -54,6 +65,8 @@ private:
     std::vector<Renderer*> renderers_;
     std::vector<CullEntry> cull_;
     std::uint64_t nextSerial_ = 1;
+    std::vector<std::pair<ViewNumbers, std::uint64_t>> views_;  // recent views, newest last
+    std::uint64_t nextViewKey_ = 1;
 };
 
 }  // namespace TesselEngine

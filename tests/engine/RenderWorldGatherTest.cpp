@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "WorldTestSupport.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/SpriteRenderer.h"
@@ -141,6 +143,61 @@ TEST_F(WorldTest, KeptBoxesSeeEveryChangeBetweenPassesOfOneOrMoreCameras) {
     EXPECT_EQ(shown(cam), 17u) << "the resized mesh reaches into the view";
     mesh->SetCenter(Vector3(0, 40, 0));
     EXPECT_EQ(shown(cam), 16u);
+}
+
+// Boxes still where they were are not tested again for an unchanged view; any change of the
+// view itself (moved, turned, zoomed, widened, another camera) tests them again.
+TEST_F(WorldTest, StillBoxesOutOfAViewAreSeenAgainWhenTheViewChanges) {
+    Camera* cam = MakeCamera("Cam", true, Vector3(0, 0, -10));
+    cam->SetOrthographicSize(5);
+    cam->SetAspect(2.0f);  // 20 x 10 units
+    Camera* other = MakeCamera("Other", true, Vector3(0, 0, -10));
+    other->SetOrthographicSize(5);
+    other->SetAspect(2.0f);
+    GameObject* row = GameObject::Create("Row");
+    for (int i = 0; i < 40; ++i) {
+        GameObject* c = GameObject::Create("Chunk", row->transform());
+        c->transform()->SetLocalPosition(Vector3(static_cast<float>(i) - 19.5f, 0, 0));
+        c->AddComponent<SpriteRenderer>()->SetSprite("Demo/stone");
+    }
+    std::vector<DrawItem> items;
+    auto shown = [&](Camera* c) {
+        c->GatherDrawItems(items);
+        return items.size();
+    };
+    const size_t wide = shown(cam);
+    ASSERT_GT(wide, 0u);
+    ASSERT_LT(wide, 40u);
+    EXPECT_EQ(shown(cam), wide);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::function<bool(size_t)> expect;
+    };
+    const Case cases[] = {
+        {"moved along the row", [&] { cam->transform()->SetPosition(Vector3(15, 0, -10)); },
+         [&](size_t n) { return n < wide && n > 0; }},
+        {"moved back", [&] { cam->transform()->SetPosition(Vector3(0, 0, -10)); },
+         [&](size_t n) { return n == wide; }},
+        {"zoomed out", [&] { cam->SetOrthographicSize(10); }, [&](size_t n) { return n > wide; }},
+        {"zoomed back in", [&] { cam->SetOrthographicSize(5); }, [&](size_t n) { return n == wide; }},
+        {"narrowed", [&] { cam->SetAspect(1.0f); }, [&](size_t n) { return n < wide; }},
+        {"turned a quarter", [&] { cam->transform()->SetRotation(Math3D::AngleAxis(90, Vector3(0, 0, 1))); },
+         [&](size_t n) { return n < wide; }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        const size_t n = shown(cam);
+        EXPECT_TRUE(c.expect(n)) << c.what << ": " << n << " shown";
+        EXPECT_EQ(shown(cam), n) << c.what << ", asked again";
+        // A second camera with its own view between two passes of the first.
+        EXPECT_EQ(shown(other), wide) << c.what;
+        EXPECT_EQ(shown(cam), n) << c.what << ", after the other camera";
+    }
+    // The other camera takes a view the first camera had: the same answers.
+    other->SetAspect(1.0f);
+    other->transform()->SetRotation(Math3D::AngleAxis(90, Vector3(0, 0, 1)));
+    EXPECT_EQ(shown(other), shown(cam));
 }
 
 // A frame kept from one frame to the next is gathered again into the same storage.
