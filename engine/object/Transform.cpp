@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Debug.h"
+#include "engine/base/SameBits.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -52,10 +53,10 @@ Quaternion safeNormalize(const Quaternion& q) {
 // A turn of exactly nothing and a scale of exactly one: a point is moved by the offset alone.
 // The full product gives the same bits for every finite point without a negative zero (it can
 // turn -0 into +0, and an infinity into NaN), so only such points take the short way.
+const Quaternion kNoTurn(1.0f, 0.0f, 0.0f, 0.0f);
+const Vector3 kUnitScale(1.0f);
 bool Untouched(const Quaternion& r, const Vector3& s) {
-    static const Quaternion kNone(1.0f, 0.0f, 0.0f, 0.0f);
-    static const Vector3 kOne(1.0f);
-    return std::memcmp(&r, &kNone, sizeof r) == 0 && std::memcmp(&s, &kOne, sizeof s) == 0;
+    return SameBits(r, kNoTurn) && SameBits(s, kUnitScale);
 }
 bool PlainPoint(const Vector3& v) {
     // By the bits, without a branch for each value: not all exponent bits set (finite), and

@@ -1,13 +1,12 @@
 #include "ants/view/AntEffectMotion.h"
 
-#include "ants/view/SameBits.h"
-
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animation.h"
 #include "engine/base/Debug.h"
+#include "engine/base/SameBits.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Drawing.h"
 #include "engine/object/GameObject.h"
@@ -17,6 +16,7 @@
 namespace Nq::Game {
 
 using TesselEngine::Math3D;
+using TesselEngine::SameBits;
 using TesselEngine::Vector3;
 
 namespace {

@@ -18,6 +18,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Guid.h"
+#include "engine/base/SameBits.h"
 #include "engine/loop/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -272,9 +273,11 @@ void AnimalFsm::FaceTowards(const Vector3& dir, float share) {
     if (std::abs(f) < 1e-3f) f = want;
     facing_ = f;
     if (GameObject* body = _BodyTf.get()) {
-        Vector3 s = body->transform()->localScale();
+        const Vector3 was = body->transform()->localScale();
+        Vector3 s = was;
         s.x = std::abs(s.x) * (facing_ < 0.0f ? -1.0f : 1.0f);
-        body->transform()->SetLocalScale(s);
+        // Facing the same way as it was: nothing to set (nor to mark as moved).
+        if (!TesselEngine::SameBits(s, was)) body->transform()->SetLocalScale(s);
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // Whether two plain values are the same to the bit (so -0 and 0 differ, and a NaN equals
-// itself): a pose that skips setting a transform to such a value changes nothing at all.
+// itself): code that skips setting a transform to such a value changes nothing at all.
 #include <cstring>
 #include <type_traits>
 
-namespace Nq::Game {
+namespace TesselEngine {
 
 template <typename T>
 bool SameBits(const T& a, const T& b) {
@@ -12,4 +12,4 @@ bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-}  // namespace Nq::Game
+}  // namespace TesselEngine
