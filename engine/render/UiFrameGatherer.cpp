@@ -54,6 +54,8 @@ struct Turn {
 Turn TurnOf(const Matrix4x4& m) {
     Turn t;
     const glm::vec2 ax(m[0].x, m[0].y), ay(m[1].x, m[1].y);
+    // Upright and unmirrored, as nearly every graphic is: the angle below would be exactly 0.
+    if (ax.y == 0.0f && ay.x == 0.0f && ax.x > 0.0f && ay.y > 0.0f) return t;
     const bool mirrored = ax.x * ay.y - ax.y * ay.x < 0.0f;
     float rad = mirrored ? std::atan2(ay.y, ay.x) - 1.5707963267948966f : std::atan2(ax.y, ax.x);
     if (rad <= -3.14159265f) rad += 6.2831853071795864f;
@@ -80,9 +82,10 @@ void UiFrameGatherer::Gather(RenderFrame& frame) {
     for (const CanvasRenderList::Entry& e : walk.entries) {
         if (e.hiddenMaskGraphic || !e.hasRect) continue;
         if (!e.ownerCanvas || !e.ownerCanvas->isScreenSpace()) continue;  // world space is not drawn yet
-        const auto* img = dynamic_cast<const Image*>(e.graphic);
-        const auto* txt = img ? nullptr : dynamic_cast<const Text*>(e.graphic);
-        if (!img && !txt) continue;
+        const Graphic::Drawn drawn = e.graphic->drawnAs();
+        if (drawn == Graphic::Drawn::Other) continue;
+        const auto* img = drawn == Graphic::Drawn::Image ? static_cast<const Image*>(e.graphic) : nullptr;
+        const auto* txt = drawn == Graphic::Drawn::Text ? static_cast<const Text*>(e.graphic) : nullptr;
         // The masks above it, as one clip rectangle.
         bool clipped = false;
         Rect clip;

@@ -34,11 +34,13 @@ struct Walker {
         const Matrix4x4 local = Math3D::TRS(t->localPosition(), t->localRotation(), t->localScale());
         const Matrix4x4 m = parentM ? *parentM * local : local;
         const Rect rect = rt ? rt->RectInParent(parentRect) : Rect();
-        std::array<Vector3, 4> corners{};
+        std::array<Vector3, 4> corners;
         if (rt) {
             const Vector3 lc[4] = {Vector3(rect.xMin(), rect.yMin(), 0), Vector3(rect.xMin(), rect.yMax(), 0),
                                    Vector3(rect.xMax(), rect.yMax(), 0), Vector3(rect.xMax(), rect.yMin(), 0)};
             for (size_t i = 0; i < 4; ++i) corners[i] = Vector3(m * Vector4(lc[i], 1.0f));
+        } else {
+            corners.fill(Vector3(0.0f));
         }
         Canvas* ownCanvas = nullptr;
         bool hasCanvas = false, overriding = false;
@@ -89,19 +91,9 @@ struct Walker {
             auto* gr = static_cast<Graphic*>(graphics[i]);
             if (!gr->isActiveAndEnabled()) continue;
             maskHasGraphic = true;
-            CanvasRenderList::Entry e;
-            e.graphic = gr;
-            e.ownerCanvas = owner;
-            e.sortingCanvas = group;
-            e.sortingOrder = group->sortingOrder();
-            e.group = state;
-            e.clip = clip;
-            e.hiddenMaskGraphic = mask && !mask->showMaskGraphic;
-            e.hasRect = rt != nullptr;
-            e.rect = rect;
-            e.localToWorld = m;
-            e.worldCorners = corners;
-            out.entries.push_back(e);
+            // Built in place, field by field in their order.
+            out.entries.emplace_back(gr, owner, group, group->sortingOrder(), state, clip,
+                                     mask && !mask->showMaskGraphic, rt != nullptr, rect, m, corners);
         }
         if ((mask && maskHasGraphic) || rectMask) {
             if (rt) {
@@ -236,7 +228,8 @@ std::vector<UIDrawItem> CanvasRenderList::Gather() {
         d.color.a *= e.group.alpha;
         d.material = e.graphic->material();
         d.materialObject = e.graphic->materialObject();
-        if (auto* img = dynamic_cast<const Image*>(e.graphic)) {
+        if (e.graphic->drawnAs() == Graphic::Drawn::Image) {
+            const auto* img = static_cast<const Image*>(e.graphic);
             d.kind = UIDrawItem::Kind::Image;
             d.sprite = img->spriteName();
             if (img->sprite()) {
@@ -245,7 +238,8 @@ std::vector<UIDrawItem> CanvasRenderList::Gather() {
             }
             d.imageType = img->type();
             d.polygon = img->GetFillPolygon();
-        } else if (auto* txt = dynamic_cast<const Text*>(e.graphic)) {
+        } else if (e.graphic->drawnAs() == Graphic::Drawn::Text) {
+            const auto* txt = static_cast<const Text*>(e.graphic);
             d.kind = UIDrawItem::Kind::Text;
             d.fontSize = txt->ResolvedFontSize();
             d.runs = txt->RunsAtSize(d.fontSize);

@@ -17,7 +17,12 @@ class RectTransform;
 
 class Graphic : public UIBehaviour {
 public:
+    // What a graphic is drawn as, so the walks need no cast to tell images and texts apart.
+    enum class Drawn : std::uint8_t { Other, Image, Text };
+
     Graphic() : UIBehaviour(Kind::Graphic) {}
+
+    Drawn drawnAs() const { return drawn_; }
 
     static constexpr const char* kDefaultMaterial = "Default UI Material";
 
@@ -53,6 +58,8 @@ public:
     void ReadProperties(const nlohmann::json& props) override;
 
 protected:
+    explicit Graphic(Drawn drawn) : UIBehaviour(Kind::Graphic), drawn_(drawn) {}
+
     Color color_{1.0f, 1.0f, 1.0f, 1.0f};
     Color rendererColor_{1.0f, 1.0f, 1.0f, 1.0f};
     bool raycastTarget_ = true;
@@ -60,6 +67,7 @@ protected:
     std::shared_ptr<const Material> materialObject_;
 
 private:
+    Drawn drawn_ = Drawn::Other;
     mutable RectTransform* rectTransform_ = nullptr;
     mutable bool rectTransformKnown_ = false;
 };

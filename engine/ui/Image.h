@@ -16,6 +16,8 @@ namespace TesselEngine {
 
 class Image : public Graphic, public ILayoutElement {
 public:
+    Image() : Graphic(Drawn::Image) {}
+
     ILayoutElement* layoutElement() override { return this; }
 
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };

@@ -16,6 +16,8 @@ namespace TesselEngine {
 
 class Text : public Graphic, public ILayoutElement {
 public:
+    Text() : Graphic(Drawn::Text) {}
+
     ILayoutElement* layoutElement() override { return this; }
 
     enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
