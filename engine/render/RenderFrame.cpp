@@ -16,10 +16,12 @@ T& Take(std::vector<T>& spare, std::vector<T>& into) {
     return into.back();
 }
 
-// Default values, keeping the buffer of a string or vector member.
+// Default values, keeping the buffers of the string and vector members: copying an empty
+// string or vector keeps the storage of the one assigned to.
 template <typename T>
-void Keep(T& member) {
-    member.clear();
+void Reset(T& value) {
+    static const T kFresh{};
+    value = kFresh;
 }
 
 }  // namespace
@@ -51,49 +53,29 @@ void RenderFrame::Clear() {
 
 RenderFrame::View& RenderFrame::AddView() {
     View& v = Take(spareViews_, views);
-    std::vector<WorldItem> items = std::move(v.items);
-    v = View{};
-    Keep(items);
-    v.items = std::move(items);
+    v.items.clear();
+    Reset(v);
     return v;
 }
 
 RenderFrame::Layer& RenderFrame::AddLayer(int sortingOrder) {
     Layer& l = Take(spareLayers_, layers);
-    Keep(l.items);
+    l.items.clear();
     l.sortingOrder = sortingOrder;
     return l;
 }
 
 RenderFrame::WorldItem& RenderFrame::AddItem(View& view) {
     WorldItem& w = Take(spareWorldItems_, view.items);
-    std::string sprite = std::move(w.sprite);
-    std::vector<glm::vec2> points = std::move(w.points);
-    std::vector<TextSpan> spans = std::move(w.spans);
-    w = WorldItem{};
-    Keep(sprite);
-    Keep(points);
-    for (TextSpan& s : spans) spareSpans_.push_back(std::move(s));
-    Keep(spans);
-    w.sprite = std::move(sprite);
-    w.points = std::move(points);
-    w.spans = std::move(spans);
+    for (TextSpan& s : w.spans) spareSpans_.push_back(std::move(s));
+    Reset(w);
     return w;
 }
 
 RenderFrame::UiItem& RenderFrame::AddItem(Layer& layer) {
     UiItem& u = Take(spareUiItems_, layer.items);
-    std::string sprite = std::move(u.sprite);
-    std::vector<glm::vec2> polygon = std::move(u.polygon);
-    std::vector<TextSpan> spans = std::move(u.spans);
-    u = UiItem{};
-    Keep(sprite);
-    Keep(polygon);
-    for (TextSpan& s : spans) spareSpans_.push_back(std::move(s));
-    Keep(spans);
-    u.sprite = std::move(sprite);
-    u.polygon = std::move(polygon);
-    u.spans = std::move(spans);
+    for (TextSpan& s : u.spans) spareSpans_.push_back(std::move(s));
+    Reset(u);
     return u;
 }
 
@@ -101,10 +83,7 @@ namespace {
 
 RenderFrame::TextSpan& NewSpan(std::vector<RenderFrame::TextSpan>& spare, std::vector<RenderFrame::TextSpan>& into) {
     RenderFrame::TextSpan& s = Take(spare, into);
-    std::string text = std::move(s.text);
-    s = RenderFrame::TextSpan{};
-    Keep(text);
-    s.text = std::move(text);
+    Reset(s);
     return s;
 }
 
