@@ -188,6 +188,7 @@ void Camera::GatherDrawItems(std::vector<DrawItem>& out) const {
     const std::uint64_t pass = Transform::BeginCullPass();
     const std::vector<Renderer*>& list = reg->renderers();
     std::vector<WorldRegistry::CullEntry>& kept = reg->cullEntries();
+    std::vector<WorldRegistry::CullBox>& boxes = reg->cullBoxes();
     const Transform* lastParent = nullptr;
     std::uint64_t parentNewest = 0;
     auto newestUp = [&](const Transform* parent) {
@@ -197,30 +198,67 @@ void Camera::GatherDrawItems(std::vector<DrawItem>& out) const {
         }
         return parentNewest;
     };
+    auto still = [&](const Transform* parent, std::uint64_t epoch) {
+        return parent->subtreeStamp() <= epoch && newestUp(parent) <= epoch;
+    };
+    // Runs of kept boxes out of this view: those of the last pass through it, and the ones this
+    // pass finds, for the next.
+    const std::vector<WorldRegistry::CullRun>& lastRuns = reg->CullRunsOf(view);
+    size_t nextRun = 0;
+    static std::vector<WorldRegistry::CullRun> runs;  // kept storage (main thread only)
+    runs.clear();
+    WorldRegistry::CullRun open;
+    auto closeRun = [&] {
+        constexpr std::uint32_t kShortest = 4;
+        if (open.end - open.begin >= kShortest) runs.push_back(open);
+        open = {};
+    };
+    auto passedOver = [&](size_t i, const WorldRegistry::CullEntry& e) {
+        const auto slot = static_cast<std::uint32_t>(i);
+        if (open.end == slot && open.end != open.begin && open.parent == e.parent) {
+            open.end = slot + 1;
+            open.epoch = std::min(open.epoch, e.epoch);
+            return;
+        }
+        closeRun();
+        open = {slot, slot + 1, e.parent, e.epoch};
+    };
     for (size_t i = 0; i < list.size(); ++i) {
+        while (nextRun < lastRuns.size() && lastRuns[nextRun].begin < i) ++nextRun;
+        if (nextRun < lastRuns.size() && lastRuns[nextRun].begin == i) {
+            const WorldRegistry::CullRun& run = lastRuns[nextRun++];
+            if (run.end <= list.size() && still(run.parent, run.epoch)) {
+                closeRun();
+                runs.push_back(run);
+                i = run.end - 1;
+                continue;
+            }
+        }
         const Renderer* r = list[i];
         WorldRegistry::CullEntry& e = kept[i];
         float depth = 0.0f;
         // Nothing moved at or above it since its box was kept, and the box is out of view:
         // passed over without reading the renderer, its object or its transform.
-        if (e.epoch != 0 && e.parent && e.parent->subtreeStamp() <= e.epoch && newestUp(e.parent) <= e.epoch) {
-            if (e.outOfView == view) continue;
-            if (outOfView(e.world, depth)) {
+        if (e.epoch != 0 && e.parent && still(e.parent, e.epoch)) {
+            if (e.outOfView == view || outOfView(boxes[i].world, depth)) {
                 e.outOfView = view;
+                passedOver(i, e);
                 continue;
             }
         }
+        closeRun();
         if (!r || !r->isActiveAndEnabled() || !r->gameObject()) continue;
         if (!cullingMask_.Contains(r->gameObject()->layer())) continue;
         const Transform* rt = r->transform();
         if (!rt) continue;
         const Bounds b = r->BoundsGivenChain(*rt, std::max(rt->changeStamp(), newestUp(rt->parent())));
-        e.world = b;
+        boxes[i].world = b;
         e.parent = rt->parent();
-        e.epoch = e.kept ? pass : 0;
+        e.epoch = boxes[i].kept ? pass : 0;
         e.outOfView = 0;
         if (outOfView(b, depth)) {
             e.outOfView = view;
+            if (e.epoch != 0 && e.parent) passedOver(i, e);
             continue;
         }
         DrawItem d;
@@ -231,6 +269,8 @@ void Camera::GatherDrawItems(std::vector<DrawItem>& out) const {
         d.bounds = b;
         out.push_back(d);
     }
+    closeRun();
+    reg->KeepCullRuns(view, runs);
     std::sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;

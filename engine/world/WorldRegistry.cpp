@@ -39,9 +39,9 @@ void WorldRegistry::AddRenderer(Renderer& r) {
     r.slot_ = static_cast<int>(renderers_.size());
     r.serial_ = nextSerial_++;
     renderers_.push_back(&r);
-    CullEntry e;
-    e.kept = r.KeepsLocalBounds();
-    cull_.push_back(e);
+    cull_.emplace_back();
+    CullBox& box = cullBoxes_.emplace_back();
+    box.kept = r.KeepsLocalBounds();
 }
 
 std::uint64_t WorldRegistry::ViewKey(const ViewNumbers& numbers) {
@@ -55,10 +55,45 @@ std::uint64_t WorldRegistry::ViewKey(const ViewNumbers& numbers) {
     return nextViewKey_++;
 }
 
+const std::vector<WorldRegistry::CullRun>& WorldRegistry::CullRunsOf(std::uint64_t view) const {
+    static const std::vector<CullRun> kNone;
+    for (const RunSet& s : runSets_)
+        if (s.view == view) return s.runs;
+    return kNone;
+}
+
+void WorldRegistry::KeepCullRuns(std::uint64_t view, std::vector<CullRun>& runs) {
+    auto it = std::find_if(runSets_.begin(), runSets_.end(), [&](const RunSet& s) { return s.view == view; });
+    if (it == runSets_.end()) {
+        constexpr size_t kSets = 8;
+        if (runSets_.size() >= kSets) {
+            // The oldest set's storage is taken over by the new one.
+            std::rotate(runSets_.begin(), runSets_.begin() + 1, runSets_.end());
+            it = runSets_.end() - 1;
+        } else {
+            it = runSets_.emplace(runSets_.end());
+        }
+        it->view = view;
+    } else if (it + 1 != runSets_.end()) {
+        std::rotate(it, it + 1, runSets_.end());
+        it = runSets_.end() - 1;
+    }
+    it->runs.swap(runs);
+    runs.clear();
+}
+
 void WorldRegistry::ForgetCullEntry(const Renderer& r) {
     const int slot = r.slot_;
-    if (slot >= 0 && static_cast<size_t>(slot) < renderers_.size() && renderers_[static_cast<size_t>(slot)] == &r)
-        cull_[static_cast<size_t>(slot)].epoch = 0;
+    if (slot < 0 || static_cast<size_t>(slot) >= renderers_.size() || renderers_[static_cast<size_t>(slot)] != &r)
+        return;
+    cull_[static_cast<size_t>(slot)].epoch = 0;
+    const auto s = static_cast<std::uint32_t>(slot);
+    for (RunSet& set : runSets_) {
+        // The one run that can hold the slot: the last that begins at or before it.
+        auto after = std::upper_bound(set.runs.begin(), set.runs.end(), s,
+                                      [](std::uint32_t v, const CullRun& run) { return v < run.begin; });
+        if (after != set.runs.begin() && s < (after - 1)->end) set.runs.erase(after - 1);
+    }
 }
 
 void WorldRegistry::RemoveRenderer(Renderer& r) {
@@ -71,6 +106,10 @@ void WorldRegistry::RemoveRenderer(Renderer& r) {
     renderers_.pop_back();
     cull_[static_cast<size_t>(slot)] = cull_.back();
     cull_.pop_back();
+    cullBoxes_[static_cast<size_t>(slot)] = cullBoxes_.back();
+    cullBoxes_.pop_back();
+    // Another renderer now sits in the slot: no run is trusted until a pass finds them again.
+    for (RunSet& set : runSets_) set.runs.clear();
     r.slot_ = -1;
     DropIfEmpty();
 }

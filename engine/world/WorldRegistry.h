@@ -38,14 +38,19 @@ public:
     // the others are read every pass.
     // A kept box also keeps the key of the last view it was found out of (0: none), so while
     // neither it nor that view changed it is passed over without being tested again.
+    // What is read of every renderer at every pass is kept apart from the boxes, which are
+    // read only when tested: a pass over a still map streams through a third of the memory.
     struct CullEntry {
-        Bounds world;
-        std::uint64_t epoch = 0;
         const Transform* parent = nullptr;
-        bool kept = false;
+        std::uint64_t epoch = 0;
         std::uint64_t outOfView = 0;
     };
+    struct CullBox {
+        Bounds world;
+        bool kept = false;
+    };
     std::vector<CullEntry>& cullEntries() { return cull_; }
+    std::vector<CullBox>& cullBoxes() { return cullBoxes_; }
     void ForgetCullEntry(const Renderer& r);
 
     // The numbers a camera's view test is made of. The same numbers, to the bit, give the same
@@ -54,6 +59,22 @@ public:
         float n[16] = {};
     };
     std::uint64_t ViewKey(const ViewNumbers& numbers);
+
+    // Runs of consecutive slots whose kept boxes a pass found out of one view, all under one
+    // parent and kept at `epoch` or later: while nothing at or above that parent changed since
+    // (its subtree stamp and newest change stamp are still at most `epoch`), every box of the
+    // run is still out of that view, and the next pass through it passes over the whole run at
+    // once. A renderer leaving or a box forgotten drops the runs it could be in; renderers
+    // coming only add slots after them.
+    struct CullRun {
+        std::uint32_t begin = 0, end = 0;
+        const Transform* parent = nullptr;
+        std::uint64_t epoch = 0;
+    };
+    // The runs the last pass through `view` kept (empty: none), in slot order.
+    const std::vector<CullRun>& CullRunsOf(std::uint64_t view) const;
+    // Keeps `runs` (taken, leaving `runs` with spare storage) as those of `view`.
+    void KeepCullRuns(std::uint64_t view, std::vector<CullRun>& runs);
 
     Engine* engine() const { return engine_; }
 
@@ -64,9 +85,15 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;
     std::vector<CullEntry> cull_;
+    std::vector<CullBox> cullBoxes_;
     std::uint64_t nextSerial_ = 1;
     std::vector<std::pair<ViewNumbers, std::uint64_t>> views_;  // recent views, newest last
     std::uint64_t nextViewKey_ = 1;
+    struct RunSet {
+        std::uint64_t view = 0;
+        std::vector<CullRun> runs;
+    };
+    std::vector<RunSet> runSets_;  // a few recent views, newest last
 };
 
 }  // namespace TesselEngine

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <vector>
 
 #include "WorldTestSupport.h"
 #include "engine/world/MeshRenderer.h"
@@ -198,6 +200,88 @@ TEST_F(WorldTest, StillBoxesOutOfAViewAreSeenAgainWhenTheViewChanges) {
     other->SetAspect(1.0f);
     other->transform()->SetRotation(Math3D::AngleAxis(90, Vector3(0, 0, 1)));
     EXPECT_EQ(shown(other), shown(cam));
+}
+
+// Whole runs of still boxes out of view are passed over at once; every change to one box of a
+// run (moved, resized, re-parented, disabled, destroyed), to the run's parent or to the list of
+// renderers is seen at the next pass, for each of two cameras. The answer is checked against
+// each live renderer's own box tested against the view.
+TEST_F(WorldTest, RunsOfStillBoxesOutOfViewFollowEveryChangeInThem) {
+    Camera* cam = MakeCamera("Cam", true, Vector3(0, 0, -10));
+    cam->SetOrthographicSize(2);
+    cam->SetAspect(1.0f);  // 4 x 4 units about the origin
+    Camera* other = MakeCamera("Other", true, Vector3(30, 0, -10));
+    other->SetOrthographicSize(2);
+    other->SetAspect(1.0f);
+    GameObject* rows[2];
+    std::vector<GameObject*> chunks;
+    for (int r = 0; r < 2; ++r) {
+        rows[r] = GameObject::Create("Row");
+        rows[r]->transform()->SetPosition(Vector3(0, static_cast<float>(r) * 3.0f - 20.0f, 0));  // out of both views
+        for (int i = 0; i < 30; ++i) {
+            GameObject* c = GameObject::Create("Chunk", rows[r]->transform());
+            c->transform()->SetLocalPosition(Vector3(static_cast<float>(i) * 2.0f - 10.0f, 0, 0));
+            c->AddComponent<SpriteRenderer>()->SetSprite("Demo/stone");
+            chunks.push_back(c);
+        }
+    }
+    std::vector<DrawItem> items;
+    auto check = [&](const char* what) {
+        for (Camera* c : {cam, other, cam, cam, other}) {
+            c->GatherDrawItems(items);
+            std::set<const Renderer*> got, want;
+            for (const DrawItem& d : items) got.insert(d.renderer);
+            for (GameObject* g : chunks) {
+                auto* r = g->GetComponent<SpriteRenderer>();
+                if (r && r->isActiveAndEnabled() && c->IsVisible(r->bounds())) want.insert(r);
+            }
+            EXPECT_EQ(got, want) << what << " (" << c->gameObject()->name() << ")";
+        }
+    };
+    check("still");
+    GameObject* mid = chunks[12];
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"one box of a run moved into view", [&] { mid->transform()->SetPosition(Vector3(0.5f, 0.5f, 0)); }},
+        {"and out again", [&] { mid->transform()->SetPosition(Vector3(0.5f, -20.0f, 0)); }},
+        {"one box grown into view", [&] { chunks[20]->GetComponent<SpriteRenderer>()->SetSize(Vector2(1, 40)); }},
+        {"one box moved to the other row", [&] { chunks[5]->transform()->SetParent(rows[1]->transform(), true); }},
+        {"one box disabled, the last one taking its slot",
+         [&] { chunks[3]->GetComponent<SpriteRenderer>()->SetEnabled(false); }},
+        {"the last box brought into view", [&] { chunks.back()->transform()->SetPosition(Vector3(-0.5f, 0, 0)); }},
+        {"the disabled box enabled again in view",
+         [&] {
+             chunks[3]->transform()->SetPosition(Vector3(1, 1, 0));
+             chunks[3]->GetComponent<SpriteRenderer>()->SetEnabled(true);
+         }},
+        {"a box destroyed",
+         [&] {
+             Object::DestroyImmediate(chunks[40]);
+             chunks.erase(chunks.begin() + 40);
+         }},
+        {"new boxes in and out of view",
+         [&] {
+             for (float x : {0.0f, 50.0f}) {
+                 GameObject* c = GameObject::Create("Chunk", rows[0]->transform());
+                 c->transform()->SetPosition(Vector3(x, 0, 0));
+                 c->AddComponent<SpriteRenderer>()->SetSprite("Demo/stone");
+                 chunks.push_back(c);
+             }
+         }},
+        {"a whole row moved into view", [&] { rows[1]->transform()->SetPosition(Vector3(0, 0, 0)); }},
+        {"the other row moved under the second camera", [&] { rows[0]->transform()->SetPosition(Vector3(30, 0, 0)); }},
+        {"both rows moved away", [&] {
+             rows[0]->transform()->SetPosition(Vector3(0, -20, 0));
+             rows[1]->transform()->SetPosition(Vector3(0, 20, 0));
+         }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        check(c.what);
+    }
 }
 
 // A frame kept from one frame to the next is gathered again into the same storage.
