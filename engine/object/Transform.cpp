@@ -46,7 +46,11 @@ bool readVector(const nlohmann::json& props, const char* key, Vector3& out, bool
 }
 
 Quaternion safeNormalize(const Quaternion& q) {
-    const float len = glm::length(q);
+    // A length of exactly one (a turn made as one, as most are) gives q back to the bit: no
+    // square root, no division.
+    const float length2 = glm::dot(q, q);
+    if (length2 == 1.0f) return q;
+    const float len = std::sqrt(length2);
     return len > 0.0f && std::isfinite(len) ? q / len : Math3D::Identity();
 }
 

@@ -106,6 +106,10 @@ public:
     // A new value of the change counter whenever a child joins or leaves this transform's
     // list of children (its order aside), so a walk over a subtree can tell it is as it was.
     std::uint64_t childrenStamp() const { return childrenStamp_; }
+    // The newest childrenStamp() of this transform and every transform below it: a new value
+    // whenever a child joins or leaves anywhere in the subtree, so a walk over a whole subtree
+    // can tell it is as it was from its root alone.
+    std::uint64_t treeStamp() const { return treeStamp_; }
 
     // Colliders registered with a physics world on this node and below it. Kept by the
     // colliders as they register and leave, and carried along when a subtree is moved, so a
@@ -131,6 +135,7 @@ private:
     void Touch();
     void ChildrenChanged() {
         childrenStamp_ = ++epoch_;
+        for (Transform* t = this; t; t = t->parent_) t->treeStamp_ = childrenStamp_;
         MarkBelow(childrenStamp_);
     }
     void MarkBelow(std::uint64_t stamp) {
@@ -144,19 +149,21 @@ private:
 
     static inline std::uint64_t epoch_ = 0;
     static inline std::uint64_t cullEpoch_ = 0;
+    // What a change of the local values reads and writes comes first, side by side.
     std::uint64_t stamp_ = 0;
-    std::uint64_t childrenStamp_ = 0;
     std::uint64_t subtreeStamp_ = 0;
     int changedIndex_ = -1;
     int collidersBelow_ = 0;
-    // position() as last computed, and the change counter it was valid at (0: none kept).
-    mutable std::uint64_t worldPositionAt_ = 0;
-    mutable Vector3 worldPosition_{0.0f};
-    Transform* parent_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 localScale_{1.0f};
+    Transform* parent_ = nullptr;
+    std::uint64_t childrenStamp_ = 0;
+    std::uint64_t treeStamp_ = 0;
+    // position() as last computed, and the change counter it was valid at (0: none kept).
+    mutable std::uint64_t worldPositionAt_ = 0;
+    mutable Vector3 worldPosition_{0.0f};
+    std::vector<std::unique_ptr<GameObject>> children_;
 };
 
 }  // namespace TesselEngine

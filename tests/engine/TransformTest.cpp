@@ -1,9 +1,11 @@
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -101,6 +103,67 @@ TEST_F(TransformTest, PointsThroughPlainTransformsGetTheBitsOfTheFullProduct) {
         const Vector3 backP = glm::inverse(p->localRotation()) * (v - p->localPosition()) / p->localScale();
         const Vector3 back = glm::inverse(c->localRotation()) * (backP - c->localPosition()) / c->localScale();
         EXPECT_EQ(bits(c->InverseTransformPoint(v)), bits(back)) << v.x << " " << v.y << " " << v.z;
+    }
+}
+
+// Rotations set are made unit length; one already of length exactly one is kept as given, and
+// every other one gets the bits of the division by its length (or no turn when it has none).
+TEST_F(TransformTest, RotationsSetGetTheBitsOfTheirNormalisedValue) {
+    Transform* t = GameObject::Create("T")->transform();
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<Quaternion> turns = {Quaternion(1, 0, 0, 0),   Quaternion(-1, 0, 0, 0),  Quaternion(0, -0.0f, 0, 1),
+                                     Quaternion(2, 0, 0, 0),   Quaternion(0.5f, 0.5f, 0.5f, 0.49f),
+                                     Quaternion(1e-30f, 0, 0, 0), Quaternion(0, 0, 0, 0), Quaternion(inf, 0, 0, 0),
+                                     Quaternion(nan, 0, 0, 1), Quaternion(1e20f, 1e20f, 0, 0)};
+    for (int deg = -720; deg <= 720; deg += 7) {
+        turns.push_back(Math3D::AngleAxis(static_cast<float>(deg), Vector3(0, 0, 1)));
+        turns.push_back(Math3D::AngleAxis(static_cast<float>(deg) * 0.37f, glm::normalize(Vector3(1, 2, 3))));
+    }
+    const auto bits = [](const Quaternion& q) {
+        std::array<std::uint32_t, 4> out{};
+        std::memcpy(out.data(), &q, sizeof q);
+        return out;
+    };
+    for (const Quaternion& q : turns) {
+        const float len = glm::length(q);
+        const Quaternion want = len > 0.0f && std::isfinite(len) ? q / len : Quaternion(1, 0, 0, 0);
+        t->SetLocalRotation(q);
+        EXPECT_EQ(bits(t->localRotation()), bits(want)) << q.w << " " << q.x << " " << q.y << " " << q.z;
+        t->SetRotation(q);
+        EXPECT_EQ(bits(t->localRotation()), bits(want)) << q.w << " " << q.x << " " << q.y << " " << q.z;
+    }
+}
+
+// A subtree's stamp moves with every child that joins or leaves anywhere in it, and with
+// nothing else: not a move, a turn or a reordering, and not a change outside it.
+TEST_F(TransformTest, TreeStampFollowsChildrenComingAndGoingAnywhereBelow) {
+    Transform* root = GameObject::Create("Root")->transform();
+    Transform* mid = GameObject::Create("Mid", root)->transform();
+    Transform* leaf = GameObject::Create("Leaf", mid)->transform();
+    Transform* side = GameObject::Create("Side", root)->transform();
+    Transform* away = GameObject::Create("Away")->transform();
+    GameObject* spare = nullptr;
+    const std::vector<std::tuple<const char*, std::function<void()>, bool>> changes = {
+        {"a leaf moved and turned", [&] {
+             leaf->SetLocalPosition({1, 2, 3});
+             leaf->SetLocalEulerAngles({0, 0, 30});
+         }, false},
+        {"children reordered", [&] { side->SetSiblingIndex(0); }, false},
+        {"a child outside", [&] { GameObject::Create("Other", away); }, false},
+        {"a child under the leaf", [&] { spare = GameObject::Create("New", leaf); }, true},
+        {"that child moved to a side branch", [&] { spare->transform()->SetParent(side, false); }, true},
+        {"that child moved out of the tree", [&] { spare->transform()->SetParent(away, false); }, true},
+        {"a node of the tree moved back in", [&] { spare->transform()->SetParent(mid, false); }, true},
+        {"a node destroyed", [&] { Object::DestroyImmediate(spare); }, true},
+        {"a branch destroyed with its leaf", [&] { Object::DestroyImmediate(mid->gameObject()); }, true},
+    };
+    for (const auto& [what, change, moves] : changes) {
+        const std::uint64_t before = root->treeStamp();
+        change();
+        if (moves)
+            EXPECT_GT(root->treeStamp(), before) << what;
+        else
+            EXPECT_EQ(root->treeStamp(), before) << what;
     }
 }
 

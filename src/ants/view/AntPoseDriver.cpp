@@ -272,12 +272,22 @@ bool AntPoseDriver::IsStructural(const Transform* t) const {
     return structural_.count(t) > 0;
 }
 
-bool AntPoseDriver::RigAsWalked() const {
+bool AntPoseDriver::RigAsWalked() {
     if (walked_.empty()) return false;
+    // No child came or went anywhere under the roots: every walked node is as it was, and none
+    // of them needs reading. Otherwise the nodes walked through are asked one by one (the
+    // change may lie under a loose node, which the walk does not go into).
+    bool treesAsSeen = true;
     for (const WalkedNode& w : walked_) {
-        if (w.isRoot && w.root.get() != w.node) return false;
-        if (w.node->childrenStamp() != w.childrenStamp) return false;
+        if (!w.isRoot) continue;
+        if (w.root.get() != w.node) return false;
+        treesAsSeen = treesAsSeen && w.node->treeStamp() == w.treeStamp;
     }
+    if (treesAsSeen) return true;
+    for (const WalkedNode& w : walked_)
+        if (w.node->childrenStamp() != w.childrenStamp) return false;
+    for (WalkedNode& w : walked_)
+        if (w.isRoot) w.treeStamp = w.node->treeStamp();
     return true;
 }
 
@@ -306,7 +316,8 @@ void AntPoseDriver::NoteWalkedNodes() {
 
 void AntPoseDriver::MirrorLoose(Transform* t, bool root) {
     if (!t) return;
-    walked_.push_back(WalkedNode{root ? TesselEngine::ObjectRef<Transform>(t) : nullptr, t, t->childrenStamp(), root});
+    walked_.push_back(
+        WalkedNode{root ? TesselEngine::ObjectRef<Transform>(t) : nullptr, t, t->childrenStamp(), t->treeStamp(), root});
     const bool want = facing_ < 0;
     for (int i = 0; i < t->childCount(); ++i) {
         Transform* c = t->GetChild(i);

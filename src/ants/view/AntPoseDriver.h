@@ -82,6 +82,7 @@ private:
         TesselEngine::ObjectRef<TesselEngine::Transform> root;  // the walk's roots only
         TesselEngine::Transform* node = nullptr;
         std::uint64_t childrenStamp = 0;
+        std::uint64_t treeStamp = 0;  // roots: their whole subtree's, as last seen as walked
         bool isRoot = false;
     };
 
@@ -100,7 +101,7 @@ private:
     void MirrorAllLoose(TesselEngine::Transform* model, bool asWalked);
     void MirrorLoose(TesselEngine::Transform* t, bool root);
     // Whether every node of the last walk is still there with the same children.
-    bool RigAsWalked() const;
+    bool RigAsWalked();
     // Which bones and followers the last walk went through.
     void NoteWalkedNodes();
     void ApplyVariants();
