@@ -100,6 +100,7 @@ void AntPoseDriver::Bind() {
     Transform* root = transform();
     Transform* model = root->Find(modelPath_);
     model_ = model;
+    modelAsBound_ = model;
     for (auto& p : extraRootPaths_)
         if (Transform* t = root->Find(p)) extraRoots_.emplace_back(t);
     if (!model) {
@@ -160,7 +161,7 @@ void AntPoseDriver::LateUpdate() {
 
 void AntPoseDriver::Apply(float dt) {
     Bind();
-    Transform* model = model_.get();
+    Transform* model = treeAsWalked_ != 0 && transform()->treeStamp() == treeAsWalked_ ? modelAsBound_ : model_.get();
     if (!model) return;
     // The object's rotation, asked once: the facing and the upright nodes below it follow it.
     const Quaternion rootRotation = transform()->rotation();
@@ -273,7 +274,13 @@ bool AntPoseDriver::IsStructural(const Transform* t) const {
 }
 
 bool AntPoseDriver::RigAsWalked() {
-    if (walked_.empty()) return false;
+    if (walked_.empty()) {
+        treeAsWalked_ = 0;
+        return false;
+    }
+    const std::uint64_t tree = transform()->treeStamp();
+    if (treeAsWalked_ != 0 && tree == treeAsWalked_) return true;
+    treeAsWalked_ = 0;
     // No child came or went anywhere under the roots: every walked node is as it was, and none
     // of them needs reading. Otherwise the nodes walked through are asked one by one (the
     // change may lie under a loose node, which the walk does not go into).
@@ -283,11 +290,16 @@ bool AntPoseDriver::RigAsWalked() {
         if (w.root.get() != w.node) return false;
         treesAsSeen = treesAsSeen && w.node->treeStamp() == w.treeStamp;
     }
-    if (treesAsSeen) return true;
-    for (const WalkedNode& w : walked_)
-        if (w.node->childrenStamp() != w.childrenStamp) return false;
-    for (WalkedNode& w : walked_)
-        if (w.isRoot) w.treeStamp = w.node->treeStamp();
+    if (!treesAsSeen) {
+        for (const WalkedNode& w : walked_)
+            if (w.node->childrenStamp() != w.childrenStamp) return false;
+        for (WalkedNode& w : walked_)
+            if (w.isRoot) w.treeStamp = w.node->treeStamp();
+    }
+    // Only where the walk's roots all hang below this object does its own stamp vouch for them.
+    if (std::all_of(walked_.begin(), walked_.end(),
+                    [&](const WalkedNode& w) { return !w.isRoot || w.node->IsChildOf(transform()); }))
+        treeAsWalked_ = tree;
     return true;
 }
 

@@ -118,6 +118,11 @@ private:
 
     bool bound_ = false;
     TesselEngine::ObjectRef<TesselEngine::Transform> model_;
+    TesselEngine::Transform* modelAsBound_ = nullptr;
+    // This object's tree stamp when the rig was last found as walked (0: not yet). While it
+    // holds, no child came or went anywhere below: the model and the walk's roots, all below
+    // this object, are still there, and their handles need not be asked.
+    std::uint64_t treeAsWalked_ = 0;
     std::vector<TesselEngine::ObjectRef<TesselEngine::Transform>> extraRoots_;
     TesselEngine::ObjectRef<TesselEngine::Animator> animator_;
     TesselEngine::ObjectRef<TesselEngine::Transform> bones_[static_cast<size_t>(AntBone::Count)];

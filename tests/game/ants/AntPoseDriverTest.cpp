@@ -316,6 +316,32 @@ TEST_F(AntPoseTest, NodesTakenFromTheRigOrDestroyedBetweenFramesAreLetGo) {
     EXPECT_NE(Snapshot(model), before);
 }
 
+// The model moved out of the ant is still posed where it went; the model destroyed between
+// frames, wherever it hung, is let go (under the sanitizers, a read of it would be caught).
+TEST_F(AntPoseTest, TheModelMovedOutOrDestroyedBetweenFramesIsLetGo) {
+    GameObject* moved = Ant();
+    GameObject* kept = Ant();
+    for (GameObject* g : {moved, kept}) {
+        auto* anim = g->GetComponentInChildren<Animator>(true);
+        anim->SetInteger("StatuId", 2);
+        anim->SetBool("TakeStone", true);
+    }
+    FixedFrames(5);
+    Transform* model = moved->transform()->Find("antAll_anim");
+    ASSERT_NE(model, nullptr);
+    GameObject* holder = GameObject::Create("Holder");
+    model->SetParent(holder->transform(), false);
+    const auto before = Snapshot(model);
+    FixedFrames(7);
+    EXPECT_NE(Snapshot(model), before) << "the model moved out is no longer posed";
+    Object::DestroyImmediate(model->gameObject());
+    FixedFrames(3);
+    Object::DestroyImmediate(kept->transform()->Find("antAll_anim")->gameObject());
+    FixedFrames(3);
+    EXPECT_EQ(moved->transform()->Find("antAll_anim"), nullptr);
+    EXPECT_EQ(kept->transform()->Find("antAll_anim"), nullptr);
+}
+
 TEST_F(AntPoseTest, AWaiterWearsTheBadgeOfItsKind) {
     GameObject* w = Ant("Ant/WaiterAnt");
     auto* anim = w->GetComponentInChildren<Animator>(true);
