@@ -91,9 +91,19 @@ struct Walker {
             auto* gr = static_cast<Graphic*>(graphics[i]);
             if (!gr->isActiveAndEnabled()) continue;
             maskHasGraphic = true;
-            // Built in place, field by field in their order.
-            out.entries.emplace_back(gr, owner, group, group->sortingOrder(), state, clip,
-                                     mask && !mask->showMaskGraphic, rt != nullptr, rect, m, corners);
+            // Built in place, not copied in.
+            CanvasRenderList::Entry& e = out.entries.emplace_back();
+            e.graphic = gr;
+            e.ownerCanvas = owner;
+            e.sortingCanvas = group;
+            e.sortingOrder = group->sortingOrder();
+            e.group = state;
+            e.clip = clip;
+            e.hiddenMaskGraphic = mask && !mask->showMaskGraphic;
+            e.hasRect = rt != nullptr;
+            e.rect = rect;
+            e.localToWorld = m;
+            e.worldCorners = corners;
         }
         if ((mask && maskHasGraphic) || rectMask) {
             if (rt) {
