@@ -7,14 +7,27 @@
 namespace Nq::Game::AI {
 
 void FSMState::Reason(FSMBase& fSMBase) {
+    if (m_Triggers.size() <= kAskedInline) {
+        for (size_t i = 0; i < m_AskedCount; ++i) {
+            FSMTrigger* trigger = m_Asked[i];
+            if (!trigger->HandlerTrigger(fSMBase)) continue;
+            Fire(fSMBase, *trigger);
+            return;
+        }
+        return;
+    }
     // Index walk: a trigger's condition cannot change this list, but keep it safe anyway.
     for (size_t i = 0; i < m_Triggers.size(); ++i) {
         FSMTrigger* trigger = m_Triggers[i].get();
         if (!trigger || !trigger->HandlerTrigger(fSMBase)) continue;
-        auto it = m_ChangeMap.find(trigger->TriggerName());
-        if (it != m_ChangeMap.end()) fSMBase.ChangeState(it->second);
+        Fire(fSMBase, *trigger);
         return;
     }
+}
+
+void FSMState::Fire(FSMBase& fSMBase, const FSMTrigger& trigger) {
+    auto it = m_ChangeMap.find(trigger.TriggerName());
+    if (it != m_ChangeMap.end()) fSMBase.ChangeState(it->second);
 }
 
 bool FSMState::AddTriggerMap(const std::string& triggerName, int stateId) {
@@ -46,6 +59,7 @@ bool FSMState::CreateTrigger(const std::string& triggerName) {
                                        FSMTriggerRegistry::ClassNameOf(triggerName), trigger->TriggerName());
         return false;
     }
+    if (m_Triggers.size() < kAskedInline) m_Asked[m_AskedCount++] = trigger.get();
     m_Triggers.push_back(std::move(trigger));
     return true;
 }

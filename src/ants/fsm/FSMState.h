@@ -4,6 +4,7 @@
 // as their machine and keep their working fields from one visit to the next. Make states with
 // Create, which runs InitState once the object is fully built (a base constructor cannot
 // reach the derived class's override in C++).
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,15 @@ public:
 
     // The state's id, unique within its machine.
     int StateId = 0;
+
+private:
+    // The first triggers again, in the state object itself: Reason runs for every machine at
+    // every fixed step, and this spares it a read of the list's storage.
+    static constexpr size_t kAskedInline = 4;
+    unsigned char m_AskedCount = 0;
+    FSMTrigger* m_Asked[kAskedInline] = {};
+
+public:
 
     // Sets StateId.
     virtual void InitState() = 0;
@@ -55,6 +65,11 @@ public:
 protected:
     FSMState() = default;
 
+private:
+    // Changes the machine to the state mapped to the trigger's name.
+    void Fire(FSMBase& fSMBase, const FSMTrigger& trigger);
+
+    // Only AddTriggerMap and CreateTrigger change these, which keeps m_Asked in step.
     std::map<std::string, int> m_ChangeMap;
     std::vector<std::unique_ptr<FSMTrigger>> m_Triggers;
 };

@@ -64,7 +64,7 @@ void AnimalWaitState::EnterState(FSMBase& fSMBase) {
 void AnimalWaitState::ActionState(FSMBase& fSMBase, float time) {
     (void)fSMBase;
     if (!animalFsm) return;
-    if (animalFsm->IsAt(animalFsm->_WaitPos)) animalFsm->IsCanRent = true;
+    if (!animalFsm->IsCanRent && animalFsm->IsAt(animalFsm->_WaitPos)) animalFsm->IsCanRent = true;
     if (specialPlaying_) return;
     specialTimer_ += time;
     while (specialTimer_ > 1.0f && !specialPlaying_) {
@@ -199,16 +199,17 @@ bool RentBeginTrigger::HandlerTrigger(FSMBase& m) {
 }
 bool ArrivedWaitPosTrigger::HandlerTrigger(FSMBase& m) {
     const AnimalFsm* a = As<AnimalFsm>(m);
-    return a && a->IsAt(a->_WaitPos) && !a->_IsRentSucc;
+    // The flags first: they are cheaper to read than the world position.
+    return a && !a->_IsRentSucc && a->IsAt(a->_WaitPos);
 }
 bool ArrivedLeavePosTrigger::HandlerTrigger(FSMBase& m) {
     const AnimalFsm* a = As<AnimalFsm>(m);
-    return a && a->IsAt(a->_LevelTargetPos) && a->_IsRenOver;
+    return a && a->_IsRenOver && a->IsAt(a->_LevelTargetPos);
 }
 bool ArrivedHousePosTrigger::HandlerTrigger(FSMBase& m) {
     const AnimalFsm* a = As<AnimalFsm>(m);
     // A leaving customer never sits down again, even where its seat is the end of the room's path.
-    return a && a->IsAt(a->_AnimPos) && a->_IsRentSucc && !a->_IsRenOver;
+    return a && a->_IsRentSucc && !a->_IsRenOver && a->IsAt(a->_AnimPos);
 }
 bool RentOverTrigger::HandlerTrigger(FSMBase& m) {
     const AnimalFsm* a = As<AnimalFsm>(m);

@@ -214,6 +214,37 @@ TEST_F(FsmTest, AFlagSetBeforeTheStepFiresInThatStep) {
     EXPECT_EQ(Take(m), (Log{"ask.ProbeWalk", "ask.ProbeDig", "Rest.Exit", "Dig.Enter", "Dig.Action"}));
 }
 
+TEST_F(FsmTest, EveryMappedTriggerIsAskedInOrderHoweverManyAStateHas) {
+    // Rest with two, three, four and five triggers: the first holding one leads, whatever its
+    // place; none holding asks every one and stays.
+    const std::vector<std::pair<std::string, int>> extras = {{"ProbeSelf", static_cast<int>(ProbeStateId::Rest)},
+                                                             {"ProbeNowhere", 77},
+                                                             {"ProbeRest", static_cast<int>(ProbeStateId::Rest)}};
+    for (size_t extra = 0; extra <= extras.size(); ++extra) {
+        SCOPED_TRACE("extra rows: " + std::to_string(extra));
+        ProbeFsm* m = MakeMachine();
+        m->extraRestRows.assign(extras.begin(), extras.begin() + static_cast<long>(extra));
+        FixedFrame();
+        ASSERT_EQ(State(m, ProbeStateId::Rest)->Triggers().size(), extra + 2);
+        Log asks;
+        for (size_t i = 0; i < extra; ++i) asks.push_back("ask." + extras[i].first);
+        asks.push_back("ask.ProbeWalk");
+        asks.push_back("ask.ProbeDig");
+        Take(m);
+        FixedFrame();
+        Log none = asks;
+        none.push_back("Rest.Action");
+        EXPECT_EQ(Take(m), none);
+        m->goDig = true;  // the last one mapped
+        FixedFrame();
+        EXPECT_EQ(m->CurStateId, 2);
+        Log dig = asks;
+        for (const char* e : {"Rest.Exit", "Dig.Enter", "Dig.Action"}) dig.push_back(e);
+        EXPECT_EQ(Take(m), dig);
+        TesselEngine::Object::DestroyImmediate(go);
+    }
+}
+
 TEST_F(FsmTest, OneReasonAndOneActionPerFixedStep) {
     ProbeFsm* m = MakeMachine();
     FixedFrame();
