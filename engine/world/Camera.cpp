@@ -240,7 +240,11 @@ void Camera::GatherDrawItems(std::vector<DrawItem>& out) const {
         // Nothing moved at or above it since its box was kept, and the box is out of view:
         // passed over without reading the renderer, its object or its transform.
         if (e.epoch != 0 && e.parent && still(e.parent, e.epoch)) {
-            if (e.outOfView == view || outOfView(boxes[i].world, depth)) {
+            if (e.outOfView == view) {
+                passedOver(i, e);
+                continue;
+            }
+            if (outOfView(boxes[i].world, depth)) {
                 e.outOfView = view;
                 passedOver(i, e);
                 continue;
