@@ -9,9 +9,10 @@ namespace Nq::Game::AI {
 void FSMState::Reason(FSMBase& fSMBase) {
     if (m_Triggers.size() <= kAskedInline) {
         for (size_t i = 0; i < m_AskedCount; ++i) {
-            FSMTrigger* trigger = m_Asked[i];
-            if (!trigger->HandlerTrigger(fSMBase)) continue;
-            Fire(fSMBase, *trigger);
+            const Asked& asked = m_Asked[i];
+            FSMTrigger& trigger = *asked.trigger;
+            if (!(asked.handler ? asked.handler(trigger, fSMBase) : trigger.HandlerTrigger(fSMBase))) continue;
+            Fire(fSMBase, trigger);
             return;
         }
         return;
@@ -59,7 +60,7 @@ bool FSMState::CreateTrigger(const std::string& triggerName) {
                                        FSMTriggerRegistry::ClassNameOf(triggerName), trigger->TriggerName());
         return false;
     }
-    if (m_Triggers.size() < kAskedInline) m_Asked[m_AskedCount++] = trigger.get();
+    if (m_Triggers.size() < kAskedInline) m_Asked[m_AskedCount++] = {trigger.get(), trigger->handler()};
     m_Triggers.push_back(std::move(trigger));
     return true;
 }

@@ -27,11 +27,16 @@ public:
     int StateId = 0;
 
 private:
-    // The first triggers again, in the state object itself: Reason runs for every machine at
-    // every fixed step, and this spares it a read of the list's storage.
+    // The first triggers again, with their conditions, in the state object itself: Reason
+    // runs for every machine at every fixed step, and this spares it a read of the list's
+    // storage and of each trigger's virtual table.
+    struct Asked {
+        FSMTrigger* trigger = nullptr;
+        FSMTrigger::Handler handler = nullptr;
+    };
     static constexpr size_t kAskedInline = 4;
     unsigned char m_AskedCount = 0;
-    FSMTrigger* m_Asked[kAskedInline] = {};
+    Asked m_Asked[kAskedInline] = {};
 
 public:
 

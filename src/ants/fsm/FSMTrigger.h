@@ -32,8 +32,15 @@ public:
     static std::unique_ptr<T> Create(Args&&... args) {
         auto t = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
         t->InitTrigger();
+        t->handler_ = &HandlerOf<T>;
         return t;
     }
+
+    // The condition of the trigger's own class as a plain function: a state keeps it beside
+    // the trigger and calls it without first reading the trigger's virtual table. Null for a
+    // trigger not made by Create, whose condition is asked through HandlerTrigger.
+    using Handler = bool (*)(FSMTrigger& trigger, FSMBase& fSMBase);
+    Handler handler() const { return handler_; }
 
 protected:
     FSMTrigger() = default;
@@ -49,7 +56,15 @@ protected:
     }
 
 private:
+    // Create makes an object of exactly class T, so T's own override is the one a virtual call
+    // would reach.
+    template <typename T>
+    static bool HandlerOf(FSMTrigger& trigger, FSMBase& fSMBase) {
+        return static_cast<T&>(trigger).T::HandlerTrigger(fSMBase);
+    }
+
     std::string m_TriggerName;
+    Handler handler_ = nullptr;
 };
 
 }  // namespace Nq::Game::AI

@@ -245,6 +245,23 @@ TEST_F(FsmTest, EveryMappedTriggerIsAskedInOrderHoweverManyAStateHas) {
     }
 }
 
+TEST_F(FsmTest, ATriggerMadeWithoutCreateIsAskedThroughItsClass) {
+    // A factory of its own builds the object directly, so it carries no plain-function condition.
+    FSMTriggerRegistry::Register("ProbeWalk", [] {
+        std::unique_ptr<FSMTrigger> t(new ProbeWalkTrigger);
+        t->InitTrigger();
+        return t;
+    });
+    ProbeFsm* m = MakeMachine();
+    FixedFrame();
+    ASSERT_EQ(State(m, ProbeStateId::Rest)->Triggers().front()->handler(), nullptr);
+    Take(m);
+    m->goWalk = true;
+    FixedFrame();
+    EXPECT_EQ(m->CurStateId, 1);
+    EXPECT_EQ(Take(m), (Log{"ask.ProbeWalk", "Rest.Exit", "Walk.Enter", "Walk.Action"}));
+}
+
 TEST_F(FsmTest, OneReasonAndOneActionPerFixedStep) {
     ProbeFsm* m = MakeMachine();
     FixedFrame();
