@@ -12,10 +12,15 @@ namespace TesselEngine {
 void Animation::AddClip(AnimationClip clip) {
     if (!std::isfinite(clip.length) || clip.length < 0.0f) clip.length = 0.0f;
     const int i = Find(clip.name);
-    if (i >= 0)
+    if (i >= 0) {
+        if (i == playing_) {
+            playingLength_ = clip.length;
+            playingWrap_ = clip.wrapMode;
+        }
         clips_[static_cast<size_t>(i)] = std::move(clip);
-    else
+    } else {
         clips_.push_back(std::move(clip));
+    }
 }
 
 int Animation::Find(std::string_view name) const {
@@ -51,6 +56,8 @@ bool Animation::Play(std::string_view clipName) {
         return false;
     }
     playing_ = i;
+    playingLength_ = clips_[static_cast<size_t>(i)].length;
+    playingWrap_ = clips_[static_cast<size_t>(i)].wrapMode;
     time_ = 0.0f;
     wrapPending_ = false;
     elapsed_ = 0.0f;
@@ -82,11 +89,10 @@ void Animation::SetSpeed(float s) {
 
 void Animation::Step(float deltaTime) {
     if (playing_ < 0 || !std::isfinite(deltaTime)) return;
-    const AnimationClip& c = clips_[static_cast<size_t>(playing_)];
     elapsed_ = std::max(0.0f, elapsed_ + deltaTime * speed_);
-    const float len = c.length;
+    const float len = playingLength_;
     wrapPending_ = false;
-    switch (c.wrapMode) {
+    switch (playingWrap_) {
         case WrapMode::Once:
             if (elapsed_ >= len) {
                 Stop();
@@ -98,7 +104,7 @@ void Animation::Step(float deltaTime) {
         case WrapMode::PingPong:
             if (len > 0.0f) {
                 wrapLength_ = len;
-                pingPong_ = c.wrapMode == WrapMode::PingPong;
+                pingPong_ = playingWrap_ == WrapMode::PingPong;
                 wrapPending_ = true;
             } else {
                 time_ = 0.0f;

@@ -61,6 +61,10 @@ private:
     std::vector<AnimationClip> clips_;
     int defaultClip_ = 0;
     int playing_ = -1;
+    // The playing clip's length and wrap mode, kept when it starts (and when AddClip replaces
+    // it), so that a step reads nothing but the component.
+    float playingLength_ = 0.0f;
+    WrapMode playingWrap_ = WrapMode::Once;
     mutable float time_ = 0.0f;
     mutable bool wrapPending_ = false;
     bool pingPong_ = false;

@@ -153,6 +153,9 @@ std::string Animator::currentStateName() const {
 
 void Animator::Enter(int state, float normalizedTime) {
     state_ = state;
+    stateSpeed_ = state >= 0 && static_cast<size_t>(state) < controller_->states.size()
+                      ? controller_->states[static_cast<size_t>(state)].speed
+                      : 1.0f;
     settled_ = false;
     const float len = StateLength(state);
     stateTime_ = std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) * len : 0.0f;
@@ -223,8 +226,7 @@ bool Animator::TryTransitions() {
 
 void Animator::Step(float deltaTime) {
     if (!controller_ || state_ < 0 || !std::isfinite(deltaTime)) return;
-    const float stateSpeed = controller_->states[static_cast<size_t>(state_)].speed;
-    stateTime_ = std::max(0.0f, stateTime_ + deltaTime * speed_ * stateSpeed);
+    stateTime_ = std::max(0.0f, stateTime_ + deltaTime * speed_ * stateSpeed_);
     TryTransitions();
 }
 

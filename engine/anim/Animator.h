@@ -87,6 +87,9 @@ private:
     int state_ = -1;
     float stateTime_ = 0.0f;  // seconds in the current state
     float speed_ = 1.0f;
+    // The current state's own speed, kept from the (unchanging) controller when the state is
+    // entered, so that a step reads nothing but the animator.
+    float stateSpeed_ = 1.0f;
     // The controller has no transition on exit time, so which one fires depends on the state
     // and the parameters only; settled: none fired and neither changed since.
     bool timeless_ = false;

@@ -244,5 +244,38 @@ TEST_F(WorldTest, AnimationPlaysOneClipAtATime) {
     EXPECT_EQ(warnings.size(), 1u);
 }
 
+TEST_F(WorldTest, AClipReplacedWhileItPlaysStepsWithItsNewLengthAndWrap) {
+    GameObject* g = GameObject::Create("Door");
+    auto* a = g->AddComponent<Animation>();
+    AnimationClip open;
+    open.name = "Open";
+    open.length = 0.5f;
+    a->AddClip(open);
+    AnimationClip other;
+    other.name = "Other";
+    other.length = 4.0f;
+    a->AddClip(other);
+    ASSERT_TRUE(a->Play("Open"));
+    engine->Step(0.25f);
+    // The same name again, now a two-second loop: the clip playing goes on by it.
+    open.length = 2.0f;
+    open.wrapMode = WrapMode::Loop;
+    a->AddClip(open);
+    a->AddClip(other);  // another clip replaced changes nothing of the one playing
+    engine->Step(0.5f);
+    EXPECT_TRUE(a->IsPlaying("Open"));
+    EXPECT_NEAR(a->time(), 0.75f, 1e-4f);
+    engine->Step(1.5f);
+    EXPECT_TRUE(a->IsPlaying("Open"));
+    EXPECT_NEAR(a->time(), 0.25f, 1e-4f);
+    // Back to a short clip that ends: the next step past its end stops it.
+    open.length = 0.5f;
+    open.wrapMode = WrapMode::Once;
+    a->AddClip(open);
+    ASSERT_TRUE(a->Play("Open"));
+    engine->Step(0.6f);
+    EXPECT_FALSE(a->isPlaying());
+}
+
 }  // namespace
 }  // namespace EngineTests
