@@ -7,7 +7,7 @@
 namespace Nq::Game::AI {
 
 void FSMState::Reason(FSMBase& fSMBase) {
-    if (m_Triggers.size() <= kAskedInline) {
+    if (!m_MoreThanInline) {
         for (size_t i = 0; i < m_AskedCount; ++i) {
             const Asked& asked = m_Asked[i];
             FSMTrigger& trigger = *asked.trigger;
@@ -60,7 +60,10 @@ bool FSMState::CreateTrigger(const std::string& triggerName) {
                                        FSMTriggerRegistry::ClassNameOf(triggerName), trigger->TriggerName());
         return false;
     }
-    if (m_Triggers.size() < kAskedInline) m_Asked[m_AskedCount++] = {trigger.get(), trigger->handler()};
+    if (m_Triggers.size() < kAskedInline)
+        m_Asked[m_AskedCount++] = {trigger.get(), trigger->handler()};
+    else
+        m_MoreThanInline = true;
     m_Triggers.push_back(std::move(trigger));
     return true;
 }

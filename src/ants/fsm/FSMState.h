@@ -36,6 +36,7 @@ private:
     };
     static constexpr size_t kAskedInline = 4;
     unsigned char m_AskedCount = 0;
+    bool m_MoreThanInline = false;  // the list holds more triggers than m_Asked
     Asked m_Asked[kAskedInline] = {};
 
 public:
