@@ -7,21 +7,20 @@
 namespace Nq::Game::AI {
 
 void FSMState::Reason(FSMBase& fSMBase) {
-    if (!m_MoreThanInline) {
-        for (size_t i = 0; i < m_AskedCount; ++i) {
-            const Asked& asked = m_Asked[i];
-            FSMTrigger& trigger = *asked.trigger;
-            if (!(asked.handler ? asked.handler(trigger, fSMBase) : trigger.HandlerTrigger(fSMBase))) continue;
-            Fire(fSMBase, trigger);
-            return;
-        }
+    // The kept first ones, then any the list holds past them, in mapping order.
+    for (size_t i = 0; i < m_AskedCount; ++i) {
+        const Asked& asked = m_Asked[i];
+        FSMTrigger& trigger = *asked.trigger;
+        if (!(asked.handler ? asked.handler(trigger, fSMBase) : trigger.HandlerTrigger(fSMBase))) continue;
+        Fire(fSMBase, trigger);
         return;
     }
+    if (!m_MoreThanInline) return;
     // Index walk: a trigger's condition cannot change this list, but keep it safe anyway.
-    for (size_t i = 0; i < m_Triggers.size(); ++i) {
-        FSMTrigger* trigger = m_Triggers[i].get();
-        if (!trigger || !trigger->HandlerTrigger(fSMBase)) continue;
-        Fire(fSMBase, *trigger);
+    for (size_t i = kAskedInline; i < m_Triggers.size(); ++i) {
+        FSMTrigger& trigger = *m_Triggers[i];
+        if (!trigger.HandlerTrigger(fSMBase)) continue;
+        Fire(fSMBase, trigger);
         return;
     }
 }
